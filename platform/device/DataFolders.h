@@ -1,0 +1,23 @@
+#pragma once
+// Where the app keeps its files: the persistent data folder (stores, device id, log) and the app's own
+// read-only data ("streaming assets": the repository's data/ folder).
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+class DataFolders {
+ public:
+  // $XDG_DATA_HOME/<app> when XDG_DATA_HOME is an absolute path, else ~/.local/share/<app>; when no home
+  // folder is known, ./<app>-data.
+  static std::filesystem::path DefaultDataFolder(std::string_view appName);
+  // The folder of the running executable (empty when it cannot be told).
+  static std::filesystem::path ExecutableFolder();
+  // The first folder named "data" in `start` or one of its parents (up to `levels` up), or empty.
+  static std::filesystem::path FindAssetsFolder(const std::filesystem::path& start, int levels = 6);
+  // Creates the folder when missing; false (with one warning) when it cannot be made.
+  static bool Ensure(const std::filesystem::path& folder);
+};
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/device/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+Screen::Screen(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {}
+
+void Screen::SetSize(int w, int h) {
+  w = std::max(1, w);
+  h = std::max(1, h);
+  if (w == width_ && h == height_) return;
+  width_ = w;
+  height_ = h;
+  Notify();
+}
+
+void Screen::SetDpi(float dpi) {
+  float value = (dpi > 0.0f && std::isfinite(dpi)) ? dpi : 160.0f;
+  if (value == dpi_) return;
+  dpi_ = value;
+  Notify();
+}
+
+Rect Screen::SafeArea() const {
+  if (!safeAreaSet_) return Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  return safeArea_;
+}
+
+void Screen::SetSafeArea(Rect area) {
+  bool set = area.width > 0 && area.height > 0;
+  safeAreaSet_ = set;
+  safeArea_ = set ? area : Rect{};
+  Notify();
+}
+
+void Screen::SetCutouts(std::vector<Rect> cutouts) {
+  cutouts_ = std::move(cutouts);
+  Notify();
+}
+
+void Screen::LockOrientation(Orientation orientation) {
+  bool changed = orientation != locked_;
+  locked_ = orientation;
+  bool disagree = (orientation == Orientation::Portrait && !IsPortrait()) ||
+                  (orientation == Orientation::Landscape && IsPortrait());
+  // A square screen is already landscape, and swapping it would not make it portrait.
+  if (disagree && width_ != height_) {
+    std::swap(width_, height_);
+    changed = true;
+  }
+  if (changed) Notify();
+}
+
+int Screen::AddChangeListener(std::function<void()> listener) {
+  int handle = nextHandle_++;
+  listeners_.emplace(handle, std::move(listener));
+  return handle;
+}
+
+void Screen::RemoveChangeListener(int handle) { listeners_.erase(handle); }
+
+void Screen::Notify() {
+  // Walk by handle so listeners may add or remove listeners (themselves included) while called.
+  int last = nextHandle_;
+  for (auto it = listeners_.begin(); it != listeners_.end() && it->first < last;) {
+    int handle = it->first;
+    auto call = it->second;  // copy: the listener may remove itself
+    call();
+    it = listeners_.upper_bound(handle);
+  }
+}
+
+}  // namespace platform
