@@ -1,0 +1,59 @@
+#pragma once
+// The audio output over SDL2_mixer: opens the default device, or SDL's dummy driver when no device
+// can be opened (so the game runs the same without a sound card), converts clips to the device's
+// format, hands out sources and pauses all of them at once. Only one device may be open at a time.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace platform {
+
+class AudioSource;
+class MixerClip;
+
+class AudioDevice {
+ public:
+  AudioDevice() = default;
+  ~AudioDevice();  // closes the device
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  // Opens 44.1 kHz 16-bit stereo output. When the audio driver cannot start or the device cannot be
+  // opened, logs one warning and opens SDL's "dummy" driver instead. False (with an error logged)
+  // only when even that fails or another device is open; opening an open device does nothing.
+  bool Open();
+  // Stops every source, frees the mixer and the audio subsystem; sources stay valid but silent.
+  void Close();
+  bool IsOpen() const { return open_; }
+  // The SDL audio driver in use ("pulseaudio", "alsa", "dummy" …); empty while closed.
+  const std::string& DriverName() const { return driver_; }
+
+  // Converts a clip to the device's format; null when the device is closed or the clip is malformed.
+  std::shared_ptr<const MixerClip> Prepare(const AudioClip& clip) const;
+  // A new source with a channel of its own. The device must outlive it.
+  std::unique_ptr<AudioSource> CreateSource();
+
+  // Global pause: every source holds where it is; clips played while paused wait for Resume.
+  void Pause();
+  void Resume();
+  bool IsPaused() const { return paused_; }
+
+  // How many mixer channels are playing (paused ones included): what the listener would hear.
+  int PlayingCount() const;
+
+ private:
+  friend class AudioSource;
+  int TakeChannel();
+  void ReleaseChannel(AudioSource* source, int channel);
+
+  bool open_ = false;
+  bool paused_ = false;
+  std::string driver_;
+  std::vector<bool> channelUsed_;
+  std::vector<AudioSource*> sources_;
+};
+
+}  // namespace platform

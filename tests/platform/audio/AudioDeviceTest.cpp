@@ -1,0 +1,212 @@
+// The audio device and its sources on SDL's dummy driver, which plays in real time without a sound
+// card: opening and the fallback, a new clip cutting off the playing one, and the global pause.
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/MixerClip.h"
+#include "platform/audio/CardSounds.h"
+#include "platform/audio/JingleSounds.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, hadOld_ = true;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() { hadOld_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool hadOld_ = false;
+};
+
+// Waits until the condition holds or the time is up; true if it held.
+template <typename Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
+class AudioDeviceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(device.Open());
+    win = device.Prepare(winClip);      // 1.7 s
+    hint = device.Prepare(hintClip);    // 0.28 s
+    click = device.Prepare(clickClip);  // 0.05 s
+    ASSERT_NE(win, nullptr);
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(click, nullptr);
+  }
+
+  ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+  const AudioClip winClip = JingleSounds::Win(0, 44100);
+  const AudioClip hintClip = CardSounds::HintCard(44100);
+  const AudioClip clickClip = CardSounds::ButtonClick(44100);
+  AudioDevice device;
+  std::shared_ptr<const MixerClip> win, hint, click;
+};
+
+TEST(AudioDeviceOpen, UsesTheRequestedDriverOrFallsBackToDummyWithOneWarning) {
+  struct Case {
+    const char* requested;
+    int warnings;
+  };
+  for (const Case c : {Case{"dummy", 0}, Case{"no-such-audio-driver", 1}}) {
+    SCOPED_TRACE(c.requested);
+    ScopedEnv driver("SDL_AUDIODRIVER", c.requested);
+    LogCapture log;
+    AudioDevice device;
+    ASSERT_TRUE(device.Open());
+    EXPECT_TRUE(device.IsOpen());
+    EXPECT_EQ(device.DriverName(), "dummy");
+    EXPECT_EQ(log.Count(LogLevel::Warning), c.warnings);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(device.Open()) << "opening an open device does nothing";
+    EXPECT_EQ(log.Count(LogLevel::Warning), c.warnings);
+    device.Close();
+    EXPECT_FALSE(device.IsOpen());
+    EXPECT_EQ(device.DriverName(), "");
+  }
+}
+
+TEST_F(AudioDeviceTest, OnlyOneDeviceHoldsTheMixer) {
+  LogCapture log;
+  AudioDevice second;
+  EXPECT_FALSE(second.Open());
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(device.IsOpen());
+}
+
+TEST_F(AudioDeviceTest, ASecondPlayCutsOffTheFirst) {
+  auto source = device.CreateSource();
+  source->Play(win);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_EQ(device.PlayingCount(), 1);
+
+  source->Play(click);
+  EXPECT_EQ(source->Clip(), click.get());
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_EQ(device.PlayingCount(), 1) << "the win clip must stop, not play on beside the click";
+  EXPECT_EQ(Mix_GetChunk(source->Channel()), click->Chunk());
+
+  // The click plays out in its own 50 ms; the cut-off win does not come back.
+  EXPECT_TRUE(WaitFor([&] { return !source->IsPlaying(); }, 600ms));
+  EXPECT_EQ(device.PlayingCount(), 0);
+}
+
+TEST_F(AudioDeviceTest, SourcesPlayTogetherAndStopAlone) {
+  auto music = device.CreateSource();
+  auto effects = device.CreateSource();
+  EXPECT_NE(music->Channel(), effects->Channel());
+  music->Play(win);
+  effects->Play(hint);
+  EXPECT_EQ(device.PlayingCount(), 2);
+  music->Stop();
+  EXPECT_FALSE(music->IsPlaying());
+  EXPECT_TRUE(effects->IsPlaying());
+  EXPECT_EQ(device.PlayingCount(), 1);
+
+  effects->SetVolume(0.5f);
+  EXPECT_EQ(Mix_Volume(effects->Channel(), -1), MIX_MAX_VOLUME / 2);
+  effects->SetVolume(3.0f);
+  EXPECT_EQ(effects->Volume(), 1.0f);
+  EXPECT_EQ(Mix_Volume(effects->Channel(), -1), MIX_MAX_VOLUME);
+
+  // A destroyed source gives its channel back.
+  const int channel = effects->Channel();
+  effects.reset();
+  EXPECT_EQ(device.PlayingCount(), 0);
+  EXPECT_EQ(device.CreateSource()->Channel(), channel);
+}
+
+TEST_F(AudioDeviceTest, GlobalPauseHoldsPlayingAndNewClipsUntilResume) {
+  auto first = device.CreateSource();
+  auto second = device.CreateSource();
+  first->Play(hint);
+  device.Pause();
+  EXPECT_TRUE(device.IsPaused());
+  second->Play(click);  // waits for the resume
+  EXPECT_EQ(device.PlayingCount(), 1);
+
+  // Longer than both clips: had either been playing, both would be over.
+  std::this_thread::sleep_for(450ms);
+  EXPECT_TRUE(first->IsPlaying());
+  EXPECT_TRUE(second->IsPlaying());
+
+  device.Resume();
+  EXPECT_FALSE(device.IsPaused());
+  EXPECT_EQ(device.PlayingCount(), 2);
+  EXPECT_TRUE(WaitFor([&] { return !first->IsPlaying() && !second->IsPlaying(); }, 1000ms));
+
+  // Stopping a waiting clip drops it.
+  device.Pause();
+  second->Play(click);
+  second->Stop();
+  device.Resume();
+  EXPECT_FALSE(second->IsPlaying());
+  EXPECT_EQ(device.PlayingCount(), 0);
+}
+
+TEST_F(AudioDeviceTest, ClosedDeviceIsSilentAndSourcesComeBackOnReopen) {
+  auto source = device.CreateSource();
+  source->Play(win);
+  device.Close();
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_EQ(source->Channel(), -1);
+  EXPECT_EQ(device.Prepare(clickClip), nullptr);
+  source->Play(win);  // silently nothing
+  EXPECT_FALSE(source->IsPlaying());
+
+  ASSERT_TRUE(device.Open());
+  EXPECT_GE(source->Channel(), 0);
+  auto again = device.Prepare(clickClip);
+  source->Play(again);
+  EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(AudioDeviceTest, MalformedClipsAreRefused) {
+  LogCapture log;
+  AudioClip empty;
+  AudioClip odd;
+  odd.channels = 2;
+  odd.samples = {1, 2, 3};
+  AudioClip surround;
+  surround.channels = 6;
+  surround.samples.assign(600, 0);
+  for (const AudioClip* clip : {&empty, &odd, &surround}) EXPECT_EQ(device.Prepare(*clip), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+}
+
+TEST_F(AudioDeviceTest, PreparedClipsKeepTheirLength) {
+  // 44.1 kHz mono becomes 44.1 kHz 16-bit stereo: four bytes a frame.
+  EXPECT_EQ(hint->Chunk()->alen, hintClip.samples.size() * 4);
+  EXPECT_DOUBLE_EQ(hint->Duration(), hintClip.Duration());
+  const AudioClip at48 = CardSounds::HintCard(48000);
+  auto resampled = device.Prepare(at48);
+  ASSERT_NE(resampled, nullptr);
+  EXPECT_NEAR(resampled->Chunk()->alen / 4.0 / 44100.0, at48.Duration(), 0.005);
+}
+
+}  // namespace
+}  // namespace platform
