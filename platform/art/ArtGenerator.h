@@ -1,0 +1,37 @@
+#pragma once
+// Draws the game's whole art for one size class: the face sets, card backs, table backgrounds and
+// interface pictures, named as ArtNames.h describes. Deterministic: the same size class gives the
+// same pixels, whether drawn on one thread or several. Well under 300 ms at 1080×1920 (figures in
+// bench_platform_art).
+
+#include "platform/art/ArtCatalogue.h"
+#include "platform/art/ArtSizeClass.h"
+
+namespace platform {
+
+class ArtGenerator {
+ public:
+  // Parts of the art, to draw fewer of them (benchmarks, a renderer that wants one part anew).
+  enum Part : unsigned {
+    kFaces = 1u << 0,        // face sets and their previews
+    kBacks = 1u << 1,        // card backs
+    kBackgrounds = 1u << 2,  // table backgrounds, both orientations, and their previews
+    kTable = 1u << 3,        // pile holders, stock pictures, card shadow and highlight, particles
+    kControls = 1u << 4,     // buttons, panels, switches, radio marks, bars, check marks
+    kBadges = 1u << 5,       // medals, cup, calendar cells and halo
+    kIcons = 1u << 6,        // interface icons
+    kAll = (1u << 7) - 1,
+  };
+
+  static constexpr int kFaceSetCount = 2;    // 0 large index, 1 classic
+  static constexpr int kDefaultFaceSet = 1;  // the face set a first start shows
+  static constexpr int kBackCount = 5;
+  static constexpr int kBackgroundCount = 5;
+
+  // Draws the parts asked for. Pictures are straight-alpha bitmaps ready to upload. With `parallel`
+  // the face sets and each background are drawn on helper threads (six at most) while the calling
+  // thread draws the rest; the call returns when all are done.
+  static ArtCatalogue Generate(const ArtSizeClass& size, unsigned parts = kAll, bool parallel = true);
+};
+
+}  // namespace platform
