@@ -1,0 +1,7 @@
+#include "commands/MoveHintCommand.h"
+
+namespace solitaire {
+
+void MoveHintCommand::execute() { viewer->MoveCard(id, dest_id, true, true); }
+
+}  // namespace solitaire
