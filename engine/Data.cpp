@@ -237,6 +237,10 @@ bool Data::Move(int idFrom, int idTo) {
   Place from = Locate(idFrom);
   if (!from.Found()) return false;
   IdResult to = IdAnalizator(idTo);
+  if (idTo == DECK_PIVOT) {
+    to.isFind = true;
+    to.conteinerIndex = 0;
+  }
   if (!to.isFind) return false;
   Changed();
   CardList& source = holder[from.conteiner].element;

@@ -124,6 +124,9 @@ class Data {
   // Moves the card idFrom and every card above it, as copies, onto the pile of idTo (a holder, its top
   // card or any card of it). False, and nothing changes, when either id is not found, when they are
   // equal, or when idFrom is not a card. No rule is tested and no card is turned.
+  // idTo = DECK_PIVOT puts the cards back at the end of the Deck pile, keeping their face state: that
+  // is how the undo of a move takes back a card that was the only card of the Deck pile (drawn, so
+  // face up, it becomes the waste's top again).
   bool Move(int idFrom, int idTo);
   // Flips the face state of the card; an id that is not a card on the table changes nothing.
   void TurnCard(int id);

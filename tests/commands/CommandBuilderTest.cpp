@@ -178,8 +178,8 @@ TEST(CommandBuilder, UndoOfTheOnlyDeckCardSendsItBackToTheDeckHolderAndTheWaste)
             (Log{"engine.SetThron AC false", "engine.Score -10", "view.MoveCard AC->-300 anim", "engine.Move AC->-100"}));
 }
 
-// Needs the engine to take a card moved onto the Deck holder -100 as the new top of the waste.
-TEST(CommandBuilder, DISABLED_UndoOfTheOnlyDeckCardPutsItBackOnTheEnginesWaste) {
+// The engine takes a card moved back onto the Deck holder -100 as the new top of the waste.
+TEST(CommandBuilder, UndoOfTheOnlyDeckCardPutsItBackOnTheEnginesWaste) {
   Table t("AC");
   CommandBuilder builder = MakeBuilder(t);
   builder.CreateShiftDeckCommand()->execute();

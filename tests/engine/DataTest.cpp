@@ -132,7 +132,8 @@ TEST(DataMove, MovesRunsOntoPiles) {
        "deck: 2c 3H; fh: AH; t0: KS; t1: qd JC TH 9S"},
       {"the waste top onto a foundation", CardId("3H"), -101, true, "deck: 2c; fh: AH 3H; t0: KS; t1: qd JC TH; t2: 9S"},
       {"onto its own id", CardId("KS"), CardId("KS"), false, start},
-      {"onto the Deck holder", CardId("9S"), -100, false, start},
+      {"onto the Deck holder goes back to the end of the Deck pile (the undo of its only card)", CardId("9S"),
+       -100, true, "deck: 2c 3H 9S; fh: AH; t0: KS; t1: qd JC TH"},
       {"an unknown card", 99, -105, false, start},
       {"a holder as the moved card", -105, -106, false, start},
   };
