@@ -1,0 +1,96 @@
+#pragma once
+// One run of the app: its clock, scene tree, routines, tweens, input, resources, scenes, the
+// current scene's single instances, the screen and the renderer, and the frame loop step. Nothing
+// here is global: tests make a fresh App each time. App::Current() names the app whose frame is
+// running (or the latest one made), for the class-wide `instance` accessors of game code.
+//
+// One frame (RunFrame): the clock advances; queued input is delivered; Start of new components;
+// the fixed-rate steps; Update; tweens; routines; layout; drawing; end-of-frame routines; deferred
+// destruction; a pending scene load.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/app/Renderer.h"
+#include "platform/app/SceneManager.h"
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/resources/Resources.h"
+#include "platform/routines/RoutineScheduler.h"
+#include "platform/scene/InstanceRegistry.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+#include "platform/tween/TweenManager.h"
+
+namespace platform {
+
+class Device;
+
+class App {
+ public:
+  // The drag threshold in density-independent pixels.
+  static constexpr float kDragThresholdDp = 8;
+
+  // `device` (not owned, must outlive the app) supplies the screen, clock, randomness and folders;
+  // without one the app has a screen of its own (1080 x 1920) and GetDevice fails.
+  explicit App(Device* device = nullptr);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // The app whose frame is running, else the most recently made one still alive; nullptr if none.
+  static App* Current();
+
+  World& GetWorld() { return world_; }
+  const World& GetWorld() const { return world_; }
+  Time& GetTime() { return time_; }
+  const Time& GetTime() const { return time_; }
+  Input& GetInput() { return input_; }
+  RoutineScheduler& Routines() { return routines_; }
+  TweenManager& Tweens() { return tweens_; }
+  Resources& GetResources() { return resources_; }
+  SceneManager& Scenes() { return scenes_; }
+  InstanceRegistry& Instances() { return instances_; }
+  Screen& GetScreen() { return *screen_; }
+  const Screen& GetScreen() const { return *screen_; }
+  bool HasDevice() const { return device_ != nullptr; }
+  // Throws std::logic_error for an app made without a device.
+  Device& GetDevice() const;
+  Renderer& GetRenderer() { return *renderer_; }
+  // Replaces the renderer (nullptr: back to drawing nothing).
+  void SetRenderer(std::unique_ptr<Renderer> renderer);
+
+  // Runs one frame that lasted deltaUs microseconds of real time.
+  void RunFrame(std::int64_t deltaUs);
+  bool InFrame() const { return inFrame_; }
+  // Runs the layout groups now (the frame does it before drawing).
+  void UpdateLayout();
+
+  // Asks the loop to end after this frame (through the device when there is one).
+  void Quit(int exitCode = 0);
+  bool QuitRequested() const;
+  int ExitCode() const;
+
+ private:
+  void ScreenChanged();
+
+  Device* device_;
+  std::unique_ptr<Screen> ownScreen_;
+  Screen* screen_;
+  int screenListener_ = 0;
+  Time time_;
+  RoutineScheduler routines_;
+  World world_;
+  Input input_;
+  TweenManager tweens_;
+  Resources resources_;
+  InstanceRegistry instances_;
+  SceneManager scenes_;
+  std::unique_ptr<Renderer> renderer_;
+  App* previous_ = nullptr;
+  bool inFrame_ = false;
+  bool quit_ = false;
+  int exitCode_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,158 @@
+// The driver's built-in script commands (see Driver.h for the list).
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "platform/app/App.h"
+#include "platform/device/Device.h"
+#include "platform/headless/Driver.h"
+#include "platform/headless/HeadlessLoop.h"
+
+namespace platform {
+namespace {
+
+std::string Quote(std::string_view s) {
+  // Built by appending: GCC 12 at -O3 warns falsely about "'" + std::string(...).
+  std::string quoted;
+  quoted.reserve(s.size() + 2);
+  quoted += '\'';
+  quoted += s;
+  quoted += '\'';
+  return quoted;
+}
+
+// Parses exactly `count` numbers; fills `problem` when the words do not fit.
+bool Numbers(std::string_view arguments, std::size_t count, std::vector<double>& values, std::string& problem,
+             const char* usage) {
+  auto words = Driver::Words(arguments);
+  if (words.size() != count) {
+    problem = std::string("expected ") + usage;
+    return false;
+  }
+  values.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!Driver::ParseNumber(words[i], values[i])) {
+      problem = "bad number " + Quote(words[i]) + ", expected " + usage;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string Wait(Driver& d, std::string_view arguments) {
+  std::vector<double> v;
+  std::string problem;
+  if (!Numbers(arguments, 1, v, problem, "wait SECONDS")) return problem;
+  if (v[0] < 0) return "the time to wait cannot be negative";
+  d.Loop().RunFor(v[0]);
+  return {};
+}
+
+std::string Frames(Driver& d, std::string_view arguments) {
+  auto words = Driver::Words(arguments);
+  long long n = 0;
+  if (words.size() != 1 || !Driver::ParseInteger(words[0], n) || n < 0)
+    return "expected frames N with N a whole number, 0 or more";
+  d.Loop().RunFrames(n);
+  return {};
+}
+
+std::string Tap(Driver& d, std::string_view arguments) {
+  std::vector<double> v;
+  std::string problem;
+  if (!Numbers(arguments, 2, v, problem, "tap X Y")) return problem;
+  d.TapAt(d.ToScreen({float(v[0]), float(v[1])}));
+  return {};
+}
+
+std::string Drag(Driver& d, std::string_view arguments) {
+  std::vector<double> v;
+  std::string problem;
+  if (!Numbers(arguments, 5, v, problem, "drag X1 Y1 X2 Y2 SECONDS")) return problem;
+  if (v[4] < 0) return "the drag time cannot be negative";
+  d.DragBetween(d.ToScreen({float(v[0]), float(v[1])}), d.ToScreen({float(v[2]), float(v[3])}), v[4]);
+  return {};
+}
+
+std::string TapNode(Driver& d, std::string_view name) {
+  if (name.empty()) return "expected tap-node NAME";
+  Node* node = d.FindTappable(name);
+  if (!node) return "no visible, interactable node called " + Quote(name);
+  d.TapAt(node->WorldRect().Center());
+  return {};
+}
+
+std::string KeyCommand(Driver& d, std::string_view arguments) {
+  if (arguments != "back") return "expected key back";
+  Input& input = d.GetApp().GetInput();
+  input.PushKeyDown(Key::Back);
+  d.Loop().StepFrame();
+  input.PushKeyUp(Key::Back);
+  d.Loop().StepFrame();
+  return {};
+}
+
+std::string Resize(Driver& d, std::string_view arguments) {
+  auto words = Driver::Words(arguments);
+  long long w = 0, h = 0;
+  if (words.size() != 2 || !Driver::ParseInteger(words[0], w) || !Driver::ParseInteger(words[1], h) || w < 1 ||
+      h < 1 || w > 100000 || h > 100000)
+    return "expected resize W H with W and H whole numbers of pixels, 1 or more";
+  d.GetApp().GetScreen().SetSize(int(w), int(h));
+  return {};
+}
+
+std::string SetDate(Driver& d, std::string_view arguments) {
+  auto day = Clock::ParseDate(arguments);
+  if (!day) return "expected set-date YYYY-MM-DD with a real date";
+  if (!d.GetApp().HasDevice()) return "this app has no device clock";
+  if (!d.GetApp().GetDevice().GetClock().SetToday(*day)) return "the clock refused the date";
+  return {};
+}
+
+std::string DumpCommand(Driver& d, std::string_view target) {
+  if (target.empty()) return "expected dump FILE or dump -";
+  std::string line = d.DumpLine();
+  if (target == "-") {
+    d.Out() << line << std::endl;  // one line, flushed, for a program reading the output
+    return {};
+  }
+  std::ofstream file{std::filesystem::path(std::string(target))};
+  if (!file) return "cannot write " + Quote(target);
+  file << line << '\n';
+  file.close();
+  if (!file) return "cannot write " + Quote(target);
+  return {};
+}
+
+std::string Screenshot(Driver& d, std::string_view target) {
+  if (target.empty()) return "expected screenshot FILE";
+  App& app = d.GetApp();
+  if (!app.GetRenderer().Screenshot(app.GetWorld(), std::filesystem::path(std::string(target))))
+    return "cannot write a screenshot to " + Quote(target) + " (the renderer cannot)";
+  return {};
+}
+
+std::string QuitCommand(Driver& d, std::string_view arguments) {
+  if (!arguments.empty()) return "expected quit";
+  d.RequestQuit();
+  return {};
+}
+
+}  // namespace
+
+void RegisterBuiltinCommands(Driver& driver) {
+  driver.RegisterCommand("wait", Wait);
+  driver.RegisterCommand("frames", Frames);
+  driver.RegisterCommand("tap", Tap);
+  driver.RegisterCommand("drag", Drag);
+  driver.RegisterCommand("tap-node", TapNode);
+  driver.RegisterCommand("key", KeyCommand);
+  driver.RegisterCommand("resize", Resize);
+  driver.RegisterCommand("set-date", SetDate);
+  driver.RegisterCommand("dump", DumpCommand);
+  driver.RegisterCommand("screenshot", Screenshot);
+  driver.RegisterCommand("quit", QuitCommand);
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#include "platform/ui/Text.h"
+
+#include <cmath>
+
+#include "platform/scene/World.h"
+
+namespace platform {
+
+void Text::Changed() { GetWorld().MarkVisualChange(); }
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  Changed();
+}
+
+void Text::SetFontSize(float size) {
+  if (!(size > 0) || !std::isfinite(size) || size == fontSize_) return;
+  fontSize_ = size;
+  Changed();
+}
+
+void Text::SetColor(Color color) {
+  if (color == color_) return;
+  color_ = color;
+  Changed();
+}
+
+void Text::SetAlignment(Alignment alignment) {
+  if (alignment == alignment_) return;
+  alignment_ = alignment;
+  Changed();
+}
+
+void Text::SetFont(std::string font) {
+  if (font == font_) return;
+  font_ = std::move(font);
+  Changed();
+}
+
+void Text::OnEnable() { Changed(); }
+void Text::OnDisable() { Changed(); }
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// The real app driven in-process, as later scene-level tests will drive it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessSession.h"
+#include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/headless/Driver.h"
+
+namespace {
+
+using solitaire::HeadlessSession;
+using solitaire::SessionOptions;
+namespace fs = std::filesystem;
+
+SessionOptions Options(const std::string& name, std::uint64_t seed) {
+  SessionOptions options;
+  options.dataDir = fs::path(testing::TempDir()) / ("solitaire-session-" + name);
+  fs::remove_all(options.dataDir);
+  options.seed = seed;
+  options.writeLogFile = false;
+  return options;
+}
+
+TEST(Session, DrivesTheRealAppInProcess) {
+  platform::LogCapture quiet;
+  std::ostringstream out, err;
+  SessionOptions options = Options("drive", 5);
+  HeadlessSession session(options, out, err);
+  auto& driver = session.GetDriver();
+  EXPECT_EQ(driver.Execute("tap-node PlayButton"), platform::Driver::Outcome::Continue) << err.str();
+  nlohmann::ordered_json state = driver.Dump();
+  EXPECT_EQ(state["scene"], "Placeholder");
+  EXPECT_EQ(state["placeholder"]["taps"], 1);
+  EXPECT_EQ(session.GetApp().GetScreen().Width(), 1080);
+  fs::remove_all(options.dataDir);
+}
+
+TEST(Session, TheSeedMakesAFirstStartRepeatable) {
+  platform::LogCapture quiet;
+  std::ostringstream out, err;
+  auto identifier = [&](const std::string& name, std::uint64_t seed) {
+    SessionOptions options = Options(name, seed);
+    HeadlessSession session(options, out, err);
+    std::string id = session.GetDevice().UniqueIdentifier();
+    std::uint64_t draw = session.GetDevice().GetRandom().Next();
+    fs::remove_all(options.dataDir);
+    return id + "/" + std::to_string(draw);
+  };
+  EXPECT_EQ(identifier("seed-a", 42), identifier("seed-b", 42));
+  EXPECT_NE(identifier("seed-c", 42), identifier("seed-d", 43));
+}
+
+}  // namespace
