@@ -1,0 +1,118 @@
+#pragma once
+// The counters of the game in progress (moves, time, score), the scoring rules of the three scoring
+// modes, the two per-game alarms (the standard-scoring time penalty and the idle hint blink) and the
+// statistics of one game. One per table scene, owned by the game controller, reused for every game.
+//
+// Scoring (the move points come from the command builder's ScoringCommand through AddScore):
+//   standard: to a foundation +10, to a tableau pile +5 (each card once per kind), -2 every 10 s of
+//             play, and never below 0;
+//   Vegas: to a foundation +5, no time penalty, may go below 0;
+//   Vegas cumulative: as Vegas, starting from the score carried in the current draw mode;
+//   all modes: a won game adds trunc(10000 / seconds played), computed in single precision.
+//
+// Lost games: a game that had started (its first player action was made) and was not won counts as
+// lost when it is left for a new deal, a restart or a daily challenge. The controller calls
+// RecordGameLeft() on those paths; it updates the streaks once per game (winning streak to 0, losing
+// streak +1). Leaving for the menu or the settings is not a loss (the game goes on afterwards), and
+// neither is closing the app (the game is resumed at the next start).
+
+#include <cstdint>
+#include <functional>
+
+#include "game/Timer.h"
+
+namespace solitaire {
+
+class ICounterDisplay;
+class StatsSettings;
+struct GameSettings;
+
+class ManagerLogic {
+ public:
+  static constexpr int SCORE_TIME_DECREASE = -2;
+  static constexpr int SCORE_VEGAS_DECREASE = 0;
+  static constexpr float SCORE_TIME = 10.0f;
+  static constexpr float HINT_TIME = 10.0f;
+  static constexpr int DECK_TURN_LIMIT = 2;
+  static constexpr int DECK_TURN_LIMIT_VEGAS_CUMULATIVE = 0;
+  // The largest time bonus (a win in a hundredth of a second); guards the division for a clock near 0.
+  static constexpr int MAX_TIME_BONUS = 1'000'000;
+
+  // Reads and changes `settings` (mode flags, isGameStarted, isGameWon, carried Vegas scores,
+  // countDeckTurn) and updates `stats`; both must outlive it. All counters 0, all flags false.
+  ManagerLogic(GameSettings& settings, StatsSettings& stats);
+
+  // Where counter changes are shown (the HUD); null: nowhere.
+  void SetDisplay(ICounterDisplay* counterDisplay) { display = counterDisplay; }
+
+  // Prepares the counters for a newly dealt or restarted game.
+  void InitScoring();
+  // score += value; in standard scoring a negative result becomes 0; shown.
+  void AddScore(int value);
+  // The clock at that many whole seconds (a resumed game); shown.
+  void SetBeginTimer(int seconds);
+  // The moves at that number (a resumed game); shown.
+  void SetBeginMove(int count);
+  // One move more; shown.
+  void AddMoves();
+  // Every player action: a new idle period; the first action of a game starts its clock and counts
+  // it as played in its game type.
+  void StartCountGame();
+  // A game ends or is left: isGameWon = isGameWin, and in Vegas cumulative scoring the score is
+  // carried (SetVegas).
+  void SetStopStatsAndSetting();
+  // Stores `value` as the carried Vegas cumulative score of the current draw mode.
+  void SetVegas(int value);
+  // The streaks of the current game type after a won (isGameWin) or lost game.
+  void SetStatsStreak();
+  // A won game: games won +1 and the best score, time and moves.
+  void SetStatsScoreAndTime(int finalScore, int time, int moveCount);
+  // The game is being left for a new deal, a restart or a daily challenge: a started, unwon game
+  // counts as lost (SetStatsStreak), once per game. True when it was counted.
+  bool RecordGameLeft();
+
+  // One frame of play, `deltaUs` microseconds of game time; does nothing unless the game has
+  // started and is not won. The clock runs and is shown; in standard scoring the penalty alarm
+  // takes 2 points each time it fires; the idle alarm, when it fires with auto hints on and a blink
+  // still allowed in this idle period, calls `blinkHint`, which blinks a hint card and answers true
+  // when there was one (then no further blink until the next player action).
+  void UpdateClock(std::int64_t deltaUs, const std::function<bool()>& blinkHint);
+
+  // trunc(1 / seconds * 10000) in single precision; 0 for a clock not above 0.
+  static int TimeBonus(float seconds);
+  // Adds the time bonus of the clock to the score directly (no floor), shows it; returns the bonus.
+  int AddScoreTimeBonus();
+
+  // The game type index 0-5 of the current settings (draw one/three × standard, Vegas, cumulative).
+  int GetGameTypeIndex() const;
+  int GetSolitaireType() const { return GetGameTypeIndex(); }
+  // The stock may still be recycled in this game (only consulted outside standard scoring).
+  bool HasDeckTurn() const;
+  int DecreaseTimeScore() const { return SCORE_TIME_DECREASE; }
+
+  // The clock in seconds (single precision, as the bonus takes it) and in whole seconds.
+  float TimerSeconds() const { return static_cast<float>(static_cast<double>(timerUs) / 1e6); }
+  int TimerWholeSeconds() const { return static_cast<int>(timerUs / 1'000'000); }
+
+  int moves = 0;                   // moves in this game (each undo counts too)
+  std::int64_t timerUs = 0;        // play time of this game, microseconds ("timer")
+  int score = 0;                   // current score
+  Timer scoreIncreaseTimer{SCORE_TIME};  // standard-scoring penalty alarm
+  Timer hintTimer{HINT_TIME};            // idle alarm of the automatic hint
+  bool isGameWin = false;          // won: the clock and the end-of-game checks stop
+  bool isAllowBlinkHint = false;   // an automatic blink is still allowed in this idle period
+  bool isAllowAutoComplete = false;// the all-face-up check may still fire once
+  bool isAllowFinish = false;      // the completed-game check may still fire once
+
+ private:
+  bool IsStandard() const;
+  bool IsCumulative() const;
+  void ShowScore();
+
+  GameSettings& settings;
+  StatsSettings& stats;
+  ICounterDisplay* display = nullptr;
+  bool lossRecorded = false;  // this game has been counted as lost
+};
+
+}  // namespace solitaire

@@ -1,0 +1,20 @@
+#include "game/SettingsDump.h"
+
+#include "game/PlayerPrefAPI.h"
+#include "hud/GameSettings.h"
+#include "hud/RecordLoader.h"
+#include "platform/headless/Driver.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonWriter.h"
+
+namespace solitaire {
+
+void SettingsDump::Register(platform::Driver& driver) {
+  driver.RegisterDumpSection("settings", [](platform::App& app, nlohmann::ordered_json& out) {
+    if (!app.GetResources().Has<GameSettings>(GameSettings::RESOURCE_NAME)) return;
+    const std::string text = platform::ToJson(PlayerPrefAPI::ToRecord(GameSettings::Instance(app)));
+    platform::ParseJson(text, out);
+  });
+}
+
+}  // namespace solitaire
