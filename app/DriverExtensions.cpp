@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/PlaceholderScreen.h"
+#include "game/TableDriverExtensions.h"
+#include "screens/HudDriverExtensions.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
 
@@ -13,6 +15,10 @@ void RegisterDriverExtensions(platform::Driver& driver) {
   driver.RegisterDumpSection("placeholder", [](platform::App& app, nlohmann::ordered_json& out) {
     if (auto* screen = app.Instances().Find<PlaceholderScreen>()) out = {{"taps", screen->Taps()}};
   });
+  // The table: tap-card, drag-card and its dump sections.
+  RegisterTableDriverExtensions(driver);
+  // The HUD and the windows: tap-text, shortcut and their dump sections.
+  RegisterHudDriverExtensions(driver);
 }
 
 }  // namespace solitaire

@@ -1,19 +1,43 @@
 #include "app/Main.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 
+#include "app/DriverExtensions.h"
 #include "app/HeadlessSession.h"
+#include "app/Scenes.h"
+#include "platform/app/App.h"
+#include "platform/art/ArtGenerator.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Log.h"
+#include "platform/device/DataFolders.h"
+#include "platform/device/Device.h"
 #include "platform/headless/Driver.h"
+#include "platform/headless/HeadlessLoop.h"
+#include "platform/render/ArtGalleryScene.h"
+#include "platform/render/SoftwareRenderer.h"
+#include "platform/sdl/WindowBackEnd.h"
 
 namespace solitaire {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: solitaire --headless --script FILE|- [--size WxH] [--data-dir DIR] [--seed S]";
+    "usage: solitaire [--size WxH] [--data-dir DIR] [--seed S]                  a window\n"
+    "       solitaire --headless --script FILE|- [--size WxH] [--data-dir DIR] [--seed S]\n"
+    "       solitaire --script FILE|- [--size WxH] ...                           a script, shown in a window";
+
+// The art catalogue's resource name, when a part of the game has registered one.
+constexpr const char* kArtResource = "ArtCatalogue";
 
 struct Options {
   bool headless = false;
@@ -68,24 +92,190 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
   return {};
 }
 
+// The app's one audio output, opened at start and kept for the whole run; the sound player finds it
+// among the app's instances (and would open it itself if the first scene asked first: only one can
+// be open). Without a sound card it plays silently on SDL's dummy driver.
+void OpenAudio(platform::App& app) {
+  if (app.Instances().Find<platform::AudioDevice>()) return;
+  auto device = std::make_shared<platform::AudioDevice>();
+  device->Open();
+  app.Instances().Adopt(std::move(device), /*keepAcrossScenes=*/true);
+}
+
+// `gallery PAGE`: shows a page of the art gallery scene (see ArtGalleryScene) and runs one frame.
+void RegisterGalleryCommand(platform::Driver& driver) {
+  auto generated = std::make_shared<std::shared_ptr<const platform::ArtCatalogue>>();
+  driver.RegisterCommand("gallery", [generated](platform::Driver& d, std::string_view page) -> std::string {
+    platform::App& app = d.GetApp();
+    const platform::Screen& screen = app.GetScreen();
+    const auto size = platform::ArtSizeClass::ForScreen(screen.Width(), screen.Height(), screen.Dpi());
+    std::shared_ptr<const platform::ArtCatalogue> art;
+    if (app.GetResources().Has<platform::ArtCatalogue>(kArtResource))
+      art = app.GetResources().Load<platform::ArtCatalogue>(kArtResource);
+    if (!art || !(art->Size() == size)) {
+      if (!*generated || !((*generated)->Size() == size))
+        *generated = std::make_shared<const platform::ArtCatalogue>(platform::ArtGenerator::Generate(size));
+      art = *generated;
+    }
+    const auto pages = platform::ArtGalleryScene::Pages(*art, app.GetWorld().ScreenSize());
+    if (std::find(pages.begin(), pages.end(), page) == pages.end()) {
+      std::string list;
+      for (const auto& p : pages) list += (list.empty() ? "" : ", ") + p;
+      return "expected gallery PAGE with PAGE one of " + list;
+    }
+    app.Scenes().Register(platform::ArtGalleryScene::kSceneName,
+                          [art, name = std::string(page)](platform::App& a) {
+                            platform::ArtGalleryScene::BuildPage(a.GetWorld(), *art, name);
+                          });
+    if (!app.Scenes().LoadNow(platform::ArtGalleryScene::kSceneName)) return "cannot show the gallery";
+    d.Loop().StepFrame();
+    return {};
+  });
+}
+
+// `load-scene NAME`: replaces the current scene with a registered one at once, between frames.
+void RegisterLoadSceneCommand(platform::Driver& driver) {
+  driver.RegisterCommand("load-scene", [](platform::Driver& d, std::string_view name) -> std::string {
+    platform::App& app = d.GetApp();
+    if (name.empty() || !app.Scenes().Has(name)) {
+      std::string list;
+      for (const auto& n : app.Scenes().Names()) list += (list.empty() ? "" : ", ") + n;
+      return "expected load-scene NAME with NAME one of " + list;
+    }
+    app.Scenes().LoadNow(name);
+    return {};
+  });
+}
+
+// CPU seconds this process has used so far, user and system.
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// `window SECONDS` (scripts shown in a window): hands the app to the window's own loop for that much
+// wall-clock time (paced frames, sleeping, live input), then reports the frames run and drawn and the
+// CPU time used meanwhile on one line of standard output.
+void RegisterWindowCommand(platform::Driver& driver, platform::WindowBackEnd& window) {
+  driver.RegisterCommand("window", [&window](platform::Driver& d, std::string_view arguments) -> std::string {
+    auto words = platform::Driver::Words(arguments);
+    double seconds = 0;
+    if (words.size() != 1 || !platform::Driver::ParseNumber(words[0], seconds) || seconds < 0 || seconds > 1e6)
+      return "expected window SECONDS";
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const double cpuBefore = CpuSeconds();
+    const std::int64_t framesBefore = window.FramesRun(), drawnBefore = window.Stats().framesDrawn;
+    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+      const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - now).count();
+      if (!window.Step(left)) break;
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = CpuSeconds() - cpuBefore;
+    char line[200];
+    std::snprintf(line, sizeof line, "window: %.2f s, %lld frames, %lld drawn, cpu %.3f s (%.2f%% of one core)", wall,
+                  static_cast<long long>(window.FramesRun() - framesBefore),
+                  static_cast<long long>(window.Stats().framesDrawn - drawnBefore), cpu,
+                  wall > 0.01 ? 100.0 * cpu / wall : 0.0);
+    d.Out() << line << std::endl;
+    return {};
+  });
+}
+
+// The presentation's additions to a driver: screenshots come with the renderer; the gallery; scenes.
+void AddPresentation(platform::Driver& driver) {
+  RegisterGalleryCommand(driver);
+  RegisterLoadSceneCommand(driver);
+}
+
+bool OpenScript(const Options& options, std::istream& in, std::ifstream& file, std::istream*& script,
+                std::ostream& err) {
+  script = &in;
+  if (options.script == "-") return true;
+  file.open(options.script);
+  if (!file) {
+    err << "solitaire: cannot read the script '" << options.script << "'" << std::endl;
+    return false;
+  }
+  script = &file;
+  return true;
+}
+
 int RunHeadless(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   std::ifstream file;
-  std::istream* script = &in;
-  if (options.script != "-") {
-    file.open(options.script);
-    if (!file) {
-      err << "solitaire: cannot read the script '" << options.script << "'" << std::endl;
-      return platform::Driver::kScriptError;
-    }
-    script = &file;
-  }
+  std::istream* script = nullptr;
+  if (!OpenScript(options, in, file, script, err)) return platform::Driver::kScriptError;
 
+  // No sound card is needed, and none is ever used: the dummy driver plays silently.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   SessionOptions session;
   session.width = options.width;
   session.height = options.height;
   session.dataDir = options.dataDir;
   session.seed = options.seed;
-  return HeadlessSession(session, out, err).Run(*script);
+  HeadlessSession run(session, out, err);
+  // Frames cost no drawing; `screenshot` draws the frame it is asked for.
+  run.GetApp().SetRenderer(std::make_unique<platform::SoftwareRenderer>());
+  OpenAudio(run.GetApp());
+  AddPresentation(run.GetDriver());
+  return run.Run(*script);
+}
+
+// The script's lines, carried out on the app in a window at the headless driver's fixed step; the
+// window keeps answering its events between lines.
+int RunScriptInWindow(platform::App& app, platform::WindowBackEnd& window, std::istream& script, std::ostream& out,
+                      std::ostream& err) {
+  platform::HeadlessLoop loop(app);
+  platform::Driver driver(app, loop, out, err);
+  RegisterDriverExtensions(driver);
+  AddPresentation(driver);
+  RegisterWindowCommand(driver, window);
+  std::string line;
+  while (std::getline(script, line)) {
+    window.PumpEvents();
+    if (app.QuitRequested()) return app.ExitCode();
+    switch (driver.Execute(line)) {
+      case platform::Driver::Outcome::Continue: break;
+      case platform::Driver::Outcome::Quit: return app.QuitRequested() ? app.ExitCode() : 0;
+      case platform::Driver::Outcome::Failed: return platform::Driver::kScriptError;
+    }
+  }
+  return 0;
+}
+
+int RunWindow(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  std::ifstream file;
+  std::istream* script = nullptr;
+  if (!options.script.empty() && !OpenScript(options, in, file, script, err)) return platform::Driver::kScriptError;
+
+  platform::DeviceOptions deviceOptions;
+  deviceOptions.dataFolder =
+      options.dataDir.empty() ? platform::DataFolders::DefaultDataFolder(deviceOptions.appName) : options.dataDir;
+  deviceOptions.seed = options.seed;
+  const bool logFile = platform::DataFolders::Ensure(deviceOptions.dataFolder);
+  if (logFile) platform::Log::SetFile(deviceOptions.dataFolder / "log.txt");
+  int code = 1;
+  {
+    platform::Device device(deviceOptions);
+    platform::App app(&device);
+    platform::WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    platform::WindowBackEnd window(app, windowOptions);
+    if (!window.Open()) {
+      err << "solitaire: " << window.Error() << "\n(without a display, run it with --headless)\n" << kUsage << std::endl;
+    } else {
+      OpenAudio(app);
+      RegisterScenes(app);
+      app.Scenes().LoadNow(FirstScene());
+      code = script ? RunScriptInWindow(app, window, *script, out, err) : window.Run();
+    }
+  }
+  if (logFile) platform::Log::SetFile({});
+  return code;
 }
 
 }  // namespace
@@ -97,11 +287,7 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     err << "solitaire: " << problem << "\n" << kUsage << std::endl;
     return platform::Driver::kScriptError;
   }
-  if (!options.headless) {
-    err << "solitaire: the window back end comes with the presentation layer; for now run it with --headless.\n"
-        << kUsage << std::endl;
-    return 1;
-  }
+  if (!options.headless) return RunWindow(options, in, out, err);
   if (options.script.empty()) {
     err << "solitaire: a headless run needs --script FILE (or - for standard input)\n" << kUsage << std::endl;
     return platform::Driver::kScriptError;

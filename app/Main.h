@@ -1,8 +1,12 @@
 #pragma once
 // The program: reads the command line, builds the app and runs it. Kept out of main() so tests can
 // run the whole program in-process with their own streams.
+//   solitaire [--size WxH] [--data-dir DIR] [--seed S]                     the game in a window
 //   solitaire --headless --script FILE|- [--size WxH] [--data-dir DIR] [--seed S]
-// Exit codes: 0 done, 1 cannot run (no window back end yet), 2 bad command line or script line.
+//   solitaire --script FILE|- [...]                                         a script, shown in a window
+// Besides the driver's commands, scripts have `gallery PAGE` (the art gallery), `load-scene NAME`, and
+// in a window `window SECONDS` (the window's own loop for that long, reporting frames and CPU time).
+// Exit codes: 0 done, 1 cannot run (no display for a window), 2 bad command line or script line.
 
 #include <iosfwd>
 #include <string>

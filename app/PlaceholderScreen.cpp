@@ -1,5 +1,6 @@
 #include "app/PlaceholderScreen.h"
 
+#include <cstdio>
 #include <string>
 
 #include "platform/app/App.h"
@@ -61,6 +62,9 @@ void PlaceholderScreen::Build(platform::App& app) {
   label->Stretch();
   Label(label, "Play", 64, {0.1f, 0.1f, 0.1f, 1});
 
+  // A clock that changes once a second: the idle screen's one visible change.
+  Label(Box(canvas, "Clock", {0.5f, 1}, {0, -400}, {600, 90}), "Time:00:00", 56, {1, 1, 1, 0.85f});
+
   Node* message = Box(canvas, "Message", {0.5f, 0.5f}, {0, -260}, {900, 120});
   Label(message, "The table comes with the next part of the game.", 40, {1, 1, 1, 1});
   message->SetActive(false);
@@ -95,6 +99,15 @@ void PlaceholderScreen::OnPlay() {
 void PlaceholderScreen::Update() {
   // The back key leaves the app, as it does on the table with nothing open.
   if (GetApp().GetInput().GetKeyUp(platform::Key::Back)) GetApp().Quit(0);
+  // Whole seconds since the scene started, as the table's clock shows them; the text only changes
+  // (and so the screen is only redrawn) when the second does.
+  if (startUs_ < 0) startUs_ = GetApp().GetTime().TimeUs();
+  const long long seconds = (GetApp().GetTime().TimeUs() - startUs_) / 1'000'000;
+  if (Node* clock = GetNode().Find("Clock")) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Time:%02lld:%02lld", seconds / 60, seconds % 60);
+    clock->GetComponent<platform::Text>()->SetText(text);
+  }
 }
 
 void PlaceholderScreen::OnDestroy() { GetApp().Instances().Release(this); }

@@ -1,6 +1,7 @@
 #pragma once
 // The start scene until the table scene exists: a canvas with a title, a "PlayButton" that counts
-// its taps (shown on its label) and shows a "Message", and a row of two panels; the back key quits.
+// its taps (shown on its label) and shows a "Message", a "Clock" of the seconds since the scene
+// started, and a row of two panels; the back key quits.
 // It gives the driver and the dump something real to work on.
 
 #include "platform/scene/Component.h"
@@ -29,6 +30,7 @@ class PlaceholderScreen : public platform::Component {
   void OnPlay();
 
   int taps_ = 0;
+  long long startUs_ = -1;  // game time of the scene's first update (-1: not yet)
 };
 
 }  // namespace solitaire

@@ -13,7 +13,7 @@ namespace platform {
 
 std::filesystem::path DataFolders::DefaultDataFolder(std::string_view appName) {
   const std::string app(appName);
-  // The base directory specification asks to ignore a relative XDG_DATA_HOME.
+  // The XDG base directory rules say a relative XDG_DATA_HOME is to be ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / app;
   const char* home = std::getenv("HOME");
   if (!home || !*home) {

@@ -18,7 +18,11 @@ class Node;
 class World;
 
 enum class Key {
-  Back,  // the device's back button; Escape on desktop
+  Back,     // the device's back button; Escape on desktop
+  Undo,     // Ctrl+Z or Backspace on desktop
+  Hint,     // H on desktop
+  NewGame,  // N on desktop
+  Draw,     // Space on desktop: turn over the stock
 };
 
 class Input {
@@ -58,7 +62,7 @@ class Input {
     Vec2 position;
     Key key;
   };
-  static constexpr int kKeys = 1;
+  static constexpr int kKeys = int(Key::Draw) + 1;
 
   void Down(Vec2 p);
   void Move(Vec2 p);

@@ -65,6 +65,7 @@ TEST(EndToEnd, ABadScriptLineStopsTheRunWithCode2) {
 TEST(EndToEnd, StandardInputDrivesTheAppLineByLineWithTimeStandingStill) {
   fs::path data = FreshDataDir("interactive");
   Subprocess app(Headless(data, "-"));
+  app.WriteLine("load-scene Placeholder");
   app.WriteLine("dump -");
   json first = json::parse(app.ReadLine());
   EXPECT_EQ(first["frame"], 0);
@@ -95,7 +96,7 @@ struct CommandLineCase {
 
 TEST(EndToEnd, TheCommandLineIsChecked) {
   const CommandLineCase cases[] = {
-      {{}, 1, "comes with the presentation layer"},
+      {{}, 1, "--headless"},
       {{"--headless"}, 2, "needs --script"},
       {{"--headless", "--script", "-", "--size", "big"}, 2, "--size takes WxH"},
       {{"--headless", "--script", "-", "--seed", "-1"}, 2, "--seed takes a whole number"},

@@ -31,6 +31,7 @@ TEST(Session, DrivesTheRealAppInProcess) {
   platform::LogCapture quiet;
   std::ostringstream out, err;
   SessionOptions options = Options("drive", 5);
+  options.firstScene = "Placeholder";
   HeadlessSession session(options, out, err);
   auto& driver = session.GetDriver();
   EXPECT_EQ(driver.Execute("tap-node PlayButton"), platform::Driver::Outcome::Continue) << err.str();

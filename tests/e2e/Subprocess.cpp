@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace e2e {
@@ -24,6 +25,10 @@ Subprocess::Subprocess(const std::vector<std::string>& argv) {
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    // No window and no sound card, whatever the machine has: the runs are headless or test the
+    // message given when there is no display.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     execv(args[0], args.data());
     _exit(127);
   }

@@ -137,7 +137,8 @@ TEST(FrameworkStore, EditedValuesReadAsMissingWhenEncrypted) {
        "WHERE key = 'Analyticas_Ko_Interstitials'",
        "Analyticas_Ko_Rewarded"},
       {"a flipped byte",
-       "UPDATE prefs SET value = CAST(substr(value, 1, 30) || x'00' || substr(value, 32) AS BLOB) "
+       "UPDATE prefs SET value = CAST(substr(value, 1, 30) || "
+       "CASE WHEN substr(value, 31, 1) = x'00' THEN x'01' ELSE x'00' END || substr(value, 32) AS BLOB) "
        "WHERE key = 'Analyticas_Ko_Interstitials'",
        "Analyticas_Ko_Interstitials"},
       {"a cut-short value", "UPDATE prefs SET value = x'0102' WHERE key = 'Analyticas_Ko_Interstitials'",

@@ -1,0 +1,115 @@
+// The table scene's costs, headless (the software renderer is not attached, so drawing is excluded):
+// one frame during the deal and during a drag, the start of the app up to the first dealt, playable
+// frame, and the save after a committed placement.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/HeadlessSession.h"
+#include "game/StageManager.h"
+#include "hud/GameSettings.h"
+#include "platform/app/App.h"
+#include "platform/headless/HeadlessLoop.h"
+#include "view/CardItem.h"
+#include "view/SolitaireStageViewHelperClass.h"
+
+namespace {
+
+using solitaire::HeadlessSession;
+
+std::filesystem::path Folder(const char* name) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / (std::string("solitaire-bench-") + name);
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
+std::unique_ptr<HeadlessSession> Session(const char* name, std::ostringstream& out) {
+  solitaire::SessionOptions options;
+  options.dataDir = Folder(name);
+  options.seed = 5;
+  options.writeLogFile = false;
+  return std::make_unique<HeadlessSession>(options, out, out);
+}
+
+solitaire::SolitaireStageViewHelperClass& View(HeadlessSession& s) {
+  return *s.GetApp().Instances().Find<solitaire::SolitaireStageViewHelperClass>();
+}
+solitaire::StageManager& Manager(HeadlessSession& s) { return *s.GetApp().Instances().Find<solitaire::StageManager>(); }
+
+void BM_TableFrameDuringDeal(benchmark::State& state) {
+  std::ostringstream out;
+  auto session = Session("deal", out);
+  session->Loop().RunFrames(150);
+  for (auto _ : state) {
+    if (!View(*session).IsDealing()) {
+      state.PauseTiming();
+      Manager(*session).OnRestartGame();
+      session->Loop().StepFrame();
+      state.ResumeTiming();
+    }
+    session->Loop().StepFrame();
+  }
+}
+BENCHMARK(BM_TableFrameDuringDeal)->Unit(benchmark::kMicrosecond);
+
+void BM_TableFrameDuringDrag(benchmark::State& state) {
+  std::ostringstream out;
+  auto session = Session("drag", out);
+  session->Loop().RunFrames(150);
+  platform::App& app = session->GetApp();
+  // The top card of the last tableau pile, dragged in circles without letting go.
+  solitaire::CardItem* card = View(*session).tableuStacks[6]->getChildestCard();
+  platform::Vec2 start = card->GetNode().WorldPosition();
+  app.GetInput().PushPointerDown(start);
+  session->Loop().StepFrame();
+  int step = 0;
+  for (auto _ : state) {
+    float dx = static_cast<float>((step++ % 40) * 10);
+    app.GetInput().PushPointerMove({start.x - dx, start.y + dx});
+    session->Loop().StepFrame();
+  }
+  app.GetInput().PushPointerUp(start);
+  session->Loop().StepFrame();
+}
+BENCHMARK(BM_TableFrameDuringDrag)->Unit(benchmark::kMicrosecond);
+
+// From nothing to the first frame on which the table is dealt and takes input (the game time the
+// deal and the readiness wait cover runs as fast as the frames do).
+void BM_StartToFirstPlayableFrame(benchmark::State& state) {
+  int n = 0;
+  for (auto _ : state) {
+    std::ostringstream out;
+    state.PauseTiming();
+    solitaire::SessionOptions options;
+    options.dataDir = Folder(("start" + std::to_string(n++ % 4)).c_str());
+    options.seed = 5;
+    options.writeLogFile = false;
+    state.ResumeTiming();
+    auto session = std::make_unique<HeadlessSession>(options, out, out);
+    for (int frame = 0; frame < 400; ++frame) {
+      session->Loop().StepFrame();
+      auto* manager = session->GetApp().Instances().Find<solitaire::StageManager>();
+      if (manager && manager->AcceptsInput()) break;
+    }
+    state.PauseTiming();
+    session.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToFirstPlayableFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SaveAfterCommittedPlacement(benchmark::State& state) {
+  std::ostringstream out;
+  auto session = Session("save", out);
+  session->Loop().RunFrames(150);
+  solitaire::GameSettings::Instance(session->GetApp()).isGameStarted = true;
+  View(*session).isNewGame = false;
+  for (auto _ : state) Manager(*session).SaveCommit();
+}
+BENCHMARK(BM_SaveAfterCommittedPlacement)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

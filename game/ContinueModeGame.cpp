@@ -1,0 +1,220 @@
+#include "game/ContinueModeGame.h"
+
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/CalendarParser.h"
+#include "engine/FormatError.h"
+#include "game/GameStore.h"
+#include "game/PlayerPrefAPI.h"
+#include "game/SavedGameReader.h"
+#include "game/StageManager.h"
+#include "hud/GameSettings.h"
+#include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "platform/storage/KeyValueStore.h"
+#include "view/SolitaireStageViewHelperClass.h"
+
+namespace solitaire {
+
+ContinueModeGame* ContinueModeGame::instance() {
+  platform::App* app = platform::App::Current();
+  return app ? app->Instances().Find<ContinueModeGame>() : nullptr;
+}
+
+void ContinueModeGame::Awake() {
+  if (!GetApp().Instances().Claim(this)) Destroy();
+}
+
+void ContinueModeGame::OnDestroy() { GetApp().Instances().Release(this); }
+
+void ContinueModeGame::Start() { StartRoutine(SceneStart()); }
+
+platform::Routine ContinueModeGame::SceneStart() {
+  co_await platform::EndOfFrame();
+  if (!CheckSavedGame()) freshRoutine = StartRoutine(FreshStart());
+}
+
+platform::Routine ContinueModeGame::FreshStart() {
+  co_await platform::WaitSeconds(FRESH_WAIT);
+  freshRoutine = 0;
+  if (!isDataInMatch) {
+    SetLoadSuccess(true);
+    dataUserClickCard.dataCardResumes.clear();
+  }
+}
+
+bool ContinueModeGame::TakeResume() {
+  bool take = resumePending;
+  resumePending = false;
+  return take;
+}
+
+// ---- the saved-game check ----------------------------------------------------------------------------
+
+std::optional<SavedDeal> ContinueModeGame::ParseSavedDeal(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (!j.is_object() || !j.contains("data1") || !j["data1"].is_string() || !j.contains("data2") ||
+      !j["data2"].is_string())
+    return std::nullopt;
+  SavedDeal deal;
+  deal.data1 = j["data1"].get<std::string>();
+  deal.data2 = j["data2"].get<std::string>();
+  for (const char* key : {"thron", "community"}) {
+    if (!j.contains(key)) continue;
+    if (!j[key].is_array()) return std::nullopt;
+    for (const auto& v : j[key]) {
+      if (!v.is_number_integer()) return std::nullopt;
+      (std::string(key) == "thron" ? deal.thron : deal.community).push_back(v.get<int>());
+    }
+  }
+  return deal;
+}
+
+std::string ContinueModeGame::SavedDealJson(const SavedDeal& deal) {
+  nlohmann::ordered_json j;
+  j["data1"] = deal.data1;
+  j["data2"] = deal.data2;
+  j["thron"] = deal.thron;
+  j["community"] = deal.community;
+  return j.dump();
+}
+
+std::string ContinueModeGame::CheckSavedGame(const std::vector<DataCardResumeGroup>& layout, const SavedDeal& deal) {
+  static const std::set<int> piles = {-100, -300, -101, -102, -103, -104, -105, -106, -107, -108, -109, -110, -111};
+  std::set<int> seenPiles;
+  std::set<int> cards;
+  for (const DataCardResumeGroup& group : layout) {
+    if (!piles.count(group.id)) return "unknown pile " + std::to_string(group.id);
+    if (!seenPiles.insert(group.id).second) return "pile " + std::to_string(group.id) + " saved twice";
+    for (const DataCardResume& card : group.dataCardResumes) {
+      if (card.id < 1 || card.id > 52) return "unknown card " + std::to_string(card.id);
+      if (!cards.insert(card.id).second) return "card " + std::to_string(card.id) + " saved twice";
+    }
+  }
+  if (cards.size() != 52) return std::to_string(cards.size()) + " cards instead of 52";
+  try {
+    CardList deck = CalendarParser::DeckParse(deal.data1);
+    CalendarParser::CheckDeck(deck);
+    CalendarParser::SolutionCommandsParse(deal.data2);
+    std::set<int> dealt;
+    for (const CardPtr& card : deck) dealt.insert(card->id);
+    if (dealt != cards) return "the cards are not those of its deal";
+  } catch (const FormatError& error) {
+    return std::string("its deal does not parse: ") + error.what();
+  }
+  return {};
+}
+
+void ContinueModeGame::DropSavedGame(const std::string& why) {
+  if (!why.empty()) platform::Log::Warning("Saved game dropped (" + why + "); a fresh deal is dealt");
+  dataInMatch.clear();
+  dataUserClickCard.dataCardResumes.clear();
+  PlayerPrefAPI prefs = PlayerPrefAPI::Current();
+  prefs.SaveDataInMatch("");
+  prefs.SaveDataUserClickCard(SavedGameReader::ClickLogJson(dataUserClickCard));
+  GameStore::Current().SetString(DEAL_IN_MATCH_KEY, "");
+}
+
+bool ContinueModeGame::CheckSavedGame() {
+  PlayerPrefAPI prefs = PlayerPrefAPI::Current();
+  std::string layoutText = prefs.LoadDataInMatch();
+  dataUserClickCard = SavedGameReader::ReadClickLog(prefs.LoadDataUserClickCard());
+  if (layoutText.empty()) return false;
+  std::optional<std::vector<DataCardResumeGroup>> layout = SavedGameReader::ReadLayout(layoutText);
+  if (!layout) {
+    DropSavedGame("");  // the reader has said why, in its one warning
+    return false;
+  }
+  std::optional<SavedDeal> deal = ParseSavedDeal(GameStore::Current().GetString(DEAL_IN_MATCH_KEY));
+  std::string problem = deal ? CheckSavedGame(*layout, *deal) : "no deal saved with it";
+  if (!problem.empty()) {
+    DropSavedGame(problem);
+    return false;
+  }
+  dataInMatch = std::move(*layout);
+  savedDeal = std::move(*deal);
+  statusInMatch = SavedGameReader::ReadStatus(prefs.LoadStatusInMatch());
+  isDataInMatch = true;
+  resumePending = true;
+  // The next deal of the table is the saved game's own.
+  GameSettings::Instance(GetApp()).calendarData = {savedDeal.data1, savedDeal.data2};
+  return true;
+}
+
+// ---- the records ---------------------------------------------------------------------------------------
+
+void ContinueModeGame::AddDataStep(int id, int best_place_id, int parent_id, bool isOpen) {
+  dataUserClickCard.dataCardResumes.push_back({id, best_place_id, parent_id, isOpen});
+}
+
+void ContinueModeGame::UndoCardInMatch() {
+  if (!dataUserClickCard.dataCardResumes.empty()) dataUserClickCard.dataCardResumes.pop_back();
+}
+
+void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty) {
+  ClearDataGroup();
+  if (auto* view = SolitaireStageViewHelperClass::instance(); view && !stringEmpty) {
+    for (const PileRecord& pile : view->SaveAllCardInMatch()) {
+      DataCardResumeGroup group;
+      group.id = pile.id;
+      for (const PileEntry& card : pile.cards) group.dataCardResumes.push_back({card.id, 0, 0, card.isOpen});
+      AddDataGroup(std::move(group));
+    }
+  }
+  PlayerPrefAPI prefs = PlayerPrefAPI::Current();
+  prefs.SaveDataUserClickCard(SavedGameReader::ClickLogJson(dataUserClickCard));
+  std::string deal;
+  if (StageManager* manager = StageManager::instance(); manager && !stringEmpty) deal = SavedDealJson(manager->CurrentDeal());
+  // The deal goes first: a layout is never stored without the deal it belongs to.
+  GameStore::Current().SetString(DEAL_IN_MATCH_KEY, deal);
+  prefs.SaveDataInMatch(stringEmpty ? std::string() : SavedGameReader::LayoutJson(dataInMatch));
+}
+
+void ContinueModeGame::SaveTimeAndMove(int move, int timer, int score) {
+  statusInMatch = {score, timer, move};
+  PlayerPrefAPI::Current().SaveStatusInMatch(SavedGameReader::StatusJson(statusInMatch));
+}
+
+void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
+  if (resetGameData) {
+    GameSettings& settings = GameSettings::Instance(GetApp());
+    settings.calendarData = {"", ""};
+    PlayerPrefAPI::Current().Set();
+  }
+  dataUserClickCard.dataCardResumes.clear();
+  dataInMatch.clear();
+  SaveTimeAndMove(0, 0, 0);
+  SaveDataCardInMatch(true);
+  SetLoadSuccess(true);
+  isDataInMatch = false;
+  resumePending = false;
+}
+
+// ---- the resume ----------------------------------------------------------------------------------------
+
+void ContinueModeGame::LoadContinueMatch() { StartRoutine(Resume()); }
+
+platform::Routine ContinueModeGame::Resume() {
+  auto* view = SolitaireStageViewHelperClass::instance();
+  StageManager* manager = StageManager::instance();
+  if (view && manager) {
+    std::vector<PileRecord> piles;
+    for (const DataCardResumeGroup& group : dataInMatch) {
+      PileRecord pile;
+      pile.id = group.id;
+      for (const DataCardResume& card : group.dataCardResumes) pile.cards.push_back({card.id, card.isOpen});
+      piles.push_back(std::move(pile));
+    }
+    view->LayOut(piles);
+    if (!manager->RebuildFromSaved(dataInMatch, dataUserClickCard, savedDeal)) dataUserClickCard.dataCardResumes.clear();
+  }
+  co_await platform::WaitSeconds(RESUME_SETTLE);
+  SetLoadSuccess(true);
+  if (view) view->SetResuming(false);
+  if (manager) manager->AddStatusGame(statusInMatch.score, statusInMatch.timer, statusInMatch.move);
+}
+
+}  // namespace solitaire

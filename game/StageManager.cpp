@@ -1,0 +1,228 @@
+// [SECTION] life cycle of the game controller (see StageManager.h).
+#include "game/StageManager.h"
+
+#include "engine/CalendarParser.h"
+#include "engine/FormatError.h"
+#include "engine/SolutionAsset.h"
+#include "game/PlayerPrefAPI.h"
+#include "game/StatsSettings.h"
+#include "hud/GameSettings.h"
+#include "hud/SettingsResources.h"
+#include "hud/TextAsset.h"
+#include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "view/CardItemsDeck.h"
+#include "view/SolitaireStageViewHelperClass.h"
+#include "view/StageView.h"
+
+namespace solitaire {
+
+StageManager* StageManager::instance() {
+  platform::App* app = platform::App::Current();
+  return app ? app->Instances().Find<StageManager>() : nullptr;
+}
+
+DealContract StageManager::MakeDealContract() {
+  DealContract contract;
+  for (std::size_t row = 0; row < 7; ++row)
+    for (std::size_t pile = 0; pile < 7; ++pile)
+      contract[row][pile] = pile < row ? " " : (pile == row ? "1" : "0");
+  return contract;
+}
+
+GameSettings& StageManager::Settings() const { return GameSettings::Instance(GetApp()); }
+
+SolitaireStageViewHelperClass* StageManager::View() const { return viewer ? viewer->view : nullptr; }
+
+void StageManager::Awake() {
+  if (!GetApp().Instances().Claim(this)) {
+    Destroy();
+    return;
+  }
+  commandUpdater = std::make_unique<CommandListUpdater>();
+  managerLogic = std::make_unique<ManagerLogic>(Settings(), StatsSettings::Instance(GetApp()));
+  managerLogic->SetDisplay(&hud);
+  executor.SetUndoListener([this] {
+    if (continueMode) continueMode->UndoCardInMatch();
+  });
+}
+
+void StageManager::OnDestroy() {
+  GetApp().Instances().Release(this);
+  if (CommandListUpdater::instanse == commandUpdater.get()) CommandListUpdater::instanse = nullptr;
+}
+
+void StageManager::Start() {
+  GameSettings& settings = Settings();
+  settings.isGameStarted = false;
+  viewer = StageView::instance();
+  continueMode = ContinueModeGame::instance();
+  GetApp().GetTime().SetTargetFrameRate(45);
+  const platform::Screen& screen = GetApp().GetScreen();
+  float w = static_cast<float>(screen.Width());
+  float h = static_cast<float>(screen.Height());
+  float ratio = screen.IsPortrait() ? h / w : w / h;
+  PuedoMostrarBanner = false;
+  platform::Log::Info("------------------------------RATIO:" + std::to_string(ratio));
+  PuedoMostrarBanner = static_cast<double>(ratio) >= 1.4;
+}
+
+void StageManager::OnNewGame() {
+  if (!viewer) viewer = StageView::instance();
+  if (!viewer) return;
+  viewer->UnblinkAll();
+  if (auto* view = View()) view->RemoveCards();
+  StartRoutine(InitGenegal());
+}
+
+platform::Routine StageManager::InitGenegal() {
+  co_await platform::EndOfFrame();
+  InitSolitaire();
+  hud.ResetStatusBars();
+  managerLogic->InitScoring();
+  if (Settings().isStandardSet) {
+    hud.SetScore(0);
+    hud.SetTime(0);
+    hud.SetMove(0);
+  }
+  commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(
+      *solitaire, *this, *viewer, continueMode ? continueMode->Gate() : nullptr,
+      [this] { return Settings().isStandardSet; });
+  InitViewer();
+  if (CardItemsDeck* deck = CardItemsDeck::instance())
+    deck->SetDeckImage(Settings().isStandardSet ? true : managerLogic->HasDeckTurn());
+}
+
+void StageManager::InitSolitaire() {
+  GameSettings& settings = Settings();
+  platform::App& app = GetApp();
+  CardList deck;
+  std::vector<ContractCommand> solution;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (settings.calendarData[0].empty()) {
+      auto one = settings.textAssetOneCard ? settings.textAssetOneCard
+                                           : app.GetResources().Load<TextAsset>(SettingsResources::DEALS_ONE_CARD);
+      auto three = settings.textAssetThreeCards
+                       ? settings.textAssetThreeCards
+                       : app.GetResources().Load<TextAsset>(SettingsResources::DEALS_THREE_CARDS);
+      std::uint64_t seed = app.HasDevice() ? app.GetDevice().GetRandom().Next() : 0;
+      SolutionAsset asset(settings.isOneCardSet, one ? one->text : "", three ? three->text : "", seed);
+      settings.calendarData = asset.Get();
+      // A saved layout belongs to another deal now: it must never be resumed on this one.
+      if (!continueMode || !continueMode->HasDataInMatch()) {
+        PlayerPrefAPI prefs = PlayerPrefAPI::Current();
+        if (!prefs.LoadDataInMatch().empty()) prefs.SaveDataInMatch("");
+      }
+    }
+    try {
+      deck = CalendarParser::DeckParse(settings.calendarData[0]);
+      CalendarParser::CheckDeck(deck);
+      solution = CalendarParser::SolutionCommandsParse(settings.calendarData[1]);
+      break;
+    } catch (const FormatError& error) {
+      platform::Log::Warning(std::string("The deal record does not parse (") + error.what() + "); a new deal is drawn");
+      settings.calendarData = {"", ""};
+    }
+  }
+  PlayerPrefAPI::Current().Set();
+  currentDeal = settings.calendarData;
+  solitaire = std::make_unique<Solitaire>(deck, solution);
+  solitaire->SetLayout(viewer);
+}
+
+void StageManager::InitViewer() {
+  ConstantContainer ids = solitaire->GetStackHolderId();
+  viewer->Init(ids.NULL_CARD(), ids.DECK_STACK_HOLDER(), ids.FOUNDATION_STACK_HOLDER(), ids.TABLEAU_STACK_HOLDER(),
+               solitaire->GetStartingCards(), dealContract);
+}
+
+void StageManager::OnRestartGame() {
+  if (!solitaire || !viewer) return;
+  managerLogic->InitScoring();
+  hud.ResetStatusBars();
+  hud.SetScore(managerLogic->score);
+  hud.SetTime(0);
+  hud.SetMove(0);
+  solitaire->Restart();
+  if (auto* view = View()) view->ResetView();
+  hud.SetSolutionLayout(false);
+  viewer->Restart(solitaire->GetStartingCardsId(), nullptr);
+  if (CardItemsDeck* deck = CardItemsDeck::instance())
+    deck->SetDeckImage(Settings().isStandardSet ? true : managerLogic->HasDeckTurn());
+}
+
+void StageManager::Update() {
+  if (commandUpdater) commandUpdater->OnFrame(static_cast<int>(GetApp().GetTime().FrameCount()));
+  if (!solitaire || !Settings().isGameStarted || managerLogic->isGameWin) return;
+  managerLogic->UpdateClock(GetApp().GetTime().DeltaUs(), [this] {
+    if (!HasHint() || !viewer) return false;
+    viewer->BlinkCard(GetRandomHint());
+    return true;
+  });
+  CheckFinihUpdate();
+}
+
+void StageManager::CheckFinihUpdate() {
+  if (managerLogic->isAllowAutoComplete && solitaire->IsCommunityHasAllOpenCard()) {
+    managerLogic->isAllowAutoComplete = false;
+    StartRoutine(RunAfter([this] { hud.VisibleButtonComplete(true); }, END_DELAY));
+  }
+  if (managerLogic->isAllowFinish && solitaire->IsComplete()) {
+    managerLogic->isAllowFinish = false;
+    StartRoutine(RunAfter([this] { OnGameCompleted(); }, END_DELAY));
+  }
+}
+
+platform::Routine StageManager::RunAfter(std::function<void()> runnable, double seconds) {
+  co_await platform::WaitSeconds(seconds);
+  if (runnable) runnable();
+}
+
+bool StageManager::IsRuleAprooveAutoComplete() const { return solitaire && solitaire->IsCommunityHasAllOpenCard(); }
+
+void StageManager::VisibleButtonComplete() { StartRoutine(VisibleButtonCompleteRoutine()); }
+
+platform::Routine StageManager::VisibleButtonCompleteRoutine() {
+  co_await platform::WaitSeconds(0.7);
+  if (!IsRuleAprooveAutoComplete()) {
+    hud.VisibleButtonComplete(false);
+    managerLogic->isAllowAutoComplete = true;
+  }
+}
+
+void StageManager::ResetAllowAutoComplete(bool allow) { managerLogic->isAllowAutoComplete = allow; }
+
+void StageManager::AddStatusGame(int score, int timer, int move) {
+  managerLogic->SetBeginMove(move);
+  managerLogic->SetBeginTimer(timer);
+  managerLogic->score = score;
+  hud.SetScore(score);
+}
+
+void StageManager::OnComplete80() {
+  if (!solitaire || !commandBuilder || !AcceptsInput()) return;
+  CommandList commands = commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), Settings().isOneCardSet);
+  for (std::size_t i = 0; i + 5 < commands.size(); ++i) executor.Execute(commands[i], true);
+}
+
+SavedDeal StageManager::CurrentDeal() const {
+  SavedDeal deal;
+  deal.data1 = currentDeal[0];
+  deal.data2 = currentDeal[1];
+  if (solitaire) {
+    for (int id = 1; id <= 52; ++id) {
+      if (solitaire->GetThronCardMove(id)) deal.thron.push_back(id);
+      if (solitaire->GetCommunityCardMove(id)) deal.community.push_back(id);
+    }
+  }
+  return deal;
+}
+
+void StageManager::SaveCommit() {
+  if (!continueMode || !continueMode->LoadSuccess() || !Settings().isGameStarted) return;
+  continueMode->SaveDataCardInMatch(false);
+  continueMode->SaveTimeAndMove(managerLogic->moves, managerLogic->TimerWholeSeconds(), managerLogic->score);
+}
+
+}  // namespace solitaire

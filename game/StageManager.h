@@ -1,0 +1,186 @@
+#pragma once
+// The game controller of the table scene. Per deal it owns the rules engine, the command builder and
+// the undo history; it keeps the counters (ManagerLogic), receives every player action from the view
+// (ICardActions) and the HUD (IHUDActions), is the context of the engine-side commands
+// (IManagerBaseCommands), and runs the game from deal to result.
+//
+// Engine and screen always hold the same table: every change goes through one command tree that
+// changes both, player actions are refused (a dragged card put back) while the deal or a resume is
+// laid out, before the game is ready, during the solution replay, auto-complete and after a win; and
+// a resumed game's engine is rebuilt from the saved deal, its click log and its saved layout.
+//
+// [SECTION] life cycle (StageManager.cpp)   [SECTION] player actions (StageManagerActions.cpp)
+// [SECTION] end of game and leaving (StageManagerEnd.cpp)   [SECTION] resume (StageManagerResume.cpp)
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands/CommandBuilder.h"
+#include "commands/CommandExecutor.h"
+#include "commands/CommandListUpdater.h"
+#include "commands/IManagerBaseCommands.h"
+#include "commands/IViewBaseCommands.h"
+#include "engine/ContractCommand.h"
+#include "engine/Solitaire.h"
+#include "game/ContinueModeGame.h"
+#include "game/ManagerLogic.h"
+#include "game/StageHud.h"
+#include "hud/IHUDActions.h"
+#include "platform/routines/RoutineScheduler.h"
+#include "platform/scene/Component.h"
+#include "view/ICardActions.h"
+
+namespace solitaire {
+
+class SolitaireStageViewHelperClass;
+class StageView;
+struct GameSettings;
+
+class StageManager : public platform::Component,
+                     public ICardActions,
+                     public IHUDActions,
+                     public IManagerBaseCommands {
+ public:
+  static constexpr const char* NODE_NAME = "StageManager";
+  static constexpr double END_DELAY = 0.5;       // seconds before auto-complete is offered / a win runs
+  static constexpr double SOLUTION_WAIT = 1.6;   // seconds between the restart and the replay
+
+  // The scene's controller, or null.
+  static StageManager* instance();
+  // The deal pattern: pile c gets c face-down cards and one face-up card.
+  static DealContract MakeDealContract();
+
+  // ---- life cycle ----
+  void OnNewGame();
+  void OnRestartGame();
+  void OnGameCompleted();
+  void OnCardDance();
+  void OnGameCompletedAction();
+  void PopUpReturnToMenu();
+  void PopUpReturnToCalendar();
+  void PopUpExitSolution();
+  void OnWinDealGame();
+  void OnReturnCalendarClose();
+  void OnSolutionNewGame();
+  void OnSolutionRestart();
+  void GeneralNewGame();
+  void GeneralRestartGame();
+  void GeneralBackToMenu();
+  void GeneralBackToCalendar();
+  void GeneralBackToSettings();
+  void OnBreakGameReturnToCalendarClose();
+  void ResetActivity();
+  void AddStatusGame(int score, int timer, int move);
+  void ResetAllowAutoComplete(bool allow);
+  bool IsRuleAprooveAutoComplete() const;
+  // Waits 0.7 s; hides the auto-complete button again when the table no longer allows it.
+  void VisibleButtonComplete();
+  void OnComplete80();
+
+  // ---- ICardActions ----
+  void OnClickCard(int id, int parent_id) override;
+  void OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id, CardItem* cardItem) override;
+  void OnClickDeck() override;
+  void OnTurnDeck() override;
+  void OnClickAnywhere() override;
+
+  // ---- IHUDActions ----
+  void OnBackToMenuPressed() override;
+  void OnShowManualPressed() override {}
+  void OnOptionsPressed() override;
+  void OnSolutionPressed() override;
+  void OnNewGamePressed() override;
+  void OnRestartPressed() override;
+  void OnDailyChallengePressed() override;
+  void OnStatisticPressed() override;
+  void OnHintsPressed() override;
+  void OnUndoPressed() override;
+  void OnNoUsefulHintsPressed() override;
+  void OnExitSolution() override;
+
+  // ---- IManagerBaseCommands ----
+  void Move(int idFrom, int idTo) override;
+  void TurnCard(int id) override;
+  void ShiftDeck() override;
+  void UndoShiftDeck() override;
+  void ReverseDeck(bool isOpenCard) override;
+  void Score(int score) override;
+  void SetThronCardMove(int id, bool isMoved) override;
+  void SetCommunityCardMove(int id, bool isMoved) override;
+
+  // ---- hints, auto-complete, replay ----
+  bool HasHint() const;
+  std::vector<ContractCommand> GetHints() const;
+  int GetRandomHint() const;
+  void AutoCompleteGame();
+  void ShowSolution();
+  // Rebuilds one recorded step as an undoable command (the resume's replay; see StageManagerResume).
+  void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen);
+  // The resume: the engine from the saved deal, the click log replayed on it into the undo history,
+  // its piles set to the saved layout, the score flags restored. False when the log did not lead to
+  // the saved table (the history is then dropped; the table is still the saved one).
+  bool RebuildFromSaved(const std::vector<DataCardResumeGroup>& layout, const DataCardResumeGroup& clickLog,
+                        const SavedDeal& deal);
+
+  // ---- state ----
+  Solitaire* GetSolitaire() const { return solitaire.get(); }
+  ManagerLogic& GetManagerLogic() { return *managerLogic; }
+  CommandExecutor& Executor() { return executor; }
+  CommandListUpdater& Updater() { return *commandUpdater; }
+  StageHud& Hud() { return hud; }
+  bool GetBestTime() const { return isBestTime; }
+  // The deal being played and the score flags of its cards (what the saved game keeps).
+  SavedDeal CurrentDeal() const;
+  // The saved game after a committed placement: layout, click log, deal and counters (only once the
+  // game is ready and has been touched).
+  void SaveCommit();
+  // Player input is taken now (the deal is laid out, the game is ready, no replay, auto-complete or win).
+  bool AcceptsInput() const;
+  bool SolutionRunning() const { return solutionRunning; }
+  bool AutoCompleteRunning() const { return autoCompleteRunning; }
+  // The engine's piles in the view's form: holder → [id, face up] bottom to top; the Deck pile as one.
+  std::vector<std::pair<int, std::vector<std::pair<int, bool>>>> EnginePiles() const;
+
+  bool PuedoMostrarBanner = false;  // false  the screen is tall enough for a banner
+  bool isBestTime = false;          // false  the last won game beat the best time of its type
+  DealContract dealContract = MakeDealContract();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  platform::Routine InitGenegal();
+  platform::Routine RunAfter(std::function<void()> runnable, double seconds);
+  platform::Routine SolutionRoutine();
+  platform::Routine VisibleButtonCompleteRoutine();
+  void InitSolitaire();
+  void InitViewer();
+  void CheckFinihUpdate();
+  bool EngineActs() const;
+  bool ViewParentOpen(int parent_id) const;
+  void PutBack(int id);
+  void MoveByPlayer(int id, int dest, int parent_id);
+  GameSettings& Settings() const;
+  SolitaireStageViewHelperClass* View() const;
+
+  StageHud hud;
+  StageView* viewer = nullptr;
+  ContinueModeGame* continueMode = nullptr;
+  std::unique_ptr<Solitaire> solitaire;
+  CommandExecutor executor;
+  std::unique_ptr<CommandListUpdater> commandUpdater;
+  std::unique_ptr<ManagerUtils::CommandBuilder> commandBuilder;
+  std::unique_ptr<ManagerLogic> managerLogic;
+  std::array<std::string, 2> currentDeal;   // deck and solution text of the deal on the table
+  bool solutionRunning = false;
+  bool autoCompleteRunning = false;
+  bool engineReplay = false;                // the resume replays the click log on the engine alone
+};
+
+}  // namespace solitaire

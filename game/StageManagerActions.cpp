@@ -1,0 +1,282 @@
+// [SECTION] player actions and the engine-side context (see StageManager.h).
+#include <stdexcept>
+
+#include "commands/MoveHintCommand.h"
+#include "commands/ShakeCardCommand.h"
+#include "game/PlayerPrefAPI.h"
+#include "game/StageManager.h"
+#include "hud/GameSettings.h"
+#include "platform/app/App.h"
+#include "platform/device/Device.h"
+#include "view/CardItem.h"
+#include "view/CardItemsDeck.h"
+#include "view/SmoothMovementManager.h"
+#include "view/SolitaireStageViewHelperClass.h"
+#include "view/StageView.h"
+#include "view/TableSound.h"
+
+namespace solitaire {
+namespace {
+
+void SetSpeed(SmoothMovementManager::Speed speed) {
+  if (SmoothMovementManager* speeds = SmoothMovementManager::instance()) speeds->SetMovingSpeed(speed);
+}
+
+}  // namespace
+
+bool StageManager::AcceptsInput() const {
+  const SolitaireStageViewHelperClass* view = View();
+  return solitaire && commandBuilder && view && !view->IsBusy() && continueMode && continueMode->LoadSuccess() &&
+         !solutionRunning && !autoCompleteRunning && !managerLogic->isGameWin;
+}
+
+bool StageManager::EngineActs() const { return engineReplay || (continueMode && continueMode->LoadSuccess()); }
+
+bool StageManager::ViewParentOpen(int parent_id) const {
+  const SolitaireStageViewHelperClass* view = View();
+  CardItem* parent = view ? view->FindCardItem(parent_id) : nullptr;
+  return parent && parent->isOppened;
+}
+
+void StageManager::PutBack(int id) {
+  SolitaireStageViewHelperClass* view = View();
+  CardItem* card = view ? view->FindCardItem(id) : nullptr;
+  if (card && card->parentCard) view->MoveCard(card, card->parentCard, false, nullptr);
+}
+
+// ---- ICardActions ---------------------------------------------------------------------------------
+
+void StageManager::OnClickAnywhere() {
+  if (!viewer || !managerLogic) return;
+  viewer->UnblinkAll();
+  if (AcceptsInput()) managerLogic->StartCountGame();
+}
+
+void StageManager::MoveByPlayer(int id, int dest, int parent_id) {
+  bool open = ViewParentOpen(parent_id);
+  SetSpeed(SmoothMovementManager::Speed::Move);
+  CommandPtr command = commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, dest, parent_id, open, true);
+  continueMode->AddDataStep(id, dest, parent_id, open);
+  executor.Execute(command, true);
+  managerLogic->AddMoves();
+}
+
+void StageManager::OnClickCard(int id, int parent_id) {
+  if (!AcceptsInput()) return;
+  managerLogic->StartCountGame();
+  if (!Settings().isAutoTapMoveSet) return;
+  // The view reports what the card lies on now; anything else would rebuild the wrong undo.
+  CardItem* card = View()->FindCardItem(id);
+  if (!card || !card->parentCard || card->parentCard->Id != parent_id || !card->isOppened) return;
+  commandUpdater->Reset();
+  if (solitaire->HasBetterPlace(id)) {
+    MoveByPlayer(id, solitaire->GetBetterPlace(id), parent_id);
+  } else {
+    TableSound::MissCard();
+    executor.Execute(std::make_shared<ShakeCardCommand>(*viewer, id), false);
+  }
+}
+
+void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id, CardItem* cardItem) {
+  SolitaireStageViewHelperClass* view = View();
+  CardItem* card = view ? view->FindCardItem(id) : nullptr;
+  if (!card || card != cardItem || !card->parentCard) return;
+  parent_id = card->parentCard->Id;
+  if (!AcceptsInput()) {
+    PutBack(id);
+    return;
+  }
+  managerLogic->StartCountGame();
+  commandUpdater->Reset();
+  for (int near : nearest_cards_id) {
+    if (near == id || near == parent_id || near == -1) throw std::logic_error("Invalid near card!");
+    if (solitaire->CanAttach(id, near)) {
+      MoveByPlayer(id, near, parent_id);
+      return;
+    }
+  }
+  TableSound::MissCard();
+  PutBack(id);
+}
+
+void StageManager::OnClickDeck() {
+  TableSound::TouchCard();
+  if (!AcceptsInput() || solitaire->IsDeckEmpty()) return;
+  managerLogic->StartCountGame();
+  commandUpdater->Reset();
+  if (auto* view = View()) view->isNewGame = false;
+  SetSpeed(SmoothMovementManager::Speed::Deck);
+  bool one = Settings().isOneCardSet;
+  int n = one ? 1 : std::min(3, solitaire->DeckRestCardsCount());
+  CommandPtr command = one ? commandBuilder->CreateShiftDeckCommand() : commandBuilder->CreateShiftDeckCommand(n);
+  continueMode->AddDataStep(-99, -99, one ? 1 : 3, false);
+  executor.Execute(command, true);
+  managerLogic->AddMoves();
+}
+
+void StageManager::OnTurnDeck() {
+  TableSound::TouchCard();
+  if (!AcceptsInput() || !solitaire->IsDeckEmpty()) return;
+  managerLogic->StartCountGame();
+  commandUpdater->Reset();
+  if (Settings().isStandardSet || managerLogic->HasDeckTurn()) {
+    if (auto* view = View()) view->isNewGame = false;
+    SetSpeed(SmoothMovementManager::Speed::Deck);
+    CommandPtr command = commandBuilder->CreateTurnDeckCommand();
+    continueMode->AddDataStep(0, 0, 0, false);
+    executor.Execute(command, true);
+    managerLogic->AddMoves();
+  } else {
+    TableSound::MissCard();
+  }
+}
+
+// ---- IHUDActions ----------------------------------------------------------------------------------
+
+void StageManager::OnBackToMenuPressed() {
+  if (Settings().isCalendarGame) {
+    OnBreakGameReturnToCalendarClose();
+  } else {
+    GeneralBackToMenu();
+  }
+}
+
+void StageManager::OnOptionsPressed() { GeneralBackToSettings(); }
+
+void StageManager::OnSolutionPressed() {
+  if (!solitaire || (View() && View()->IsBusy()) || solutionRunning) return;
+  TableSound::Up();
+  if (viewer) viewer->UnblinkAll();
+  ShowSolution();
+}
+
+void StageManager::OnNewGamePressed() {
+  TableSound::Up();
+  GeneralNewGame();
+}
+
+void StageManager::OnRestartPressed() {
+  if (continueMode) continueMode->ClearAllDataCard(false);
+  GeneralRestartGame();
+}
+
+void StageManager::OnDailyChallengePressed() { OnBreakGameReturnToCalendarClose(); }
+
+void StageManager::OnStatisticPressed() { hud.ShowStats(); }
+
+void StageManager::OnUndoPressed() {
+  TableSound::Up();
+  SolitaireStageViewHelperClass* view = View();
+  if (!AcceptsInput() || !executor.HasCommands() || (view && view->IsDragging())) return;
+  commandUpdater->Reset();
+  if (view) view->isNewGame = false;
+  SetSpeed(SmoothMovementManager::Speed::Undo);
+  executor.Unexecute();
+  managerLogic->AddMoves();
+}
+
+void StageManager::OnNoUsefulHintsPressed() {
+  managerLogic->isGameWin = false;
+  managerLogic->SetStopStatsAndSetting();
+  hud.SetSolutionLayout(false);
+  OnGameCompletedAction();
+}
+
+void StageManager::OnExitSolution() {
+  commandUpdater->pause = true;
+  PopUpExitSolution();
+}
+
+// ---- hints ----------------------------------------------------------------------------------------
+
+std::vector<ContractCommand> StageManager::GetHints() const {
+  if (!solitaire) return {};
+  std::vector<ContractCommand> hints = solitaire->GetHints();
+  if (!hints.empty()) return hints;
+  if (solitaire->HasHintInDeck(Settings().isOneCardSet) && !solitaire->IsDeckEmpty()) {
+    ContractCommand step;
+    step.action = ContractCommand::State::ShiftDeckOnece;
+    step.idFrom = solitaire->GetLastClosedCardInDeck();
+    hints.push_back(step);
+  }
+  return hints;
+}
+
+bool StageManager::HasHint() const { return !GetHints().empty(); }
+
+int StageManager::GetRandomHint() const {
+  std::vector<ContractCommand> hints = GetHints();
+  if (hints.empty()) return -1;
+  std::size_t pick = 0;
+  if (GetApp().HasDevice()) pick = static_cast<std::size_t>(GetApp().GetDevice().GetRandom().Range(0, static_cast<int>(hints.size())));
+  return hints[pick].idFrom;
+}
+
+void StageManager::OnHintsPressed() {
+  if (!AcceptsInput()) return;
+  managerLogic->StartCountGame();
+  commandUpdater->Reset();
+  CommandList list;
+  for (const ContractCommand& step : GetHints()) {
+    if (step.action == ContractCommand::State::ShiftDeckOnece) {
+      viewer->BlinkCard(step.idFrom);
+      managerLogic->isAllowBlinkHint = false;
+      return;
+    }
+    if (step.action == ContractCommand::State::Move)
+      list.push_back(std::make_shared<MoveHintCommand>(*viewer, step.idFrom, step.idTo));
+  }
+  if (list.empty()) return;
+  SetSpeed(SmoothMovementManager::Speed::Hint);
+  hud.SetTrigger(false, [this] {
+    commandUpdater->Reset();
+    hud.HidePartialTrigger();
+  });
+  commandUpdater->ExecuteList(list, nullptr, [this] { hud.HidePartialTrigger(); });
+}
+
+// ---- IManagerBaseCommands -------------------------------------------------------------------------
+
+void StageManager::Move(int idFrom, int idTo) {
+  if (EngineActs()) solitaire->Move(idFrom, idTo);
+}
+
+void StageManager::TurnCard(int id) {
+  if (EngineActs()) solitaire->TurnCard(id);
+}
+
+void StageManager::ShiftDeck() {
+  if (EngineActs()) solitaire->ShiftDeck();
+}
+
+void StageManager::UndoShiftDeck() {
+  if (EngineActs()) solitaire->UndoShiftDeck();
+}
+
+void StageManager::ReverseDeck(bool isOpenCard) {
+  if (engineReplay) {
+    solitaire->ReverseDeck(isOpenCard);
+    return;
+  }
+  if (!EngineActs()) return;
+  GameSettings& settings = Settings();
+  if (isOpenCard) {
+    TableSound::Up();
+    settings.countDeckTurn -= 1;
+  } else {
+    TableSound::Down();
+    settings.countDeckTurn += 1;
+  }
+  PlayerPrefAPI::Current().Set();
+  if (CardItemsDeck* deck = CardItemsDeck::instance())
+    deck->SetDeckImage(settings.isStandardSet ? true : managerLogic->HasDeckTurn());
+  solitaire->ReverseDeck(isOpenCard);
+}
+
+void StageManager::Score(int score) { managerLogic->AddScore(score); }
+
+void StageManager::SetThronCardMove(int id, bool isMoved) { solitaire->SetThronCardMove(id, isMoved); }
+
+void StageManager::SetCommunityCardMove(int id, bool isMoved) { solitaire->SetCommunityCardMove(id, isMoved); }
+
+}  // namespace solitaire

@@ -1,0 +1,227 @@
+// [SECTION] auto-complete, the solution replay, the end of a game and leaving it (see StageManager.h).
+#include "game/GameFlowDispatcher.h"
+#include "game/StageManager.h"
+#include "game/StatsSettings.h"
+#include "game/StringsConvert.h"
+#include "hud/GameSettings.h"
+#include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "view/CardItem.h"
+#include "view/SmoothMovementManager.h"
+#include "view/SolitaireStageViewHelperClass.h"
+#include "view/StageView.h"
+#include "view/TableSound.h"
+
+namespace solitaire {
+
+using KlondikeConvert::StringsConvert;
+
+// ---- auto-complete --------------------------------------------------------------------------------
+
+void StageManager::AutoCompleteGame() {
+  SolitaireStageViewHelperClass* view = View();
+  if (!AcceptsInput() || !view || !IsRuleAprooveAutoComplete()) return;
+  managerLogic->isAllowBlinkHint = false;
+  viewer->UnblinkAll();
+  commandUpdater->Reset();
+  if (SmoothMovementManager* speeds = SmoothMovementManager::instance())
+    speeds->SetMovingSpeed(SmoothMovementManager::Speed::AutoComplete);
+  hud.VisibleButtonComplete(false);
+  hud.SetTrigger(false, nullptr);
+  autoCompleteRunning = true;
+  // Each card goes to its best place as an ordinary scored, recorded, undoable move, whatever the
+  // tap-to-move setting; the passes end when the tableau is empty or stop making progress.
+  view->AutoMoveCard(
+      [this](CardItem* card) {
+        if (!card->parentCard || !card->isOppened || !solitaire->HasBetterPlace(card->Id)) return;
+        managerLogic->StartCountGame();
+        MoveByPlayer(card->Id, solitaire->GetBetterPlace(card->Id), card->parentCard->Id);
+      },
+      [this] {
+        autoCompleteRunning = false;
+        hud.HidePartialTrigger();
+      });
+}
+
+// ---- the solution replay --------------------------------------------------------------------------
+
+void StageManager::ShowSolution() { StartRoutine(SolutionRoutine()); }
+
+platform::Routine StageManager::SolutionRoutine() {
+  GeneralRestartGame();
+  // From here until the player leaves the replay, the table takes no input: the replay's steps were
+  // planned for the dealt table.
+  solutionRunning = true;
+  hud.SetSolutionLayout(true);
+  co_await platform::WaitSeconds(SOLUTION_WAIT);
+  co_await platform::WaitUntil([this] { return View() && !View()->IsBusy(); });
+  if (SmoothMovementManager* speeds = SmoothMovementManager::instance())
+    speeds->SetMovingSpeed(SmoothMovementManager::Speed::Solution1x);
+  Settings().isSolutionMode = true;
+  CommandList commands = commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), Settings().isOneCardSet);
+  hud.SetTrigger(false, nullptr);
+  managerLogic->isAllowAutoComplete = false;
+  managerLogic->isAllowFinish = false;
+  commandUpdater->ExecuteList(commands, nullptr, [this] { PopUpExitSolution(); });
+}
+
+void StageManager::PopUpExitSolution() {
+  hud.ShowDialog("DONE", "Would you like to start a new game?",
+                 {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
+                  ResultButtonData("Restart", 0, [this] { OnSolutionRestart(); })});
+}
+
+void StageManager::OnSolutionNewGame() {
+  if (continueMode) continueMode->ClearAllDataCard(true);
+  hud.Close();
+  managerLogic->SetStopStatsAndSetting();
+  GeneralNewGame();
+}
+
+void StageManager::OnSolutionRestart() {
+  if (continueMode) continueMode->ClearAllDataCard(true);
+  hud.Close();
+  GeneralRestartGame();
+}
+
+// ---- the end of a won game ------------------------------------------------------------------------
+
+void StageManager::OnGameCompleted() {
+  ManagerLogic& logic = *managerLogic;
+  logic.isGameWin = true;
+  int type = logic.GetGameTypeIndex();
+  int seconds = logic.TimerWholeSeconds();
+  int best = StatsSettings::Instance(GetApp()).Get(StatsType::shortestTime, type);
+  isBestTime = seconds < best || best == 0;
+  logic.AddScoreTimeBonus();
+  logic.SetStopStatsAndSetting();
+  logic.SetStatsStreak();
+  logic.SetStatsScoreAndTime(logic.score, seconds, logic.moves);
+  platform::Log::Info("Game won: score " + std::to_string(logic.score) + ", " + std::to_string(seconds) + " s, " +
+                      std::to_string(logic.moves) + " moves");
+  TableSound::Win();
+  hud.SetWinGame(true);
+  hud.VisibleLayout(false);
+  hud.SetSolutionLayout(false);
+  // A won game is never offered again (the win window forgets it too when it opens).
+  if (continueMode) continueMode->ClearAllDataCard(true);
+  hud.ShowWin([this] { OnCardDance(); });
+}
+
+void StageManager::OnCardDance() {
+  if (Settings().isCongratsScreenSet) TableSound::Claps();
+  OnGameCompletedAction();
+}
+
+void StageManager::OnGameCompletedAction() {
+  if (Settings().isCalendarGame) {
+    PopUpReturnToCalendar();
+  } else {
+    PopUpReturnToMenu();
+  }
+}
+
+void StageManager::PopUpReturnToMenu() {
+  int type = managerLogic->GetGameTypeIndex();
+  const StatsSettings& stats = StatsSettings::Instance(GetApp());
+  platform::Color white{1, 1, 1, 1};
+  std::vector<ResultTextLineData> lines = {
+      ResultTextLineData(std::to_string(managerLogic->score), white, false,
+                         std::to_string(stats.Get(StatsType::topScore, type)), white),
+      ResultTextLineData(StringsConvert::ConvertToMinutesSeconds(managerLogic->TimerWholeSeconds()), white, false,
+                         StringsConvert::ConvertToMinutesSeconds(stats.Get(StatsType::shortestTime, type)), white),
+      ResultTextLineData(std::to_string(managerLogic->moves), white, false,
+                         std::to_string(stats.Get(StatsType::moves, type)), white)};
+  hud.ShowResult("", lines, managerLogic->isGameWin, {ResultButtonData("New Game", 2, [this] { OnWinDealGame(); })});
+}
+
+void StageManager::PopUpReturnToCalendar() {
+  platform::Log::Info("PopUpReturnToCalendar");
+  if (!managerLogic->isGameWin) return;
+  platform::Color white{1, 1, 1, 1};
+  hud.ShowScroll("Total Score",
+                 {ResultTextLineData("Total Score", white, true, StringsConvert::ConvertToComaFormat(managerLogic->score),
+                                     platform::Color{0, 1, 0, 1}),
+                  ResultTextLineData("", white), ResultTextLineData("Pleace check your network connection", white)},
+                 managerLogic->isGameWin, {ResultButtonData("Continue", 1, [this] { OnReturnCalendarClose(); })});
+}
+
+void StageManager::OnWinDealGame() {
+  Settings().randomDeal = false;
+  hud.Close();
+  managerLogic->SetStopStatsAndSetting();
+  hud.SetWinGame(false);
+  hud.VisibleLayout(true);
+  GeneralNewGame();
+}
+
+void StageManager::OnReturnCalendarClose() {
+  hud.Close();
+  managerLogic->SetStopStatsAndSetting();
+  GeneralBackToCalendar();
+}
+
+// ---- leaving a game -------------------------------------------------------------------------------
+
+void StageManager::ResetActivity() {
+  executor.Reset();
+  commandUpdater->Reset();
+  commandUpdater->pause = false;
+  if (viewer) viewer->UnblinkAll();
+  if (auto* view = View()) {
+    view->ResetView();
+    view->StopAutoMove();
+  }
+  hud.SetSolutionLayout(false);
+  hud.HideTriggers();
+  autoCompleteRunning = false;
+  solutionRunning = false;
+  Settings().isSolutionMode = false;
+}
+
+void StageManager::GeneralNewGame() {
+  managerLogic->RecordGameLeft();
+  ResetActivity();
+  hud.VisibleButtonComplete(false);
+  if (auto* flow = GameFlowDispatcher::Instance()) {
+    flow->NewGame();
+  } else {
+    OnNewGame();
+  }
+}
+
+void StageManager::GeneralRestartGame() {
+  managerLogic->RecordGameLeft();
+  ResetActivity();
+  hud.VisibleButtonComplete(false);
+  if (auto* flow = GameFlowDispatcher::Instance()) {
+    flow->RestartGame();
+  } else {
+    OnRestartGame();
+  }
+}
+
+void StageManager::GeneralBackToMenu() {
+  ResetActivity();
+  if (auto* flow = GameFlowDispatcher::Instance()) flow->FromManagerToMenu();
+}
+
+void StageManager::GeneralBackToCalendar() {
+  managerLogic->RecordGameLeft();
+  ResetActivity();
+  Settings().isGameStarted = false;
+  if (auto* flow = GameFlowDispatcher::Instance()) flow->FromManagerToCalendar();
+}
+
+void StageManager::GeneralBackToSettings() {
+  if (auto* flow = GameFlowDispatcher::Instance()) flow->FromManagerToSettings();
+}
+
+void StageManager::OnBreakGameReturnToCalendarClose() {
+  Settings().isCalendarGame = false;
+  hud.Close();
+  managerLogic->SetStopStatsAndSetting();
+  GeneralBackToCalendar();
+}
+
+}  // namespace solitaire

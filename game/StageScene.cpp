@@ -1,0 +1,173 @@
+#include "game/StageScene.h"
+
+#include "game/ContinueModeGame.h"
+#include "game/DeviceOrientationHandler.h"
+#include "game/GameFlowDispatcher.h"
+#include "game/GameProgress.h"
+#include "game/GameStore.h"
+#include "game/StageManager.h"
+#include "game/StatsSettings.h"
+#include "hud/GameSettings.h"
+#include "hud/SettingsResources.h"
+#include "platform/app/App.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "view/BetweenDistanceCard.h"
+#include "view/CardHeader.h"
+#include "view/CardItem.h"
+#include "view/CardItemsBuilder.h"
+#include "view/CardItemsDeck.h"
+#include "view/SmoothMovementManager.h"
+#include "view/SolitaireStageViewHelperClass.h"
+#include "view/StageLayout.h"
+#include "view/StageView.h"
+
+namespace solitaire {
+namespace {
+
+// Marks an app whose saved settings have had their start-up steps.
+struct StartUpDone {};
+
+void PrepareApp(platform::App& app) {
+  if (!app.GetResources().Has<GameSettings>(GameSettings::RESOURCE_NAME)) SettingsResources::Register(app);
+  if (app.Instances().Find<StartUpDone>()) return;
+  app.Instances().Adopt(std::make_shared<StartUpDone>(), /*keepAcrossScenes=*/true);
+  if (!app.HasDevice()) return;
+  GameProgress progress(GameStore::Of(app), GameSettings::Instance(app), app.GetDevice());
+  progress.InitPlayerPref();
+  progress.InitNamePref();
+  progress.InitCalendarPref();
+}
+
+CardItem* Holder(platform::Node& table, const char* name, bool tableau, bool foundation, bool deck,
+                 platform::Vec2 childStep, platform::Vec2 openStep) {
+  platform::Node* node = table.AddChild(name);
+  node->SetSizeDelta(StageLayout::CARD_SIZE);
+  auto* image = node->AddComponent<platform::Image>();
+  image->SetColor({1, 1, 1, 0.15f});
+  image->SetRaycastTarget(false);
+  CardItem* holder = node->AddComponent<CardItem>();
+  holder->isRoot = true;
+  holder->isTableu = tableau;
+  holder->isFoundation = foundation;
+  holder->isDeck = deck;
+  holder->offsetForAllChilds = childStep;
+  holder->offsetForAllChildsOpened = openStep;
+  node->AddComponent<CardHeader>();
+  if (tableau) node->AddComponent<BetweenDistanceCard>();
+  return holder;
+}
+
+void ApplyCanvas(platform::CanvasScaler& scaler, bool portrait) {
+  scaler.SetReferenceResolution(portrait ? platform::Vec2{1080, 1920} : platform::Vec2{1920, 1080});
+  scaler.SetMatchWidthOrHeight(portrait ? 0.0f : 1.0f);
+}
+
+}  // namespace
+
+void StageScene::Build(platform::App& app) {
+  PrepareApp(app);
+  platform::World& world = app.GetWorld();
+
+  // The controllers first: the view and the HUD find them when they wake.
+  platform::Node* control = world.CreateNode(StageManager::NODE_NAME);
+  control->AddComponent<StatsSettings>();
+  control->AddComponent<DeviceOrientationHandler>();
+  ContinueModeGame* continueMode = control->AddComponent<ContinueModeGame>();
+  StageManager* manager = control->AddComponent<StageManager>();
+  GameFlowDispatcher* flow = control->AddComponent<GameFlowDispatcher>();
+  flow->stageManager = manager;
+
+  platform::Node* canvas = world.CreateNode("Canvas");
+  canvas->AddComponent<platform::Canvas>();
+  auto* scaler = canvas->AddComponent<platform::CanvasScaler>();
+  scaler->SetMode(platform::CanvasScaler::Mode::ScaleWithScreenSize);
+  ApplyCanvas(*scaler, app.GetScreen().IsPortrait());
+
+  platform::Node* background = canvas->AddChild("Background");
+  background->Stretch();
+  auto* fill = background->AddComponent<platform::Image>();
+  fill->SetColor({0.05f, 0.35f, 0.15f, 1});
+  fill->SetRaycastTarget(false);
+
+  platform::Node* table = canvas->AddChild(SolitaireStageViewHelperClass::NODE_NAME);
+  table->Stretch();
+  auto* speeds = table->AddComponent<SmoothMovementManager>();
+  speeds->distMove = 3;
+  auto* view = table->AddComponent<SolitaireStageViewHelperClass>();
+  view->movementManager = speeds;
+  view->bg = background;
+  view->sizeCardPortrait = StageLayout::SIZE_CARD_PORTRAIT;
+  view->sizeCardLandSpace = StageLayout::SIZE_CARD_LANDSPACE;
+  view->isVertical = [] { return DeviceOrientationHandler::IsVertical(); };
+
+  platform::Vec2 none{0, 0};
+  const char* foundationNames[] = {"Foundation 0", "Foundation 1", "Foundation 2", "Foundation 3"};
+  for (std::size_t i = 0; i < 4; ++i)
+    view->foundationStacks[i] = Holder(*table, foundationNames[i], false, true, false, none, none);
+  const char* tableauNames[] = {"Tableau 0", "Tableau 1", "Tableau 2", "Tableau 3", "Tableau 4", "Tableau 5", "Tableau 6"};
+  for (std::size_t i = 0; i < 7; ++i)
+    view->tableuStacks[i] = Holder(*table, tableauNames[i], true, false, false, {0, -40}, {0, -90});
+  view->containerStack = Holder(*table, "Waste", false, false, true, none, none);
+  view->stockStack = Holder(*table, "Stock", false, false, true, none, none);
+  view->stockStack->GetNode().GetComponent<platform::Image>()->SetRaycastTarget(true);
+  auto* deck = view->stockStack->GetNode().AddComponent<CardItemsDeck>();
+  deck->deckHiddenContainer = view->stockStack;
+  deck->deckOpenedContainer = view->containerStack;
+  deck->manager = manager;
+  view->deckContainer = deck;
+  view->manager = manager;
+  view->originCard = CardItemsBuilder::MakeCardNode(*table, StageLayout::CARD_SIZE, "Origin Card");
+  view->originCard->GetNode().SetActive(false);
+  view->touchPoint = table->AddChild("Touch Point");
+  view->touchPoint->SetSizeDelta({1, 1});
+
+  platform::Node* adapterNode = canvas->AddChild(StageView::NODE_NAME);
+  auto* adapter = adapterNode->AddComponent<StageView>();
+  adapter->view = view;
+  adapter->cardsDeck = deck;
+  adapter->loadSuccess = [continueMode] { return continueMode->LoadSuccess(); };
+
+  view->host.loadSuccess = [continueMode] { return continueMode->LoadSuccess(); };
+  view->host.takeResume = [continueMode] { return continueMode->TakeResume(); };
+  view->host.startResume = [continueMode, manager] {
+    manager->Hud().VisibleButtonComplete(false);
+    continueMode->LoadContinueMatch();
+  };
+  view->host.saveAfterCommit = [manager] { manager->SaveCommit(); };
+  view->host.blockInput = [manager](bool on) {
+    if (on) {
+      manager->Hud().SetTrigger(true, nullptr);
+    } else {
+      manager->Hud().HideTriggers();
+    }
+  };
+  view->host.blockPartial = [manager](bool on) {
+    if (on) {
+      manager->Hud().SetTrigger(false, nullptr);
+    } else {
+      manager->Hud().HidePartialTrigger();
+    }
+  };
+  view->host.actionButtons = [manager](bool on) { manager->Hud().VisibleButtonsAction(on); };
+  view->host.dealStarted = [manager] {
+    manager->Hud().VisibleButtonComplete(false);
+    manager->Hud().UpdateGameMode();
+  };
+
+  StageHud::Build(*canvas, *manager);
+
+  // The layout follows the window's proportions.
+  DeviceOrientationHandler* orientation = control->GetComponent<DeviceOrientationHandler>();
+  platform::Weak<platform::Node> canvasNode(canvas);
+  orientation->AddListener([scaler, canvasNode, view](bool portrait) {
+    ApplyCanvas(*scaler, portrait);
+    if (platform::Node* c = canvasNode.Get())
+      if (auto* component = c->GetComponent<platform::Canvas>()) component->Refresh();
+    view->UpdateViewSettings();
+  });
+}
+
+}  // namespace solitaire

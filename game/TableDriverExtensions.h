@@ -1,0 +1,16 @@
+#pragma once
+// The table's additions to the headless driver:
+//   tap-card ID             tap the visible part of a card or pile holder
+//   drag-card ID TARGET_ID  drag a card so that its centre lands on the target's pile top (0.25 s)
+// and the dump sections view (the view's piles), engine (the engine's twelve piles), counters,
+// settings (the stored settings fields), loadSuccess, isGameStarted, isGameWin and undoDepth.
+
+namespace platform {
+class Driver;
+}
+
+namespace solitaire {
+
+void RegisterTableDriverExtensions(platform::Driver& driver);
+
+}  // namespace solitaire

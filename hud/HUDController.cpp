@@ -1,0 +1,239 @@
+#include "hud/HUDController.h"
+
+#include "hud/GameSettings.h"
+#include "hud/HideBottomPanelAnim.h"
+#include "hud/IHUDActions.h"
+#include "hud/StatusBar.h"
+#include "platform/app/App.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Node.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "screens/ButtonModel.h"
+#include "screens/PopUpManager.h"
+#include "screens/PopUpWindow.h"
+#include "services/AdvertisementManager.h"
+
+namespace solitaire {
+
+// ---- access and wiring ----
+
+HUDController* HUDController::instance() {
+  platform::App* app = platform::App::Current();
+  return app ? instance(*app) : nullptr;
+}
+
+HUDController* HUDController::instance(platform::App& app) { return app.Instances().Find<HUDController>(); }
+
+void HUDController::Awake() {
+  if (!GetApp().Instances().Claim(this)) {
+    Destroy();  // a second HUD in the scene removes itself
+    return;
+  }
+  requestInterstitial_ = [] { AdvertisementManager::ShowInterstitial(0, nullptr, InterstitialKind::Any); };
+}
+
+void HUDController::Start() {}
+
+void HUDController::RefreshWindowControls() {
+  PopUpManager* popUps = PopUpManager::Instance(GetApp());
+  const bool settings = popUps && popUps->HasWindow(PopUpKind::Settings);
+  for (auto& b : optionsButtons_)
+    if (auto* n = b.Get(); n && n->ActiveSelf() != settings) n->SetActive(settings);
+}
+
+void HUDController::Update() {
+  RefreshWindowControls();
+  // The desktop shortcuts act like their buttons (OnShortcut refuses them when the button could
+  // not be pressed now).
+  const platform::Input& input = GetApp().GetInput();
+  if (input.GetKeyUp(platform::Key::Undo)) OnShortcut(HudShortcut::Undo);
+  if (input.GetKeyUp(platform::Key::Hint)) OnShortcut(HudShortcut::Hint);
+  if (input.GetKeyUp(platform::Key::NewGame)) OnShortcut(HudShortcut::NewGameMenu);
+  if (input.GetKeyUp(platform::Key::Draw)) OnShortcut(HudShortcut::DrawFromStock);
+  // Follows the orientation: the layout of the new one is shown (none while WinGame).
+  const bool vertical = IsVertical();
+  if ((vertical ? 1 : 0) != lastVertical_) {
+    lastVertical_ = vertical ? 1 : 0;
+    OnOrientationChanged(vertical);
+  }
+}
+
+void HUDController::OnDestroy() { GetApp().Instances().Release(this); }
+
+void HUDController::SetActions(IHUDActions* actions, HudStageLink link) {
+  managerHUD_ = actions;
+  link_ = std::move(link);
+}
+
+void HUDController::SetParts(const Parts& parts) {
+  portraitLayout_ = parts.portraitLayout;
+  landSpaceLayout_ = parts.landSpaceLayout;
+  topPanelPortrait_ = parts.topPanelPortrait;
+  triggerLess_ = parts.triggerLess;
+  triggerFull_ = parts.triggerFull;
+  noHintsDetected_.assign(parts.noHintsDetected.begin(), parts.noHintsDetected.end());
+  playModes_ = parts.playModes;
+  buttonAutoComplete_.assign(parts.buttonAutoComplete.begin(), parts.buttonAutoComplete.end());
+  buttonsAction_ = parts.buttonsAction;
+  optionsButtons_.assign(parts.optionsButtons.begin(), parts.optionsButtons.end());
+  statusBars_ = parts.statusBars;
+  bottomPanel_ = parts.bottomPanel;
+  bottomPanelLandscape_ = parts.bottomPanelLandscape;
+  popUpWindow_ = parts.popUpWindow;
+}
+
+// ---- counters ----
+
+void HUDController::UpdateGameMode() {
+  const GameSettings& s = GameSettings::Instance(GetApp());
+  const char* mode = s.isCalendarGame ? "DAILY" : s.randomDeal ? "RANDOM" : "WINNING";
+  for (platform::Text* label : playModes_) label->SetText(mode);
+}
+
+void HUDController::SetBarsVisibility(bool isMoveTime, bool isMoveTime2, bool isScore) {
+  for (StatusBar* bar : statusBars_) bar->SetVisibility(isMoveTime, isMoveTime2, isScore);
+}
+
+void HUDController::ResetStatusBars() {
+  for (StatusBar* bar : statusBars_) bar->reset();
+}
+
+void HUDController::SetMove(int moves) {
+  for (StatusBar* bar : statusBars_) bar->SetMove(moves);
+}
+
+void HUDController::SetTime(int seconds) {
+  for (StatusBar* bar : statusBars_) bar->SetTime(seconds);
+}
+
+void HUDController::SetScore(int score) {
+  for (StatusBar* bar : statusBars_) bar->SetScore(score);
+}
+
+// ---- buttons and layouts ----
+
+void HUDController::VisibleButtonsAction(bool visible) {
+  for (platform::Button* b : buttonsAction_) b->SetInteractable(visible);
+}
+
+void HUDController::setTrigger(bool isFull, std::function<void()> action) {
+  actionForTrigger_ = std::move(action);
+  // The blockers lie beneath the windows of the pop-up layer: a dialog over a blocked table
+  // still takes its taps.
+  if (auto* n = (isFull ? triggerFull_ : triggerLess_).Get()) n->SetActive(true);
+}
+
+void HUDController::triggerClick() {
+  // A copy: the action usually hides the blocker and may set a new one.
+  auto action = actionForTrigger_;
+  if (action) action();
+}
+
+void HUDController::HideTriggers() {
+  if (auto* n = triggerLess_.Get()) n->SetActive(false);
+  if (auto* n = triggerFull_.Get()) n->SetActive(false);
+}
+
+platform::Node* HUDController::TriggerLess() const { return triggerLess_.Get(); }
+platform::Node* HUDController::TriggerFull() const { return triggerFull_.Get(); }
+
+bool HUDController::TriggerShown() const {
+  return (triggerLess_ && triggerLess_->ActiveSelf()) || (triggerFull_ && triggerFull_->ActiveSelf());
+}
+
+bool HUDController::IsVertical() const {
+  if (link_.isVertical) return link_.isVertical();
+  return GetApp().GetScreen().IsPortrait();
+}
+
+void HUDController::VisibleLayout(bool visible) {
+  winGame_ = !visible;
+  const bool vertical = IsVertical();
+  if (auto* n = portraitLayout_.Get()) n->SetActive(visible && vertical);
+  if (auto* n = landSpaceLayout_.Get()) n->SetActive(visible && !vertical);
+}
+
+void HUDController::OnOrientationChanged(bool isVertical) {
+  lastVertical_ = isVertical ? 1 : 0;
+  const bool visible = !winGame_;
+  if (auto* n = portraitLayout_.Get()) n->SetActive(visible && isVertical);
+  if (auto* n = landSpaceLayout_.Get()) n->SetActive(visible && !isVertical);
+  if (popUpWindow_) popUpWindow_->ApplyOrientation(isVertical);
+}
+
+platform::Node* HUDController::ActiveLayout() const {
+  if (portraitLayout_ && portraitLayout_->ActiveSelf()) return portraitLayout_.Get();
+  if (landSpaceLayout_ && landSpaceLayout_->ActiveSelf()) return landSpaceLayout_.Get();
+  return nullptr;
+}
+
+void HUDController::ToggleBottomPanel() {
+  HideMenu();
+  playClicked_ = false;
+  isBottomPanelShown_ = !isBottomPanelShown_;
+  if (bottomPanel_) bottomPanel_->ShowPanel(isBottomPanelShown_);
+  if (bottomPanelLandscape_) bottomPanelLandscape_->ShowPanel(isBottomPanelShown_);
+}
+
+void HUDController::SetSolutionLayout(bool isSet) {
+  solutionLayout_ = isSet;
+  if (auto* n = topPanelPortrait_.Get()) n->SetActive(!isSet);
+  if (bottomPanel_) bottomPanel_->ShowSolutionControlls(isSet);
+  if (bottomPanelLandscape_) bottomPanelLandscape_->ShowSolutionControlls(isSet);
+}
+
+void HUDController::VisibleButtonComplete(bool visible) {
+  const bool show = visible && GameSettings::Instance(GetApp()).isAutoCompleteSet;
+  for (auto& b : buttonAutoComplete_)
+    if (auto* n = b.Get()) n->SetActive(show);
+}
+
+bool HUDController::NoHintsShown() const {
+  for (auto& n : noHintsDetected_)
+    if (n && n->ActiveSelf()) return true;
+  return false;
+}
+
+// ---- advertising ----
+
+void HUDController::RequestInterstitial() {
+  if (requestInterstitial_) requestInterstitial_();
+}
+
+void HUDController::ShowAds() {
+  if (showAdsHandler_) {
+    showAdsHandler_();
+    return;
+  }
+  DefaultShowAds();
+}
+
+void HUDController::DefaultShowAds() {
+  ++countAdsNewGame_;  // at least 1 now: the rest always runs
+  platform::App& app = GetApp();
+  const std::string model = app.HasDevice() ? app.GetDevice().Model() : std::string();
+  const std::string maker = app.HasDevice() ? app.GetDevice().Maker() : std::string();
+  if (IsVertical() && link_.puedoMostrarBanner && link_.puedoMostrarBanner() && model.rfind("iPad", 0) != 0)
+    AdvertisementManager::ShowBanner();
+  std::string lowerMaker;
+  for (char c : maker) lowerMaker += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lowerMaker == "amazon") {
+    // The time scale comes back with the ad's ending result; "Shown" leaves it paused.
+    auto token = AliveToken();
+    auto restore = [&app, weak = std::weak_ptr<const void>(token)](AdResult r) {
+      if (r != AdResult::Shown && !weak.expired()) app.GetTime().SetTimeScale(1);
+    };
+    if (AdvertisementManager::IsRewardedVideoReady()) {
+      app.GetTime().SetTimeScale(0);
+      AdvertisementManager::ShowRewardedVideo([restore](AdResult r, const std::string&, double) { restore(r); });
+    } else if (AdvertisementManager::IsInterstitialReady()) {
+      app.GetTime().SetTimeScale(0);
+      AdvertisementManager::ShowInterstitial(0, restore, InterstitialKind::Any);
+    }
+  }
+  countAdsNewGame_ = 0;
+}
+
+}  // namespace solitaire

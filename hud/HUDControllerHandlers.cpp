@@ -1,0 +1,225 @@
+// The HUD's button handlers and its keyboard shortcuts.
+
+#include "hud/GameSettings.h"
+#include "hud/HUDController.h"
+#include "hud/IHUDActions.h"
+#include "platform/app/App.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "screens/ButtonModel.h"
+#include "screens/PopUpManager.h"
+#include "screens/PopUpWindow.h"
+#include "services/AdvertisementManager.h"
+
+namespace solitaire {
+
+// ---- handlers ----
+
+void HUDController::HideMenu() {
+  if (popUpWindow_) popUpWindow_->hide();
+}
+
+void HUDController::Touch() {
+  if (link_.clickAnywhere) link_.clickAnywhere();
+}
+
+void HUDController::ShowNoHints() {
+  for (auto& n : noHintsDetected_)
+    if (auto* node = n.Get()) {
+      node->SetActive(true);
+      node->SetAsLastSibling();
+    }
+  // The notice goes away by itself after a moment (or with the next tap on it).
+  StopRoutine(noHintsRoutine_);
+  noHintsRoutine_ = StartRoutine(HideNoHintsLater());
+}
+
+platform::Routine HUDController::HideNoHintsLater() {
+  co_await platform::WaitSeconds(NO_HINTS_SECONDS);
+  HideNoHints();
+}
+
+void HUDController::HideNoHints() {
+  for (auto& n : noHintsDetected_)
+    if (auto* node = n.Get()) node->SetActive(false);
+}
+
+void HUDController::OnNewPressed() {
+  if (playClicked_ || (popUpWindow_ && popUpWindow_->isOpened())) {
+    HideMenu();
+    playClicked_ = false;
+    return;
+  }
+  Touch();
+  if (popUpWindow_) {
+    std::vector<ButtonModel> entries;
+    // The calendar and the statistics come with their windows; until the app has them their
+    // entries are left out rather than opening an empty window.
+    PopUpManager* popUps = PopUpManager::Instance(GetApp());
+    if (popUps && popUps->HasWindow(PopUpKind::Calendar))
+      entries.push_back(ButtonModel().setTitle("Daily Challenge").setAction([this] { OnDailyChallengeMenu(); }));
+    entries.push_back(ButtonModel().setTitle("Random Shuffle").setAction([this] { OnRandomShuffleMenu(); }));
+    entries.push_back(ButtonModel().setTitle("Winning Deal").setAction([this] { OnWinningDealMenu(); }));
+    entries.push_back(ButtonModel().setTitle("Restart This Game").setAction([this] { OnRestartMenu(); }));
+    if (popUps && popUps->HasWindow(PopUpKind::Stats))
+      entries.push_back(ButtonModel().setTitle("Stats").setAction([this] { OnStatsPressed(); }));
+    popUpWindow_->show(entries);
+  }
+  playClicked_ = !playClicked_;
+}
+
+void HUDController::OnDailyChallengeMenu() {
+  playClicked_ = false;
+  if (managerHUD_) managerHUD_->OnDailyChallengePressed();
+  HideMenu();
+}
+
+void HUDController::OnRandomShuffleMenu() {
+  RequestInterstitial();
+  playClicked_ = false;
+  if (managerHUD_) managerHUD_->OnNewGamePressed();
+  if (link_.clearAllDataCard) link_.clearAllDataCard(true);
+  GameSettings& s = GameSettings::Instance(GetApp());
+  s.randomDeal = true;
+  s.isCalendarGame = false;
+  HideMenu();
+}
+
+void HUDController::OnWinningDealMenu() {
+  RequestInterstitial();
+  playClicked_ = false;
+  if (link_.clearAllDataCard) link_.clearAllDataCard(true);
+  GameSettings& s = GameSettings::Instance(GetApp());
+  s.randomDeal = false;
+  s.isCalendarGame = false;
+  if (managerHUD_) managerHUD_->OnNewGamePressed();
+  HideMenu();
+}
+
+void HUDController::OnRestartMenu() {
+  RequestInterstitial();
+  playClicked_ = false;
+  if (managerHUD_) managerHUD_->OnRestartPressed();
+  HideMenu();
+}
+
+void HUDController::OnStatsPressed() {
+  playClicked_ = false;
+  if (PopUpManager* popUps = PopUpManager::Instance(GetApp())) popUps->ShowStats();
+  HideMenu();
+}
+
+void HUDController::OnHintsPressed() {
+  playClicked_ = false;
+  HideMenu();
+  if (++countAdsHitHint_ > 1) {
+    countAdsHitHint_ = 0;
+    RequestInterstitial();
+  }
+  Touch();
+  if (link_.hasHint && link_.hasHint()) {
+    if (managerHUD_) managerHUD_->OnHintsPressed();
+  } else {
+    ShowNoHints();
+  }
+}
+
+void HUDController::OnUndoPressed() {
+  playClicked_ = false;
+  HideMenu();
+  if (++countAdsHitUndo_ > 1) {
+    countAdsHitUndo_ = 0;
+    RequestInterstitial();
+  }
+  Touch();
+  if (managerHUD_) managerHUD_->OnUndoPressed();
+  if (link_.visibleButtonComplete) link_.visibleButtonComplete();
+}
+
+void HUDController::OnSolutionPressed() {
+  playClicked_ = false;
+  HideMenu();
+  if (++countAdsSolution_ > 0) {
+    countAdsSolution_ = 0;
+    RequestInterstitial();
+  }
+  Touch();
+  GameSettings::Instance(GetApp()).isSolutionMode = true;
+  HideMenu();
+  if (managerHUD_) managerHUD_->OnSolutionPressed();
+}
+
+void HUDController::OnOptionsPressed() {
+  playClicked_ = false;
+  HideMenu();
+  Touch();
+  if (managerHUD_) managerHUD_->OnOptionsPressed();
+  AdvertisementManager::HideBanner();
+}
+
+void HUDController::OnManualPressed() {
+  Touch();
+  if (managerHUD_) managerHUD_->OnShowManualPressed();
+}
+
+void HUDController::OnBackToMenuPressed() {
+  Touch();
+  if (managerHUD_) managerHUD_->OnBackToMenuPressed();
+}
+
+void HUDController::OnPressAutoComplete() {
+  for (auto& b : buttonAutoComplete_)
+    if (auto* n = b.Get()) n->SetActive(false);
+  if (link_.autoCompleteGame) link_.autoCompleteGame();
+}
+
+void HUDController::OnExitSolutionPressed() {
+  if (managerHUD_) managerHUD_->OnExitSolution();
+}
+
+void HUDController::OnPauseSolutionPressed() {
+  if (link_.setSolutionPaused) link_.setSolutionPaused(true);
+}
+
+void HUDController::OnPlaySolutionPressed() {
+  if (link_.setSolutionPaused) link_.setSolutionPaused(false);
+  if (link_.setMovingSpeed) link_.setMovingSpeed(SolutionSpeed::Solution1x);
+}
+
+void HUDController::OnX2SolutionPressed() {
+  if (link_.setSolutionPaused) link_.setSolutionPaused(false);
+  if (link_.setMovingSpeed) link_.setMovingSpeed(SolutionSpeed::Solution2x);
+}
+
+void HUDController::OnX3SolutionPressed() {
+  if (link_.setSolutionPaused) link_.setSolutionPaused(false);
+  if (link_.setMovingSpeed) link_.setMovingSpeed(SolutionSpeed::Solution3x);
+}
+
+bool HUDController::OnShortcut(HudShortcut shortcut) {
+  PopUpManager* popUps = PopUpManager::Instance(GetApp());
+  if (shortcut == HudShortcut::Back) return false;  // the back key is BackScreen's
+  // Shortcuts act like the buttons: not while a window covers the table, the HUD is hidden, the
+  // replay runs or the table is busy (the action buttons greyed out).
+  if ((popUps && popUps->AnyWindowOpen()) || winGame_ || solutionLayout_ || TriggerShown()) return false;
+  for (platform::Button* b : buttonsAction_)
+    if (!b->Interactable()) return false;
+  switch (shortcut) {
+    case HudShortcut::Undo: OnUndoPressed(); return true;
+    case HudShortcut::Hint: OnHintsPressed(); return true;
+    case HudShortcut::NewGameMenu: OnNewPressed(); return true;
+    case HudShortcut::DrawFromStock:
+      if (drawFromStock_) {
+        drawFromStock_();
+      } else if (link_.drawFromStock) {
+        link_.drawFromStock();
+      } else {
+        return false;
+      }
+      return true;
+    case HudShortcut::Back: break;
+  }
+  return false;
+}
+
+}  // namespace solitaire

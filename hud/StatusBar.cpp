@@ -1,0 +1,71 @@
+#include "hud/StatusBar.h"
+
+#include <cstdio>
+
+#include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
+
+namespace solitaire {
+
+std::string StatusBar::MoveText(int moves) { return "Moves:" + std::to_string(moves); }
+
+std::string StatusBar::TimeText(int seconds) {
+  if (seconds < 0) seconds = 0;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "Time:%02d:%02d", seconds / 60, seconds % 60);
+  return buffer;
+}
+
+std::string StatusBar::ScoreText(int score) { return "Score:" + std::to_string(score); }
+
+void StatusBar::SetFields(platform::Node* moveContainer, platform::Text* moveText, platform::Node* timeContainer,
+                          platform::Text* timeText, platform::Node* scoreContainer, platform::Text* scoreText) {
+  moveTextContainer_ = moveContainer;
+  timeTextContainer_ = timeContainer;
+  scoreTextContainer_ = scoreContainer;
+  moveText_ = moveText;
+  timeText_ = timeText;
+  scoreText_ = scoreText;
+  SetMove(move_);
+  SetTime(time_);
+  SetScore(score_);
+}
+
+void StatusBar::SetVisibility(bool isMove, bool isTime, bool isScore) {
+  if (auto* n = moveTextContainer_.Get()) n->SetActive(isMove);
+  if (auto* n = timeTextContainer_.Get()) n->SetActive(isTime);
+  if (auto* n = scoreTextContainer_.Get()) n->SetActive(isScore);
+}
+
+void StatusBar::reset() {
+  SetMove(0);
+  SetTime(0);
+  SetScore(0);
+}
+
+void StatusBar::SetMove(int moves) {
+  move_ = moves;
+  moveLabel_ = MoveText(moves);
+  if (moveText_) moveText_->SetText(moveLabel_);
+}
+
+void StatusBar::SetTime(int seconds) {
+  time_ = seconds;
+  timeLabel_ = TimeText(seconds);
+  if (timeText_) timeText_->SetText(timeLabel_);
+}
+
+void StatusBar::SetScore(int score) {
+  score_ = score;
+  scoreLabel_ = ScoreText(score);
+  if (scoreText_) scoreText_->SetText(scoreLabel_);
+}
+
+const std::string& StatusBar::MoveLabel() const { return moveLabel_; }
+const std::string& StatusBar::TimeLabel() const { return timeLabel_; }
+const std::string& StatusBar::ScoreLabel() const { return scoreLabel_; }
+bool StatusBar::MoveShown() const { return moveTextContainer_ && moveTextContainer_->ActiveSelf(); }
+bool StatusBar::TimeShown() const { return timeTextContainer_ && timeTextContainer_->ActiveSelf(); }
+bool StatusBar::ScoreShown() const { return scoreTextContainer_ && scoreTextContainer_->ActiveSelf(); }
+
+}  // namespace solitaire

@@ -1,0 +1,192 @@
+#include "screens/PopUpManager.h"
+
+#include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Node.h"
+#include "screens/BackScreen.h"
+#include "screens/DialogWindowScreen.h"
+#include "screens/PopUpAnimator.h"
+#include "screens/ResultWindowScreen.h"
+#include "screens/ScrollWindowScreen.h"
+#include "screens/WinWindowsScreen.h"
+
+namespace solitaire {
+
+namespace {
+
+const char* KindName(PopUpKind kind) {
+  switch (kind) {
+    case PopUpKind::Stats: return "statistics";
+    case PopUpKind::Settings: return "settings";
+    case PopUpKind::CardBack: return "card back picker";
+    case PopUpKind::CardFace: return "card face picker";
+    case PopUpKind::PlayBackground: return "background picker";
+    case PopUpKind::Rule: return "rules";
+    case PopUpKind::Calendar: return "calendar";
+    case PopUpKind::Win: return "win effect";
+    case PopUpKind::Result: return "result";
+    case PopUpKind::Scroll: return "daily result";
+    case PopUpKind::Dialog: return "dialog";
+  }
+  return "window";
+}
+
+using Direction = PopUpAnimator::Direction;
+
+}  // namespace
+
+PopUpManager* PopUpManager::Instance() {
+  platform::App* app = platform::App::Current();
+  return app ? Instance(*app) : nullptr;
+}
+
+PopUpManager* PopUpManager::Instance(platform::App& app) {
+  if (auto* found = app.Instances().Find<PopUpManager>()) return found;
+  platform::Node* node = app.GetWorld().Find(NODE_NAME, true);
+  return node ? node->GetComponentInChildren<PopUpManager>(true) : nullptr;
+}
+
+void PopUpManager::Awake() {
+  if (!GetApp().Instances().Claim(this)) Destroy();
+}
+
+// Windows draw above whatever the scene added to the canvas after the layer was built.
+void PopUpManager::Start() { GetNode().SetAsLastSibling(); }
+
+void PopUpManager::OnDestroy() { GetApp().Instances().Release(this); }
+
+void PopUpManager::SetParts(PopUpAnimator* animator, BackScreen* back) {
+  animator_ = animator;
+  back_ = back;
+}
+
+bool PopUpManager::IsVertical() const {
+  if (hooks_.isVertical) return hooks_.isVertical();
+  return GetApp().GetScreen().IsPortrait();
+}
+
+void PopUpManager::RegisterWindow(PopUpKind kind, platform::Node& window) {
+  window.SetActive(false);
+  if (platform::Node* holder = holder_.Get()) window.SetParent(holder, false);
+  windows_[static_cast<std::size_t>(kind)] = &window;
+}
+
+bool PopUpManager::HasWindow(PopUpKind kind) const { return Window(kind) != nullptr; }
+
+platform::Node* PopUpManager::Window(PopUpKind kind) const { return windows_[static_cast<std::size_t>(kind)].Get(); }
+
+DialogWindowScreen* PopUpManager::Dialog() const {
+  platform::Node* w = Window(PopUpKind::Dialog);
+  return w ? w->GetComponent<DialogWindowScreen>() : nullptr;
+}
+ResultWindowScreen* PopUpManager::Result() const {
+  platform::Node* w = Window(PopUpKind::Result);
+  return w ? w->GetComponent<ResultWindowScreen>() : nullptr;
+}
+ScrollWindowScreen* PopUpManager::Scroll() const {
+  platform::Node* w = Window(PopUpKind::Scroll);
+  return w ? w->GetComponent<ScrollWindowScreen>() : nullptr;
+}
+WinWindowsScreen* PopUpManager::WinEffect() const {
+  platform::Node* w = Window(PopUpKind::Win);
+  return w ? w->GetComponent<WinWindowsScreen>() : nullptr;
+}
+
+std::vector<std::string> PopUpManager::OpenWindowNames() const {
+  std::vector<std::string> names;
+  if (!animator_) return names;
+  for (const PopUpData& d : animator_->Windows())
+    if (const platform::Node* obj = d.Obj()) names.push_back(obj->Name());
+  return names;
+}
+
+bool PopUpManager::AnyWindowOpen() const { return !OpenWindowNames().empty(); }
+
+platform::Node* PopUpManager::Prepare(PopUpKind kind, bool countsForBack) {
+  platform::Node* window = Window(kind);
+  if (!window || !animator_) {
+    // No marker either: a back press must not be spent on a window that never opened.
+    platform::Log::Warning(std::string("The ") + KindName(kind) + " window is not part of the app yet");
+    return nullptr;
+  }
+  if (countsForBack && back_) back_->AddWindow();
+  // A window still sliding out after its Close() may be opened again at once (a dialog button
+  // that closes its dialog and asks the next question): its slide-out ends now.
+  if (animator_->IsClosing(*window)) animator_->FinishSlide();
+  if (animator_->IsPresentWindowInPopUp(*window)) return nullptr;
+  if (platform::Node* holder = holder_.Get(); holder && window->Parent() != holder) window->SetParent(holder, false);
+  window->SetActive(true);
+  window->SetAsLastSibling();
+  return window;
+}
+
+void PopUpManager::ShowStats() {
+  if (platform::Node* w = Prepare(PopUpKind::Stats, true)) animator_->Show(*w, Direction::FromDown, nullptr);
+}
+
+void PopUpManager::ShowSettings() {
+  if (platform::Node* w = Prepare(PopUpKind::Settings, true)) animator_->Show(*w, Direction::FromLeft, nullptr);
+}
+
+void PopUpManager::ShowCardBack(std::function<void()> func) {
+  if (platform::Node* w = Prepare(PopUpKind::CardBack, true)) animator_->Show(*w, Direction::FromLeft, std::move(func));
+}
+
+void PopUpManager::ShowCardFace(std::function<void()> func) {
+  if (platform::Node* w = Prepare(PopUpKind::CardFace, true)) animator_->Show(*w, Direction::FromLeft, std::move(func));
+}
+
+void PopUpManager::ShowPlayBackground(std::function<void()> func) {
+  if (platform::Node* w = Prepare(PopUpKind::PlayBackground, true))
+    animator_->Show(*w, Direction::FromLeft, std::move(func));
+}
+
+void PopUpManager::ShowRule() {
+  if (platform::Node* w = Prepare(PopUpKind::Rule, true)) animator_->Show(*w, Direction::FromRight, nullptr);
+}
+
+void PopUpManager::ShowCalendar() {
+  if (platform::Node* w = Prepare(PopUpKind::Calendar, true)) animator_->Show(*w, Direction::Central, nullptr);
+}
+
+void PopUpManager::ShowWin(std::function<void()> func) {
+  if (platform::Node* w = Prepare(PopUpKind::Win, false)) animator_->Show(*w, Direction::Central, std::move(func));
+}
+
+void PopUpManager::ShowResult(std::string titleData, std::vector<ResultTextLineData> listData, bool isAwarded,
+                              std::vector<ResultButtonData> buttonData) {
+  platform::Node* w = Prepare(PopUpKind::Result, false);
+  if (!w) return;
+  if (auto* screen = w->GetComponent<ResultWindowScreen>()) {
+    screen->Init(std::move(titleData), std::move(listData), isAwarded, std::move(buttonData));
+    screen->StartRoutine(screen->Build());
+  }
+  animator_->Show(*w, Direction::FromLeft, nullptr);
+}
+
+void PopUpManager::ShowScroll(std::string titleData, std::vector<ResultTextLineData> listData, bool isAwarded,
+                              std::vector<ResultButtonData> buttonData) {
+  platform::Node* w = Prepare(PopUpKind::Scroll, false);
+  if (!w) return;
+  auto* screen = w->GetComponent<ScrollWindowScreen>();
+  if (screen) screen->Init(std::move(titleData), std::move(listData), isAwarded, std::move(buttonData));
+  animator_->Show(*w, Direction::FromLeft, nullptr);
+  if (screen) screen->Build();
+}
+
+void PopUpManager::ShowDialog(std::string headData, std::string infoData, std::vector<ResultButtonData> buttonData) {
+  platform::Node* w = Prepare(PopUpKind::Dialog, false);
+  if (!w) return;
+  if (auto* screen = w->GetComponent<DialogWindowScreen>()) {
+    screen->Init(std::move(headData), std::move(infoData), std::move(buttonData));
+    screen->Build();
+  }
+  animator_->Show(*w, Direction::FromRight, nullptr);
+}
+
+void PopUpManager::Close() {
+  if (animator_) animator_->CloseLastWindow();
+  if (back_) back_->RemoveWindow();
+}
+
+}  // namespace solitaire

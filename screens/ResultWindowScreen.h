@@ -1,0 +1,73 @@
+#pragma once
+// The result window of an ordinary game: score, time and moves of this game against the best
+// ones, and its buttons. The buttons made at the first build stay for every later build. A new best
+// time of a won game shows the best-score burst half a second after the window opens. The window is
+// smaller in landscape (scale 0.7).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Weak.h"
+#include "screens/ResultButtonData.h"
+#include "screens/ResultTextLineData.h"
+
+namespace platform {
+class Node;
+class Text;
+}  // namespace platform
+
+namespace solitaire {
+
+class ParticleBurst;
+
+class ResultWindowScreen : public platform::Component {
+ public:
+  using ButtonFactory = std::function<platform::Node*(platform::Node& parent)>;
+
+  struct Parts {
+    platform::Text* headText = nullptr;
+    platform::Text* currentScoreText = nullptr;
+    platform::Text* bestScoreText = nullptr;
+    platform::Text* currentTimeText = nullptr;
+    platform::Text* bestTimeText = nullptr;
+    platform::Text* currentMovesText = nullptr;
+    platform::Text* bestMovesText = nullptr;
+    std::vector<platform::Node*> cupMarks;   // one per row (score, time, moves)
+    platform::Node* buttonsRT = nullptr;
+    ButtonFactory buttonPref;
+    platform::Node* eff_HighScrore = nullptr;  // null: no best-score effect
+  };
+  void SetParts(Parts parts);
+
+  void Init(std::string title, std::vector<ResultTextLineData> list, bool isAwarded, std::vector<ResultButtonData> buttons);
+  // The build routine (started by the pop-up manager).
+  platform::Routine Build();
+
+  bool IsWin() const { return isWin_; }
+  std::vector<std::string> ButtonLabels() const;
+  // The texts of the rows: score, time, moves, each current then best.
+  std::vector<std::string> RowTexts() const;
+  const std::string& Title() const { return titleData_; }
+  bool HighScoreShown() const;
+
+ protected:
+  void Update() override;
+
+ private:
+  bool CurrentVertical() const;
+
+  Parts parts_;
+  platform::Weak<platform::Node> effect_;
+  std::string titleData_;
+  std::vector<ResultTextLineData> listData_;
+  std::vector<ResultButtonData> buttonData_;
+  std::vector<platform::Weak<platform::Node>> buttons_;
+  int isVertical_ = -1;   // orientation last applied (-1: none yet)
+  bool isTitle_ = false;
+  bool isList_ = false;
+  bool isWin_ = false;
+};
+
+}  // namespace solitaire

@@ -1,0 +1,185 @@
+// The table on the real binary: a dealt table, a whole game won by playing the deal's stored solution
+// through real drags and taps, and a kill -9 after three moves with the game back at the next start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/e2e/Subprocess.h"
+
+namespace {
+
+using e2e::Subprocess;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+fs::path FreshDataDir(const std::string& name) {
+  fs::path dir = fs::path(testing::TempDir()) / ("solitaire-e2e-table-" + name);
+  fs::remove_all(dir);
+  return dir;
+}
+
+std::vector<std::string> Interactive(const fs::path& dataDir, int seed) {
+  return {SOLITAIRE_BINARY, "--headless", "--size", "1080x1920", "--data-dir", dataDir.string(), "--script", "-",
+          "--seed", std::to_string(seed)};
+}
+
+json Dump(Subprocess& app) {
+  app.WriteLine("dump -");
+  return json::parse(app.ReadLine());
+}
+
+// "" when the engine and the view hold the same table.
+std::string Disagreement(const json& state) {
+  const json& view = state["view"]["piles"];
+  const json& engine = state["engine"]["piles"];
+  json deck = json::array();
+  for (auto it = view["-100"].rbegin(); it != view["-100"].rend(); ++it) deck.push_back(*it);
+  for (const auto& card : view["-300"]) deck.push_back(card);
+  std::string problem;
+  if (deck != engine["-100"]) problem += "stock/waste; ";
+  for (const char* holder : {"-101", "-102", "-103", "-104", "-105", "-106", "-107", "-108", "-109", "-110", "-111"})
+    if (view[holder] != engine[holder]) problem += std::string(holder) + "; ";
+  return problem;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(TableEndToEnd, TheAppOpensOnADealtTable) {
+  fs::path data = FreshDataDir("deal");
+  Subprocess app({SOLITAIRE_BINARY, "--headless", "--size", "1080x1920", "--data-dir", data.string(), "--script",
+                  std::string(E2E_SCRIPTS) + "/table-deal.script", "--seed", "5"});
+  json state = json::parse(app.ReadLine());
+  EXPECT_EQ(app.Wait(), 0) << app.Errors();
+  EXPECT_EQ(state["scene"], "Stage");
+  EXPECT_TRUE(state["loadSuccess"].get<bool>());
+  EXPECT_EQ(state["view"]["piles"]["-100"].size(), 24u);
+  EXPECT_EQ(Disagreement(state), "");
+  EXPECT_EQ(state["undoDepth"], 0);
+  fs::remove_all(data);
+}
+
+TEST(TableEndToEnd, TheStoredSolutionPlayedThroughDragsAndTapsWinsTheGame) {
+  fs::path data = FreshDataDir("win");
+  Subprocess app(Interactive(data, 3));
+  app.WriteLine("wait 2.5");
+  json state = Dump(app);
+  std::stringstream solution(state["settings"]["data2"].get<std::string>());
+  std::string step;
+  int played = 0;
+  while (std::getline(solution, step, '*')) {
+    int action = 0, from = 0, to = 0;
+    char colon = 0;
+    std::stringstream fields(step);
+    fields >> action >> colon >> from >> colon >> to;
+    if (action == 1) {
+      app.WriteLine("drag-card " + std::to_string(from) + " " + std::to_string(to));
+    } else if (action >= 3 && action <= 6) {
+      app.WriteLine("tap-card -100");
+    } else {
+      continue;
+    }
+    app.WriteLine("wait 0.4");
+    ++played;
+  }
+  app.WriteLine("wait 1");
+  app.WriteLine("quit");
+  EXPECT_EQ(app.Wait(60000), 0) << app.Errors();
+  EXPECT_GT(played, 50);
+  std::string log = ReadFile(data / "log.txt");
+  EXPECT_NE(log.find("Game won: score"), std::string::npos) << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
+  fs::remove_all(data);
+}
+
+TEST(TableEndToEnd, AGameKilledAfterThreeMovesIsBackWithItsLayoutCountersAndUndo) {
+  fs::path data = FreshDataDir("kill");
+  json dealt, saved;
+  {
+    Subprocess app(Interactive(data, 8));
+    app.WriteLine("wait 2.5");
+    dealt = Dump(app);
+    // Two draws and a card move (the first open card that has somewhere to go).
+    for (int i = 0; i < 2; ++i) {
+      app.WriteLine("tap-card -100");
+      app.WriteLine("wait 0.6");
+    }
+    json state = Dump(app);
+    json piles = state["view"]["piles"];
+    for (const auto& [holder, cards] : piles.items()) {
+      if (holder == "-100" || cards.empty() || state["undoDepth"] == 3) continue;
+      app.WriteLine("tap-card " + std::to_string(cards.back()[0].get<int>()));
+      app.WriteLine("wait 0.6");
+      state = Dump(app);
+    }
+    while (state["undoDepth"].get<int>() < 3) {
+      app.WriteLine("tap-card -100");
+      app.WriteLine("wait 0.6");
+      state = Dump(app);
+    }
+    saved = state;
+    app.Wait(0);  // SIGKILL at once: no quit, no further frame
+  }
+  Subprocess app(Interactive(data, 99));
+  app.WriteLine("wait 2.5");
+  json resumed = Dump(app);
+  EXPECT_EQ(resumed["view"]["piles"], saved["view"]["piles"]);
+  EXPECT_EQ(Disagreement(resumed), "");
+  EXPECT_EQ(resumed["counters"]["moves"], saved["counters"]["moves"]);
+  EXPECT_EQ(resumed["counters"]["score"], saved["counters"]["score"]);
+  EXPECT_EQ(resumed["undoDepth"], 3);
+  for (int i = 0; i < 3; ++i) {
+    app.WriteLine("tap-node Undo");
+    app.WriteLine("wait 0.6");
+  }
+  json undone = Dump(app);
+  EXPECT_EQ(undone["view"]["piles"], dealt["view"]["piles"]) << "undo reaches the interrupted game's own deal";
+  EXPECT_EQ(Disagreement(undone), "");
+  app.WriteLine("quit");
+  EXPECT_EQ(app.Wait(), 0) << app.Errors();
+  fs::remove_all(data);
+}
+
+TEST(TableEndToEnd, AHintChangesNothingAndTheSolutionReplayEndsInItsDialogWithoutAWin) {
+  fs::path data = FreshDataDir("solution");
+  Subprocess app(Interactive(data, 4));
+  app.WriteLine("wait 2.5");
+  json dealt = Dump(app);
+  app.WriteLine("tap-node Hints");
+  app.WriteLine("wait 2");
+  json hinted = Dump(app);
+  EXPECT_EQ(hinted["view"]["piles"], dealt["view"]["piles"]) << "a hint moves a card there and back";
+  EXPECT_EQ(hinted["undoDepth"], 0);
+  EXPECT_EQ(Disagreement(hinted), "");
+
+  std::size_t steps = 0;
+  for (char c : dealt["settings"]["data2"].get<std::string>()) steps += c == '*';
+  app.WriteLine("tap-node Solution");
+  app.WriteLine("wait " + std::to_string(5 + (steps + 1) * 10 / 45 + 2));
+  json replayed = Dump(app);
+  EXPECT_FALSE(replayed["isGameWin"].get<bool>()) << "a replayed solution is never a win";
+  for (const char* holder : {"-101", "-102", "-103", "-104"}) EXPECT_EQ(replayed["view"]["piles"][holder].size(), 13u);
+  EXPECT_EQ(Disagreement(replayed), "");
+  ASSERT_TRUE(replayed["dialog"].is_object()) << replayed["windows"].dump();
+  EXPECT_EQ(replayed["dialog"]["head"], "DONE");
+
+  app.WriteLine("tap-text Restart");
+  app.WriteLine("wait 3");
+  json restarted = Dump(app);
+  EXPECT_EQ(restarted["view"]["piles"], dealt["view"]["piles"]) << "the same deal again";
+  EXPECT_EQ(restarted["undoDepth"], 0);
+  EXPECT_EQ(Disagreement(restarted), "");
+  app.WriteLine("quit");
+  EXPECT_EQ(app.Wait(), 0) << app.Errors();
+  fs::remove_all(data);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#pragma once
+// The real app in-process on the table scene, driven through the headless driver like a finger, with
+// helpers that read the dump and check the table's invariants: the engine's piles equal the view's
+// (the stock read from its top, then the waste) and the 52 cards lie on the table once each.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessSession.h"
+#include "game/ContinueModeGame.h"
+#include "game/GameFlowDispatcher.h"
+#include "game/StageManager.h"
+#include "hud/GameSettings.h"
+#include "platform/app/App.h"
+#include "platform/headless/Driver.h"
+#include "view/CardItem.h"
+#include "view/SolitaireStageViewHelperClass.h"
+
+namespace solitaire::test {
+
+inline const char* kHolders[] = {"-101", "-102", "-103", "-104", "-105", "-106", "-107", "-108", "-109", "-110", "-111"};
+
+class TableSession {
+ public:
+  explicit TableSession(std::filesystem::path dataDir, std::uint64_t seed = 7, int width = 1080, int height = 1920) {
+    SessionOptions options;
+    options.width = width;
+    options.height = height;
+    options.dataDir = std::move(dataDir);
+    options.seed = seed;
+    options.writeLogFile = false;
+    session = std::make_unique<HeadlessSession>(options, out, err);
+  }
+
+  // Carries out one driver line; fails the test when it cannot be carried out.
+  void Run(const std::string& line) {
+    auto outcome = session->GetDriver().Execute(line);
+    ASSERT_NE(outcome, platform::Driver::Outcome::Failed) << line << ": " << session->GetDriver().LastError();
+  }
+  nlohmann::ordered_json Dump() { return session->GetDriver().Dump(); }
+  // The table part of the dump (view, engine, undoDepth, isGameWin), read from the objects: usable
+  // while another section of the full dump cannot be written (the HUD's, with its layout hidden
+  // after a win).
+  nlohmann::ordered_json TableState() {
+    nlohmann::ordered_json state;
+    nlohmann::ordered_json view = nlohmann::ordered_json::object();
+    for (const char* holder : {"-100", "-300", "-101", "-102", "-103", "-104", "-105", "-106", "-107", "-108", "-109",
+                               "-110", "-111"}) {
+      nlohmann::ordered_json cards = nlohmann::ordered_json::array();
+      CardItem* pile = View().FindCardItem(std::stoi(holder));
+      for (CardItem* c = pile ? pile->childCard : nullptr; c; c = c->childCard) cards.push_back({c->Id, c->isOppened});
+      view[holder] = cards;
+    }
+    state["view"] = {{"piles", view}, {"busy", View().IsBusy()}};
+    nlohmann::ordered_json engine = nlohmann::ordered_json::object();
+    for (const auto& [holder, cards] : Manager().EnginePiles()) {
+      nlohmann::ordered_json list = nlohmann::ordered_json::array();
+      for (const auto& [id, open] : cards) list.push_back({id, open});
+      engine[std::to_string(holder)] = list;
+    }
+    state["engine"] = Manager().GetSolitaire() ? nlohmann::ordered_json{{"piles", engine}} : nlohmann::ordered_json();
+    state["undoDepth"] = Manager().Executor().Count();
+    state["isGameWin"] = Manager().GetManagerLogic().isGameWin;
+    return state;
+  }
+  platform::App& App() { return session->GetApp(); }
+  StageManager& Manager() { return *App().Instances().Find<StageManager>(); }
+  SolitaireStageViewHelperClass& View() { return *App().Instances().Find<SolitaireStageViewHelperClass>(); }
+  ContinueModeGame& Continue() { return *App().Instances().Find<ContinueModeGame>(); }
+  GameSettings& Settings() { return GameSettings::Instance(App()); }
+  // Ends the run the way a killed process does: no quit, no further frame.
+  void Kill() { session.reset(); }
+
+  // "" when engine and view hold the same table with 52 cards once each, else what differs.
+  static std::string Disagreement(const nlohmann::ordered_json& state) {
+    const auto& view = state["view"]["piles"];
+    if (state["engine"].is_null()) {  // before the first deal: nothing on the table yet
+      for (const auto& [holder, cards] : view.items())
+        if (!cards.empty()) return "cards on the screen without a game";
+      return "";
+    }
+    const auto& engine = state["engine"]["piles"];
+    // The deal (and a resume) is being laid out card by card, with input refused: the cards are all
+    // there, the piles are compared once it is done.
+    bool layingOut = state["view"]["busy"].get<bool>();
+    nlohmann::ordered_json deck = nlohmann::ordered_json::array();
+    for (auto it = view["-100"].rbegin(); it != view["-100"].rend(); ++it) deck.push_back(*it);
+    for (const auto& card : view["-300"]) deck.push_back(card);
+    std::ostringstream problem;
+    if (layingOut) {
+      std::multiset<int> ids;
+      for (const auto& [holder, cards] : view.items())
+        for (const auto& card : cards) ids.insert(card[0].get<int>());
+      return ids.size() == 52 && std::set<int>(ids.begin(), ids.end()).size() == 52 ? "" : "cards lost during the deal";
+    }
+    if (deck != engine["-100"]) problem << "stock/waste " << deck.dump() << " vs engine " << engine["-100"].dump() << "; ";
+    for (const char* holder : kHolders)
+      if (view[holder] != engine[holder])
+        problem << holder << " view " << view[holder].dump() << " vs engine " << engine[holder].dump() << "; ";
+    std::multiset<int> ids;
+    for (const auto& [holder, cards] : view.items())
+      for (const auto& card : cards) ids.insert(card[0].get<int>());
+    std::multiset<int> all;
+    for (int id = 1; id <= 52; ++id) all.insert(id);
+    if (ids != all) problem << "the view does not hold the 52 cards once each; ";
+    return problem.str();
+  }
+
+  // The open cards in the view.
+  static std::vector<int> OpenCards(const nlohmann::ordered_json& state) {
+    std::vector<int> open;
+    for (const auto& [holder, cards] : state["view"]["piles"].items())
+      for (const auto& card : cards)
+        if (card[1].get<bool>()) open.push_back(card[0].get<int>());
+    return open;
+  }
+
+  std::ostringstream out, err;
+
+ private:
+  std::unique_ptr<HeadlessSession> session;
+};
+
+inline std::filesystem::path FreshDir(const std::string& name) {
+  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("solitaire-table-" + name);
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
+}  // namespace solitaire::test

@@ -1,0 +1,174 @@
+// Continue mode on the table: a game killed mid-play is back with the same layout, counters and undo
+// history, its engine rebuilt from its own deal; damaged saves are dropped; a resumed game is laid
+// out once.
+#include <random>
+
+#include "game/GameStore.h"
+#include "game/PlayerPrefAPI.h"
+#include "platform/core/Log.h"
+#include "platform/storage/KeyValueStore.h"
+#include "tests/game/TableFixture.h"
+
+namespace solitaire::test {
+namespace {
+
+using nlohmann::ordered_json;
+
+// Plays `moves` undoable steps (taps on open cards and on the stock), each left to land.
+void PlaySteps(TableSession& table, int moves, unsigned seed) {
+  std::mt19937 random(seed);
+  int made = 0;
+  for (int attempt = 0; made < moves && attempt < 200; ++attempt) {
+    ordered_json state = table.Dump();
+    std::vector<int> open = TableSession::OpenCards(state);
+    int before = state["undoDepth"].get<int>();
+    if (random() % 3 == 0 || open.empty()) {
+      table.Run("tap-card -100");
+    } else {
+      table.Run("tap-card " + std::to_string(open[random() % open.size()]));
+    }
+    table.Run("wait 0.6");
+    if (table.Dump()["undoDepth"].get<int>() > before) ++made;
+  }
+  ASSERT_EQ(made, moves);
+}
+
+TEST(TableResume, AKilledGameComesBackWithItsLayoutCountersAndUndoHistory) {
+  std::filesystem::path dir = FreshDir("resume");
+  ordered_json saved, dealt;
+  {
+    TableSession table(dir, 11);
+    table.Run("wait 2.5");
+    dealt = table.Dump();
+    PlaySteps(table, 3, 5);
+    saved = table.Dump();
+    table.Kill();
+  }
+  TableSession table(dir, 99);  // another seed: a fresh start would deal another game
+  table.Run("wait 2.5");
+  ordered_json resumed = table.Dump();
+  EXPECT_EQ(TableSession::Disagreement(resumed), "");
+  EXPECT_EQ(resumed["view"]["piles"], saved["view"]["piles"]);
+  EXPECT_EQ(resumed["engine"]["piles"], saved["engine"]["piles"]) << "the engine holds the saved table";
+  EXPECT_EQ(resumed["counters"]["moves"], saved["counters"]["moves"]);
+  EXPECT_EQ(resumed["counters"]["score"], saved["counters"]["score"]);
+  EXPECT_EQ(resumed["undoDepth"], 3);
+  EXPECT_FALSE(resumed["isGameStarted"].get<bool>()) << "the clock waits for the next action";
+
+  for (int i = 0; i < 3; ++i) {
+    table.Manager().OnUndoPressed();
+    table.Run("wait 0.6");
+    ordered_json state = table.Dump();
+    ASSERT_EQ(TableSession::Disagreement(state), "") << "after undo " << i;
+    EXPECT_EQ(state["counters"]["moves"], saved["counters"]["moves"].get<int>() + i + 1);
+  }
+  ordered_json undone = table.Dump();
+  EXPECT_EQ(undone["view"]["piles"], dealt["view"]["piles"]) << "undo reaches the interrupted game's deal";
+  EXPECT_EQ(undone["engine"]["piles"], dealt["engine"]["piles"]);
+
+  table.Manager().OnRestartPressed();
+  table.Run("wait 2.5");
+  ordered_json restarted = table.Dump();
+  EXPECT_EQ(TableSession::Disagreement(restarted), "");
+  EXPECT_EQ(restarted["view"]["piles"], dealt["view"]["piles"]) << "restart deals the interrupted game again";
+  EXPECT_EQ(restarted["undoDepth"], 0);
+}
+
+TEST(TableResume, AnUntouchedDealSavesNothingAndTheNextStartDealsAfresh) {
+  std::filesystem::path dir = FreshDir("untouched");
+  ordered_json first;
+  {
+    TableSession table(dir, 11);
+    table.Run("wait 2.5");
+    first = table.Dump();
+    EXPECT_EQ(PlayerPrefAPI::Current().LoadDataInMatch(), "");
+    table.Kill();
+  }
+  TableSession table(dir, 12);
+  table.Run("wait 2.5");
+  ordered_json second = table.Dump();
+  EXPECT_EQ(second["undoDepth"], 0);
+  EXPECT_NE(second["view"]["piles"], first["view"]["piles"]) << "a fresh deal";
+}
+
+struct DamagedCase {
+  const char* name;
+  std::string layout;
+  std::string deal;
+};
+
+TEST(TableResume, ADamagedSavedGameIsDroppedWithOneWarningAndAFreshDealIsDealt) {
+  std::filesystem::path source = FreshDir("damaged-source");
+  std::string goodLayout, goodDeal;
+  {
+    TableSession table(source, 11);
+    table.Run("wait 2.5");
+    PlaySteps(table, 2, 3);
+    goodLayout = PlayerPrefAPI::Current().LoadDataInMatch();
+    goodDeal = GameStore::Current().GetString(ContinueModeGame::DEAL_IN_MATCH_KEY);
+    table.Kill();
+  }
+  ASSERT_FALSE(goodLayout.empty());
+  auto replace = [](std::string text, const std::string& from, const std::string& to) {
+    std::size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  };
+  // The first card of the first pile, for the cases that break it.
+  std::size_t idAt = goodLayout.find("\"dataCardResumes\":[{\"id\":") + 25;
+  std::string firstId = goodLayout.substr(idAt, goodLayout.find(',', idAt) - idAt);
+  const DamagedCase cases[] = {
+      {"not JSON", "{\"private_ad\":[", goodDeal},
+      {"an unknown card id", replace(goodLayout, "{\"id\":" + firstId + ",", "{\"id\":77,"), goodDeal},
+      {"a card saved twice", replace(goodLayout, "{\"id\":" + firstId + ",", std::string("{\"id\":") + (firstId == "1" ? "2" : "1") + ","), goodDeal},
+      {"no deal saved with it", goodLayout, ""},
+      {"a deal that does not parse", goodLayout, "{\"data1\":\"1:2\",\"data2\":\"\"}"},
+  };
+  for (const DamagedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::path dir = FreshDir("damaged");
+    {
+      TableSession writer(dir, 11);
+      writer.Run("wait 2.5");
+      PlayerPrefAPI::Current().SaveDataInMatch(c.layout);
+      GameStore::Current().SetString(ContinueModeGame::DEAL_IN_MATCH_KEY, c.deal);
+      writer.Kill();
+    }
+    platform::LogCapture log;
+    TableSession table(dir, 13);
+    table.Run("wait 2.5");
+    ordered_json state = table.Dump();
+    int warnings = 0;
+    for (const auto& line : log.Lines())
+      if (line.level == platform::LogLevel::Warning && line.text.rfind("Audio", 0) != 0) ++warnings;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(TableSession::Disagreement(state), "");
+    EXPECT_EQ(state["undoDepth"], 0);
+    EXPECT_TRUE(state["loadSuccess"].get<bool>());
+    EXPECT_EQ(state["view"]["piles"]["-100"].size(), 24u) << "a freshly dealt table";
+    EXPECT_EQ(PlayerPrefAPI::Current().LoadDataInMatch(), "") << "the damaged save is gone";
+  }
+}
+
+TEST(TableResume, AResumedUntouchedGameLeftForTheMenuIsContinuedNotLaidOutAgain) {
+  std::filesystem::path dir = FreshDir("menu");
+  {
+    TableSession table(dir, 11);
+    table.Run("wait 2.5");
+    PlaySteps(table, 2, 9);
+    table.Kill();
+  }
+  TableSession table(dir, 11);
+  table.Run("wait 2.5");
+  ordered_json resumed = table.Dump();
+  table.Manager().GeneralBackToMenu();
+  GameFlowDispatcher::Instance()->FromMenuToGame();
+  table.Run("wait 2.5");
+  ordered_json again = table.Dump();
+  EXPECT_EQ(TableSession::Disagreement(again), "");
+  EXPECT_EQ(again["view"]["piles"], resumed["view"]["piles"]);
+  EXPECT_TRUE(again["loadSuccess"].get<bool>());
+}
+
+}  // namespace
+}  // namespace solitaire::test

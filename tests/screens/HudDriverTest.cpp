@@ -1,0 +1,131 @@
+// The driver's tap-text and shortcut commands and the hud, windows, dialog and result sections,
+// on the HUD scene driven through the script driver as a player's taps would be.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/headless/Driver.h"
+#include "platform/headless/HeadlessLoop.h"
+#include "screens/HudDriverExtensions.h"
+#include "tests/hud/HudFixture.h"
+
+namespace solitaire {
+namespace {
+
+class DrivenHud : public test::HudScene {
+ public:
+  DrivenHud() : loop(*app), driver(*app, loop, out, err) {
+    platform::RegisterBuiltinCommands(driver);
+    platform::RegisterBaseDumpSections(driver);
+    RegisterHudDriverExtensions(driver);
+  }
+  bool Run(const std::string& line) { return driver.Execute(line) != platform::Driver::Outcome::Failed; }
+  nlohmann::ordered_json Dump() { return driver.Dump(); }
+
+  std::ostringstream out, err;
+  platform::HeadlessLoop loop;
+  platform::Driver driver;
+};
+
+TEST(HudDriver, TapTextPressesHudButtonsAndMenuEntriesByTheirLabels) {
+  DrivenHud d;
+  ASSERT_TRUE(d.Run("tap-text New"));
+  auto dump = d.Dump();
+  ASSERT_EQ(dump["hud"]["menu"].size(), 3u);  // no calendar or statistics window yet
+  EXPECT_EQ(dump["hud"]["menu"][0]["label"], "Random Shuffle");
+  ASSERT_TRUE(d.Run("tap-text Random Shuffle"));
+  EXPECT_EQ(d.actions.calls, std::vector<std::string>{"NewGame"});
+  EXPECT_TRUE(d.Dump()["hud"]["menu"].empty());
+  ASSERT_TRUE(d.Run("tap-node Undo"));
+  EXPECT_EQ(d.actions.calls.back(), "Undo");
+  EXPECT_FALSE(d.Run("tap-text Nothing Like This"));
+  EXPECT_NE(d.driver.LastError().find("Nothing Like This"), std::string::npos);
+}
+
+TEST(HudDriver, DumpShowsCountersButtonsAndTheirState) {
+  DrivenHud d;
+  d.hud->SetMove(3);
+  d.hud->SetTime(59);
+  d.hud->SetScore(-4);
+  d.hud->VisibleButtonsAction(false);
+  auto hud = d.Dump()["hud"];
+  EXPECT_EQ(hud["layout"], "portrait");
+  EXPECT_EQ(hud["moves"], "Moves:3");
+  EXPECT_EQ(hud["time"], "Time:00:59");
+  EXPECT_EQ(hud["score"], "Score:-4");
+  std::map<std::string, bool> usable;
+  for (auto& b : hud["buttons"]) usable[b["name"]] = b["usable"];
+  EXPECT_FALSE(usable["Undo"]);
+  EXPECT_TRUE(usable["Back"]);
+  EXPECT_EQ(usable.count("SolutionPause"), 1u);
+  EXPECT_FALSE(d.Run("tap-text Undo"));  // greyed out: not usable
+}
+
+TEST(HudDriver, DialogAndWindowsSectionsAndTapTextOnADialogButton) {
+  DrivenHud d;
+  EXPECT_TRUE(d.Dump()["dialog"].is_null());
+  int yes = 0;
+  PopUpManager* popUps = &d.PopUps();
+  d.PopUps().ShowDialog("Question", "Really?", {{"Yes", 1, [&, popUps] { ++yes; popUps->Close(); }}, {"No", 2, {}}});
+  ASSERT_TRUE(d.Run("wait 0.5"));
+  auto dump = d.Dump();
+  EXPECT_EQ(dump["windows"], nlohmann::ordered_json::array({"DialogWindow"}));
+  EXPECT_EQ(dump["dialog"]["head"], "Question");
+  EXPECT_EQ(dump["dialog"]["buttons"], nlohmann::ordered_json::array({"Yes", "No"}));
+  // A HUD button under the dialog cannot be reached.
+  EXPECT_FALSE(d.Run("tap-text Hints"));
+  ASSERT_TRUE(d.Run("tap-text Yes"));
+  ASSERT_TRUE(d.Run("wait 0.5"));
+  EXPECT_EQ(yes, 1);
+  EXPECT_TRUE(d.Dump()["windows"].empty());
+}
+
+TEST(HudDriver, ADialogOverTheFullBlockerTakesItsOwnTaps) {
+  DrivenHud d;
+  int blocked = 0, yes = 0;
+  d.hud->setTrigger(true, [&] { ++blocked; });
+  d.PopUps().ShowDialog("Over", "the blocker", {{"Yes", 0, [&] { ++yes; }}});
+  ASSERT_TRUE(d.Run("wait 0.5"));
+  ASSERT_TRUE(d.Run("tap-text Yes")) << d.driver.LastError();
+  EXPECT_EQ(yes, 1);
+  EXPECT_EQ(blocked, 0);
+  d.PopUps().Close();
+  ASSERT_TRUE(d.Run("wait 0.5"));
+  ASSERT_TRUE(d.Run("tap 540 960"));
+  EXPECT_EQ(blocked, 1);
+}
+
+TEST(HudDriver, MashingButtonsNeverStacksWindowsOrLeavesABlocker) {
+  DrivenHud d;
+  // Double taps, a tap during a slide, the back key during a dialog, undo during a hint.
+  const char* lines[] = {"tap-text New", "tap-text New", "tap-text New", "tap-text Restart This Game",
+                         "tap-node Hints", "tap-node Undo", "tap-node Hints"};
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    d.Run(line);
+  }
+  PopUpManager* popUps = &d.PopUps();
+  platform::Node* settings = popUps->Holder()->AddChild("Settings");
+  settings->Stretch();
+  popUps->RegisterWindow(PopUpKind::Settings, *settings);
+  popUps->ShowSettings();
+  for (int i = 0; i < 3; ++i) popUps->ShowDialog("Again", "", {{"OK", 0, [popUps] { popUps->Close(); }}});
+  d.Run("frames 25");
+  d.Run("key back");  // closes the dialog, using up the settings' marker
+  EXPECT_FALSE(d.Run("tap-text OK"));
+  d.Run("wait 1");
+  EXPECT_EQ(d.Dump()["windows"], nlohmann::ordered_json::array({"Settings"}));
+  popUps->Close();
+  d.Run("wait 1");
+  EXPECT_FALSE(d.app->QuitRequested());
+  auto dump = d.Dump();
+  EXPECT_TRUE(dump["windows"].empty());
+  EXPECT_FALSE(dump["hud"]["blocker"].get<bool>());
+  EXPECT_EQ(std::count(d.actions.calls.begin(), d.actions.calls.end(), "Restart"), 1);
+}
+
+}  // namespace
+}  // namespace solitaire

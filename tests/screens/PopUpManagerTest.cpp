@@ -1,0 +1,249 @@
+// The window stack: slides, Close during a slide, the back-key markers, the dialog and the result
+// windows' buttons, the win effect window and the daily result window.
+
+#include <gtest/gtest.h>
+
+#include "hud/ParticleBurst.h"
+#include "platform/scene/Node.h"
+#include "screens/BackScreen.h"
+#include "screens/DialogWindowScreen.h"
+#include "screens/PopUpAnimator.h"
+#include "screens/PopUpManager.h"
+#include "screens/ResultButtonIniter.h"
+#include "screens/ResultWindowScreen.h"
+#include "screens/ScrollWindowScreen.h"
+#include "screens/WinWindowsScreen.h"
+#include "tests/hud/HudFixture.h"
+
+namespace solitaire {
+namespace {
+
+using test::HudScene;
+
+// A window object for a kind whose screen comes later, registered as the game would.
+platform::Node& AddWindow(HudScene& scene, PopUpKind kind, const char* name) {
+  platform::Node* w = scene.PopUps().Holder()->AddChild(name);
+  w->Stretch();
+  scene.PopUps().RegisterWindow(kind, *w);
+  return *w;
+}
+
+std::vector<ResultButtonData> Buttons(std::vector<std::string> names, std::vector<std::string>* log = nullptr) {
+  std::vector<ResultButtonData> out;
+  for (auto& n : names)
+    out.emplace_back(n, 1, [log, n] {
+      if (log) log->push_back(n);
+    });
+  return out;
+}
+
+TEST(PopUpSlides, SideWindowTakesPointFourSecondsEachWayHalfwayAtMinusThousand) {
+  HudScene scene;
+  platform::Node& settings = AddWindow(scene, PopUpKind::Settings, "Settings");
+  scene.PopUps().ShowSettings();
+  scene.Frames(10);  // 0.2 s of 0.4
+  EXPECT_NEAR(settings.LocalPosition().x, -1000, 0.01);
+  scene.Frames(10);
+  EXPECT_NEAR(settings.LocalPosition().x, 0, 0.01);
+  EXPECT_FALSE(scene.PopUps().Animator().IsAnimating());
+  scene.PopUps().Close();
+  scene.Frames(10);
+  EXPECT_NEAR(settings.LocalPosition().x, -1000, 0.01);
+  EXPECT_TRUE(settings.ActiveSelf());
+  scene.Frames(10);
+  EXPECT_FALSE(settings.ActiveSelf());
+  EXPECT_TRUE(scene.PopUps().OpenWindowNames().empty());
+}
+
+TEST(PopUpSlides, CentralWindowOpensAndClosesAtOnce) {
+  HudScene scene;
+  platform::Node& calendar = AddWindow(scene, PopUpKind::Calendar, "Calendar");
+  scene.PopUps().ShowCalendar();
+  EXPECT_FALSE(scene.PopUps().Animator().IsAnimating());
+  EXPECT_EQ(calendar.LocalPosition().x, 0);
+  scene.PopUps().Close();
+  EXPECT_FALSE(calendar.ActiveSelf());
+  EXPECT_TRUE(scene.PopUps().OpenWindowNames().empty());
+}
+
+TEST(PopUpStack, CloseDuringASlideRemovesThatWindowAndClosesTheOneBelow) {
+  HudScene scene;
+  AddWindow(scene, PopUpKind::Settings, "Settings");
+  int closed = 0;
+  platform::Node& backs = AddWindow(scene, PopUpKind::CardBack, "CardBacks");
+  scene.PopUps().ShowSettings();
+  scene.Frames(25);
+  scene.PopUps().ShowCardBack([&] { ++closed; });
+  scene.Frames(5);  // still sliding in
+  scene.PopUps().Close();
+  EXPECT_FALSE(backs.ActiveSelf());
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(scene.PopUps().Animator().IsAnimating());
+  EXPECT_FALSE(scene.PopUps().Animator().IsForvard());
+  scene.Frames(25);
+  EXPECT_TRUE(scene.PopUps().OpenWindowNames().empty());
+  EXPECT_EQ(closed, 1);  // the close callback runs exactly once
+}
+
+TEST(PopUpStack, OpeningAnOpenWindowAddsOnlyAMarker) {
+  HudScene scene;
+  AddWindow(scene, PopUpKind::Stats, "Stats");
+  scene.PopUps().ShowStats();
+  scene.PopUps().ShowStats();
+  EXPECT_EQ(scene.PopUps().OpenWindowNames(), std::vector<std::string>{"Stats"});
+  EXPECT_EQ(scene.PopUps().Back()->Count(), 2);
+}
+
+TEST(PopUpStack, MissingWindowKindOpensNothing) {
+  HudScene scene;
+  scene.PopUps().ShowRule();
+  EXPECT_TRUE(scene.PopUps().OpenWindowNames().empty());
+  EXPECT_EQ(scene.PopUps().Back()->Count(), 0);
+  EXPECT_FALSE(scene.PopUps().HasWindow(PopUpKind::Rule));
+}
+
+TEST(BackKey, ClosesTheMarkedWindowAndQuitsWithNoMarker) {
+  HudScene scene;
+  AddWindow(scene, PopUpKind::Settings, "Settings");
+  scene.PopUps().ShowSettings();
+  scene.Frames(25);
+  // A dialog from the settings: it adds no marker, and closing it uses up the settings' marker.
+  scene.PopUps().ShowDialog("Reset", "Sure?", Buttons({"Yes"}));
+  scene.Frames(25);
+  EXPECT_EQ(scene.PopUps().Back()->Count(), 1);
+  scene.app->GetInput().PushKeyDown(platform::Key::Back);
+  scene.Frames(1);
+  scene.app->GetInput().PushKeyUp(platform::Key::Back);
+  scene.Frames(25);
+  EXPECT_EQ(scene.PopUps().OpenWindowNames(), std::vector<std::string>{"Settings"});
+  EXPECT_EQ(scene.PopUps().Back()->Count(), 0);
+  EXPECT_FALSE(scene.app->QuitRequested());
+  scene.app->GetInput().PushKeyDown(platform::Key::Back);
+  scene.Frames(1);
+  scene.app->GetInput().PushKeyUp(platform::Key::Back);
+  scene.Frames(1);
+  EXPECT_TRUE(scene.app->QuitRequested());
+}
+
+TEST(Dialog, RebuiltShowsOnlyItsNewButtonsAndResultKeepsItsFirst) {
+  HudScene scene;
+  scene.PopUps().ShowDialog("One", "first", Buttons({"A", "B"}));
+  scene.Frames(25);
+  scene.PopUps().Close();
+  scene.Frames(25);
+  scene.PopUps().ShowDialog("Two", "second", Buttons({"C"}));
+  scene.Frames(2);
+  DialogWindowScreen* dialog = scene.PopUps().Dialog();
+  EXPECT_EQ(dialog->Head(), "Two");
+  EXPECT_EQ(dialog->ButtonLabels(), std::vector<std::string>{"C"});
+  EXPECT_EQ(dialog->GetNode().FindDescendant("Buttons")->ChildCount(), 1u);
+
+  scene.PopUps().ShowResult("", {}, false, Buttons({"New Game"}));
+  scene.Frames(25);
+  scene.PopUps().Close();
+  scene.Frames(25);
+  scene.PopUps().ShowResult("", {}, false, Buttons({"Other"}));
+  scene.Frames(2);
+  EXPECT_EQ(scene.PopUps().Result()->ButtonLabels(), std::vector<std::string>{"New Game"});
+}
+
+TEST(Dialog, AButtonAsksForTheAdvertisingBeforeItsCallback) {
+  HudScene scene;
+  std::vector<std::string> log;
+  scene.hud->SetShowAdsHandler([&] { log.push_back("ads"); });
+  scene.PopUps().ShowDialog("Exit", "Leave the replay?", Buttons({"Yes"}, &log));
+  scene.Frames(25);
+  auto* button = scene.PopUps().Dialog()->GetNode().GetComponentInChildren<ResultButtonIniter>();
+  ASSERT_NE(button, nullptr);
+  button->OnClick(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"ads", "Yes"}));
+}
+
+TEST(Dialog, AButtonThatClosesAndAsksAgainShowsTheNextQuestion) {
+  HudScene scene;
+  PopUpManager* popUps = &scene.PopUps();
+  std::vector<ResultButtonData> first;
+  first.emplace_back("Next", 0, [popUps] {
+    popUps->Close();
+    popUps->ShowDialog("Second", "", Buttons({"OK"}));
+  });
+  popUps->ShowDialog("First", "", first);
+  scene.Frames(25);
+  popUps->Dialog()->GetNode().GetComponentInChildren<ResultButtonIniter>()->OnClick(true);
+  scene.Frames(25);
+  EXPECT_EQ(popUps->OpenWindowNames(), std::vector<std::string>{"DialogWindow"});
+  EXPECT_EQ(popUps->Dialog()->Head(), "Second");
+  EXPECT_EQ(popUps->Dialog()->ButtonLabels(), std::vector<std::string>{"OK"});
+}
+
+TEST(ResultWindow, FillsTheRowsAndShowsTheBestScoreBurstOnANewBestTime) {
+  HudScene scene;
+  scene.Settings().isGameWon = true;
+  scene.bestTime = true;
+  const platform::Color black{0, 0, 0, 1};
+  scene.PopUps().ShowResult("", {{"850", black, true, "900", black}, {"02:10", black, false, "01:50", black},
+                                 {"120", black, false, "98", black}},
+                            true, Buttons({"New Game"}));
+  scene.Frames(2);
+  ResultWindowScreen* result = scene.PopUps().Result();
+  EXPECT_EQ(result->RowTexts(), (std::vector<std::string>{"850", "900", "02:10", "01:50", "120", "98"}));
+  EXPECT_FALSE(result->HighScoreShown());
+  EXPECT_EQ(scene.saves, 0);
+  scene.Seconds(0.6);
+  EXPECT_TRUE(result->HighScoreShown());
+  EXPECT_EQ(scene.saves, 1);
+}
+
+TEST(ResultWindow, ScalesDownInLandscape) {
+  HudScene scene;
+  scene.PopUps().ShowResult("", {}, false, Buttons({"New Game"}));
+  scene.Frames(2);
+  EXPECT_FLOAT_EQ(scene.PopUps().Result()->GetNode().LocalScale().x, 1);
+  scene.app->GetScreen().SetSize(1920, 1080);
+  scene.Frames(2);
+  EXPECT_FLOAT_EQ(scene.PopUps().Result()->GetNode().LocalScale().x, 0.7f);
+  EXPECT_EQ(scene.saves, 1);  // no new best: the settings are saved at once
+}
+
+TEST(WinWindow, ClearsTheSavedGameAndClosesItselfAfterFourSeconds) {
+  HudScene scene;
+  int done = 0;
+  scene.PopUps().ShowWin([&] { ++done; });
+  EXPECT_EQ(scene.clears, 1);
+  scene.Frames(1);
+  auto* burst = scene.PopUps().WinEffect()->GetNode().GetComponentInChildren<ParticleBurst>();
+  ASSERT_NE(burst, nullptr);
+  EXPECT_TRUE(burst->IsPlaying());
+  EXPECT_GT(burst->LiveParticles(), 0);
+  scene.Seconds(3.9);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(scene.PopUps().OpenWindowNames(), std::vector<std::string>{"WinWindow"});
+  scene.Seconds(0.2);
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(scene.PopUps().OpenWindowNames().empty());
+}
+
+TEST(DailyResult, ShowsTheDayTheTotalScoreAndCreditsAWin) {
+  HudScene scene;
+  std::vector<int> credited;
+  PopUpHooks hooks = scene.PopUps().Hooks();
+  hooks.creditDailyWin = [&](int d, int m, int y) { credited = {d, m, y}; };
+  scene.PopUps().SetHooks(hooks);
+  scene.Settings().isGameWon = true;
+  scene.Settings().calendarGameDay = 5;
+  scene.Settings().calendarGameMonth = 3;
+  scene.Settings().calendarGameYear = 2026;
+  scene.PopUps().ShowScroll("Total Score", {{"Total Score", {0, 0, 0, 1}, false, "1200", {0, 0, 0, 1}}}, true,
+                            Buttons({"Continue"}));
+  scene.Frames(2);
+  ScrollWindowScreen* daily = scene.PopUps().Scroll();
+  EXPECT_EQ(daily->DateText(), "MARCH 5");
+  EXPECT_EQ(daily->TitleText(), "Total Score");
+  EXPECT_EQ(daily->LineTexts(), std::vector<std::string>{"Total Score 1200"});
+  EXPECT_TRUE(daily->LogoShown());
+  EXPECT_EQ(credited, (std::vector<int>{5, 3, 2026}));
+  EXPECT_EQ(daily->ButtonLabels(), std::vector<std::string>{"Continue"});
+}
+
+}  // namespace
+}  // namespace solitaire

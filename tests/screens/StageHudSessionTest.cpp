@@ -1,0 +1,96 @@
+// The HUD and its windows on the real table, in the app run in-process: a game played to the win
+// with the Solution button, the win window, the dance ended by a tap, the result window and its
+// "New Game" button dealing the next game.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessSession.h"
+#include "platform/app/App.h"
+#include "platform/headless/Driver.h"
+#include "screens/HudDriverExtensions.h"
+
+namespace solitaire {
+namespace {
+
+class StageSession {
+ public:
+  StageSession() {
+    SessionOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() /
+                      ("solitaire-hud-session-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(options.dataDir);
+    options.seed = 7;
+    options.writeLogFile = false;
+    dir = options.dataDir;
+    session = std::make_unique<HeadlessSession>(options, out, err);
+    RegisterHudDriverExtensions(session->GetDriver());
+  }
+  ~StageSession() {
+    session.reset();
+    std::filesystem::remove_all(dir);
+  }
+  bool Run(const std::string& line) {
+    return session->GetDriver().Execute(line) != platform::Driver::Outcome::Failed;
+  }
+  nlohmann::ordered_json Dump() { return session->GetDriver().Dump(); }
+  bool WindowOpen(const std::string& name) {
+    for (auto& w : Dump()["windows"])
+      if (w == name) return true;
+    return false;
+  }
+
+  std::filesystem::path dir;
+  std::ostringstream out, err;
+  std::unique_ptr<HeadlessSession> session;
+};
+
+TEST(StageHud, SolutionReplayEndsInItsDialogWhoseNewGameButtonDealsAgain) {
+  StageSession s;
+  ASSERT_TRUE(s.Run("wait 3"));
+  auto hud = s.Dump()["hud"];
+  ASSERT_FALSE(hud.is_null());
+  EXPECT_EQ(hud["layout"], "portrait");
+  EXPECT_EQ(hud["moves"], "Moves:0");
+  ASSERT_TRUE(s.Run("tap-node Solution")) << s.session->GetDriver().LastError();
+  ASSERT_TRUE(s.Run("frames 2"));
+  // The replay's controls stand in for the main buttons while it plays.
+  EXPECT_FALSE(s.Run("tap-node Undo"));
+  ASSERT_TRUE(s.Run("tap-node SolutionX3")) << s.session->GetDriver().LastError();
+  bool asked = false;
+  for (int i = 0; i < 150 && !asked; ++i) {
+    ASSERT_TRUE(s.Run("wait 2"));
+    asked = !s.Dump()["dialog"].is_null();
+  }
+  ASSERT_TRUE(asked) << "the replay did not end in its dialog";
+  ASSERT_TRUE(s.Run("wait 0.5"));  // its slide in
+  auto dump = s.Dump();
+  EXPECT_EQ(dump["windows"], nlohmann::ordered_json::array({"DialogWindow"}));
+  EXPECT_EQ(dump["dialog"]["buttons"], nlohmann::ordered_json::array({"New Game", "Restart"}));
+  // The table's buttons are out of reach under the dialog.
+  EXPECT_FALSE(s.Run("tap-text 2x"));
+  ASSERT_TRUE(s.Run("tap-text New Game")) << s.session->GetDriver().LastError();
+  ASSERT_TRUE(s.Run("wait 4"));
+  dump = s.Dump();
+  EXPECT_TRUE(dump["windows"].empty());
+  EXPECT_TRUE(dump["dialog"].is_null());
+  EXPECT_EQ(dump["hud"]["moves"], "Moves:0");
+  // The main buttons are back and usable.
+  std::map<std::string, bool> usable;
+  for (auto& b : dump["hud"]["buttons"]) usable[b["name"]] = b["usable"] && b["shown"];
+  EXPECT_TRUE(usable["New"]);
+  EXPECT_TRUE(usable["Undo"]);
+  EXPECT_FALSE(usable["SolutionPause"]);
+  int tableCards = 0;
+  for (auto& [id, pile] : dump["engine"]["piles"].items())
+    if (id != "-101" && id != "-102" && id != "-103" && id != "-104") tableCards += int(pile.size());
+  EXPECT_EQ(tableCards, 52);  // a fresh deal, nothing on the foundations
+}
+
+}  // namespace
+}  // namespace solitaire

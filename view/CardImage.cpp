@@ -1,0 +1,60 @@
+#include "view/CardImage.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "hud/GameSettings.h"
+#include "hud/ImageSettings.h"
+#include "platform/app/App.h"
+#include "platform/art/FaceComposer.h"
+#include "platform/ui/Image.h"
+
+namespace solitaire {
+namespace {
+
+// The faces made so far in this app, by face set, suit and rank.
+struct FaceCache {
+  std::map<std::tuple<int, int, int>, platform::SpriteRef> faces;
+};
+
+FaceCache& Cache(platform::App& app) {
+  if (auto* cache = app.Instances().Find<FaceCache>()) return *cache;
+  return app.Instances().Emplace<FaceCache>();
+}
+
+}  // namespace
+
+void CardImage::Awake() { image = GetNode().GetComponent<platform::Image>(); }
+
+void CardImage::ForgetFaces() {
+  if (platform::App* app = platform::App::Current()) Cache(*app).faces.clear();
+}
+
+void CardImage::SetCard(int suit, int rank) {
+  if (!image) image = GetNode().GetComponent<platform::Image>();
+  if (rank < 0 || !image) return;
+  platform::App& app = GetApp();
+  if (!app.GetResources().Has<ImageSettings>(ImageSettings::RESOURCE_NAME)) return;
+  int set = GameSettings::Instance(app).visualCardFacesSet;
+  auto key = std::make_tuple(set, suit, rank);
+  FaceCache& cache = Cache(app);
+  auto found = cache.faces.find(key);
+  if (found == cache.faces.end()) {
+    const ImageSettings& images = ImageSettings::Instance(app);
+    platform::SpriteRef sprite;
+    if (images.art) {
+      platform::Bitmap face = platform::FaceComposer::Compose(*images.art, set, suit, rank);
+      if (!face.Empty()) {
+        auto made = std::make_shared<platform::Sprite>();
+        made->name = "card/" + std::to_string(set) + "/" + std::to_string(suit) + "/" + std::to_string(rank);
+        made->bitmap = std::make_shared<const platform::Bitmap>(std::move(face));
+        sprite = made;
+      }
+    }
+    found = cache.faces.emplace(key, sprite).first;
+  }
+  if (found->second) image->SetSprite(found->second);
+}
+
+}  // namespace solitaire
