@@ -24,11 +24,14 @@ build() {  # build DIR extra-cmake-args...
   cmake --build "$dir" -j"$jobs"
 }
 
-build "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Optimised without debug information, and the sanitizer pass unoptimised with line tables only: the
+# whole run must stay well inside CI's time on a 2-core machine.
+build "$root/build/test" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2"
 ctest --test-dir "$root/build/test" --output-on-failure -j"$jobs"
 
 if [ "$fast" -eq 0 ]; then
-  build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DSOLITAIRE_SANITIZE=ON -DSOLITAIRE_BENCH=OFF
+  build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" -DSOLITAIRE_SANITIZE=ON \
+    -DSOLITAIRE_BENCH=OFF
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$root/build/asan" --output-on-failure -j"$jobs"
 fi
