@@ -12,10 +12,12 @@
 #include "platform/device/Device.h"
 #include "platform/json/JsonWriter.h"
 #include "tests/game/GameFixture.h"
-#include "tests/game/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace solitaire::test {
 namespace {
+
+using testsupport::TempFolder;
 
 // A "Setting" value with one member replaced by `member` (e.g. "\"orientationType\":7").
 std::string SettingWith(const std::string& member) {

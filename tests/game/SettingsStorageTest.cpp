@@ -23,10 +23,12 @@
 #include "platform/device/Device.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/storage/KeyValueStore.h"
-#include "tests/game/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace solitaire::test {
 namespace {
+
+using testsupport::TempFolder;
 
 using namespace std::chrono;
 

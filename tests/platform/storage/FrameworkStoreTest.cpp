@@ -8,12 +8,12 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace platform {
 namespace {
 
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 constexpr const char* kKeySetting = "a key setting of the framework record";
 const std::string kSecret = "Singular-user-7f3a9c";

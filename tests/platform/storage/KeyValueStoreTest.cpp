@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace platform {
 namespace {
 
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 // One write and what every typed read of the same key must give afterwards.
 struct TypeCase {

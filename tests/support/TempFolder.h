@@ -5,16 +5,18 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
-namespace platform::testing {
+namespace testsupport {
 
 class TempFolder {
  public:
   TempFolder() {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /
-            ("solitaire-store-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+            ("solitaire-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
@@ -28,8 +30,14 @@ class TempFolder {
   const std::filesystem::path& Path() const { return path_; }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(path_ / name) << text; }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
  private:
   std::filesystem::path path_;
 };
 
-}  // namespace platform::testing
+}  // namespace testsupport
