@@ -280,6 +280,30 @@ TEST(StartUp, WritesOfOneFrameShareOneFlushAtItsEnd) {
   EXPECT_NE(bytes.find("status-marker"), std::string::npos);
 }
 
+TEST(StartUp, FlushesOfTheAppsStoreComeAtMostOnceASecond) {
+  TempFolder folder;
+  platform::DeviceOptions options;
+  options.dataFolder = folder.Path();
+  platform::Device device(options);
+  platform::App app(&device);
+  platform::HeadlessLoop loop(app);
+  GameSettings settings = GameSettings::Authored();
+  PlayerPrefAPI prefs(GameStore::Of(app), settings);
+  auto* saver = app.GetWorld().CreateNode("Saver")->AddComponent<SavingComponent>();
+  saver->file = folder / "prefs.db";
+  saver->write = [&] { prefs.SaveDataInMatch("first-move"); };
+  loop.StepFrame();
+  ASSERT_NE(folder.Read("prefs.db").find("first-move"), std::string::npos) << "the first flush is at once";
+
+  saver->write = [&] { prefs.SaveDataInMatch("second-move"); };
+  loop.StepFrame();
+  EXPECT_EQ(folder.Read("prefs.db").find("second-move"), std::string::npos) << "not a second flush so soon";
+  EXPECT_EQ(prefs.LoadDataInMatch(), "second-move") << "the write itself is in the store at once";
+  for (int frame = 0; frame < 70 && folder.Read("prefs.db").find("second-move") == std::string::npos; ++frame)
+    loop.StepFrame();
+  EXPECT_NE(folder.Read("prefs.db").find("second-move"), std::string::npos) << "flushed within about a second";
+}
+
 TEST(StartUp, TheTestingResetClearsTheStoreAndTheDataFolderButNotTheOpenStores) {
   StartFixture f;
   f.SetToday(2024, 3, 15);
