@@ -4,6 +4,7 @@
 #include "tools/SolitaireCli.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -36,7 +37,9 @@ std::string OrderedCardLine() {
 class TempFile {
  public:
   explicit TempFile(const std::string& text)
-      : path(std::filesystem::temp_directory_path() / ("solitaire-cli-test-" + std::to_string(++counter) + ".txt")) {
+      // CTest runs each test in a process of its own, in parallel: the process id keeps the names apart.
+      : path(std::filesystem::temp_directory_path() /
+             ("solitaire-cli-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".txt")) {
     std::ofstream(path, std::ios::binary) << text;
   }
   ~TempFile() { std::filesystem::remove(path); }
