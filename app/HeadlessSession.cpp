@@ -16,6 +16,7 @@ HeadlessSession::HeadlessSession(const SessionOptions& options, std::ostream& ou
   deviceOptions.dataFolder =
       options.dataDir.empty() ? platform::DataFolders::DefaultDataFolder(deviceOptions.appName) : options.dataDir;
   deviceOptions.seed = options.seed;
+  deviceOptions.assetsFolder = FindAppDataFolder();
   // The log goes to the data folder from the first line on, the device's own start-up lines included.
   if (options.writeLogFile && platform::DataFolders::Ensure(deviceOptions.dataFolder)) {
     platform::Log::SetFile(deviceOptions.dataFolder / "log.txt");

@@ -255,6 +255,7 @@ int RunWindow(const Options& options, std::istream& in, std::ostream& out, std::
   deviceOptions.dataFolder =
       options.dataDir.empty() ? platform::DataFolders::DefaultDataFolder(deviceOptions.appName) : options.dataDir;
   deviceOptions.seed = options.seed;
+  deviceOptions.assetsFolder = FindAppDataFolder();
   const bool logFile = platform::DataFolders::Ensure(deviceOptions.dataFolder);
   if (logFile) platform::Log::SetFile(deviceOptions.dataFolder / "log.txt");
   int code = 1;

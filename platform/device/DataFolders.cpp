@@ -30,11 +30,14 @@ std::filesystem::path DataFolders::ExecutableFolder() {
   return self.parent_path();
 }
 
-std::filesystem::path DataFolders::FindAssetsFolder(const std::filesystem::path& start, int levels) {
+std::filesystem::path DataFolders::FindAssetsFolder(const std::filesystem::path& start, int levels,
+                                                    const std::string& marker) {
   std::error_code ec;
   std::filesystem::path folder = start;
   for (int i = 0; i <= levels && !folder.empty(); ++i) {
-    if (std::filesystem::is_directory(folder / "data", ec)) return folder / "data";
+    const std::filesystem::path data = folder / "data";
+    if (std::filesystem::is_directory(data, ec) && (marker.empty() || std::filesystem::is_regular_file(data / marker, ec)))
+      return data;
     if (!folder.has_parent_path() || folder.parent_path() == folder) break;
     folder = folder.parent_path();
   }

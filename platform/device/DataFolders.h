@@ -3,6 +3,7 @@
 // read-only data ("streaming assets": the repository's data/ folder).
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -14,8 +15,11 @@ class DataFolders {
   static std::filesystem::path DefaultDataFolder(std::string_view appName);
   // The folder of the running executable (empty when it cannot be told).
   static std::filesystem::path ExecutableFolder();
-  // The first folder named "data" in `start` or one of its parents (up to `levels` up), or empty.
-  static std::filesystem::path FindAssetsFolder(const std::filesystem::path& start, int levels = 6);
+  // The first folder named "data" in `start` or one of its parents (up to `levels` up), or empty. With
+  // a `marker`, only a "data" folder holding a file of that name counts (an unrelated "data" folder
+  // above a build folder is passed over).
+  static std::filesystem::path FindAssetsFolder(const std::filesystem::path& start, int levels = 6,
+                                                const std::string& marker = {});
   // Creates the folder when missing; false (with one warning) when it cannot be made.
   static bool Ensure(const std::filesystem::path& folder);
 };
