@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/audio/Synth.h"
 
@@ -82,15 +83,20 @@ class Scatter {
 
 }  // namespace
 
-AudioClip JingleSounds::Up(int variant, int sampleRate) {
-  const int v = Wrap(variant, UP_VARIANTS);
-  const std::string name = "up" + std::to_string(v + 1);
+namespace {
+
+// The up and down cues are mirror images: an octave sweep one way or the other, or the same mallet
+// notes (timing and levels by position) played rising or falling.
+AudioClip UpOrDown(const std::string& name, int v, bool rising, int sampleRate) {
   Synth synth(sampleRate, 0.26);
+  auto pitch = [rising](const std::vector<double>& notes, std::size_t i) {
+    return rising ? notes[i] : notes[notes.size() - 1 - i];
+  };
   if (v == 0) {
     ToneSpec sweep;
     sweep.duration = 0.2;
-    sweep.frequency = 520;
-    sweep.endFrequency = 1040;
+    sweep.frequency = rising ? 520 : 1040;
+    sweep.endFrequency = rising ? 1040 : 520;
     sweep.amplitude = 0.7;
     sweep.wave = Wave::Triangle;
     sweep.envelope = {0.006, 1.0, 0.11, 0.05};
@@ -101,43 +107,28 @@ AudioClip JingleSounds::Up(int variant, int sampleRate) {
     sweep.amplitude = 0.15;
     synth.AddTone(sweep);
   } else if (v == 1) {
-    Mallet(synth, 0.0, 784.0, 0.6, 0.12, 0.06);     // G5
-    Mallet(synth, 0.075, 1174.7, 0.65, 0.18, 0.08);  // D6
+    const std::vector<double> notes = {784.0, 1174.7};  // G5, D6
+    Mallet(synth, 0.0, pitch(notes, 0), 0.6, 0.12, 0.06);
+    Mallet(synth, 0.075, pitch(notes, 1), 0.65, 0.18, 0.08);
   } else {
-    Mallet(synth, 0.0, 1046.5, 0.55, 0.1, 0.05);    // C6
-    Mallet(synth, 0.05, 1318.5, 0.55, 0.1, 0.05);   // E6
-    Mallet(synth, 0.1, 1568.0, 0.6, 0.15, 0.07);    // G6
+    const std::vector<double> notes = {1046.5, 1318.5, 1568.0};  // C6, E6, G6
+    Mallet(synth, 0.0, pitch(notes, 0), 0.55, 0.1, 0.05);
+    Mallet(synth, 0.05, pitch(notes, 1), 0.55, 0.1, 0.05);
+    Mallet(synth, 0.1, pitch(notes, 2), 0.6, 0.15, 0.07);
   }
   return synth.Render(name, -7.0);
 }
 
+}  // namespace
+
+AudioClip JingleSounds::Up(int variant, int sampleRate) {
+  const int v = Wrap(variant, UP_VARIANTS);
+  return UpOrDown("up" + std::to_string(v + 1), v, true, sampleRate);
+}
+
 AudioClip JingleSounds::Down(int variant, int sampleRate) {
   const int v = Wrap(variant, DOWN_VARIANTS);
-  const std::string name = "down" + std::to_string(v + 1);
-  Synth synth(sampleRate, 0.26);
-  if (v == 0) {
-    ToneSpec sweep;
-    sweep.duration = 0.2;
-    sweep.frequency = 1040;
-    sweep.endFrequency = 520;
-    sweep.amplitude = 0.7;
-    sweep.wave = Wave::Triangle;
-    sweep.envelope = {0.006, 1.0, 0.11, 0.05};
-    synth.AddTone(sweep);
-    sweep.wave = Wave::Sine;
-    sweep.frequency *= 2;
-    sweep.endFrequency *= 2;
-    sweep.amplitude = 0.15;
-    synth.AddTone(sweep);
-  } else if (v == 1) {
-    Mallet(synth, 0.0, 1174.7, 0.6, 0.12, 0.06);  // D6
-    Mallet(synth, 0.075, 784.0, 0.65, 0.18, 0.08);  // G5
-  } else {
-    Mallet(synth, 0.0, 1568.0, 0.55, 0.1, 0.05);   // G6
-    Mallet(synth, 0.05, 1318.5, 0.55, 0.1, 0.05);  // E6
-    Mallet(synth, 0.1, 1046.5, 0.6, 0.15, 0.07);   // C6
-  }
-  return synth.Render(name, -7.0);
+  return UpOrDown("down" + std::to_string(v + 1), v, false, sampleRate);
 }
 
 AudioClip JingleSounds::Win(int variant, int sampleRate) {
