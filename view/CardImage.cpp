@@ -44,13 +44,13 @@ void CardImage::SetCard(int suit, int rank) {
     const ImageSettings& images = ImageSettings::Instance(app);
     platform::SpriteRef sprite;
     if (images.art) {
-      platform::Bitmap face = platform::FaceComposer::Compose(*images.art, set, suit, rank);
-      if (!face.Empty()) {
-        auto made = std::make_shared<platform::Sprite>();
-        made->name = "card/" + std::to_string(set) + "/" + std::to_string(suit) + "/" + std::to_string(rank);
-        made->bitmap = std::make_shared<const platform::Bitmap>(std::move(face));
-        sprite = made;
-      }
+      // A derived picture: when the art is drawn again for another screen size, the catalogue
+      // composes this face again into the same sprite, so every card showing it follows.
+      sprite = images.art->Derive(
+          "card/" + std::to_string(set) + "/" + std::to_string(suit) + "/" + std::to_string(rank),
+          [set, suit, rank](const platform::ArtCatalogue& art) {
+            return platform::FaceComposer::Compose(art, set, suit, rank);
+          });
     }
     found = cache.faces.emplace(key, sprite).first;
   }

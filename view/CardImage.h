@@ -1,8 +1,9 @@
 #pragma once
 // The face of a card: one picture put together from the current face set (blank face, rank, suit
 // signs, court figures) at the art's card size, made on first use and shared by every card object of
-// the app that shows the same face. Without the appearance records (bare tests) the face stays a plain
-// white block.
+// the app that shows the same face; when the art is drawn again for a new screen size the shared face
+// is composed again in place (ArtCatalogue::Derive). Without the appearance records (bare tests) the
+// face stays a plain white block.
 
 #include "platform/scene/Component.h"
 

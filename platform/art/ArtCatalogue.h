@@ -1,9 +1,15 @@
 #pragma once
 // The generated art: pictures by name (see ArtNames.h for the scheme) and the face sets' data. Made by
-// ArtGenerator for one size class; read-only once made, so any thread may read it, and cheap to copy
-// (the pictures themselves are shared, never copied).
+// ArtGenerator for one size class and cheap to copy (the pictures themselves are shared, never
+// copied). Once shared it changes only through Refresh, when the art is drawn again for another size
+// class: every sprite object stays the same and takes the new pixels, so images holding one show the
+// new drawing. Refresh runs between frames on the thread that draws; other threads may read a
+// catalogue that nobody refreshes.
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +43,25 @@ class ArtCatalogue {
   // Moves every picture and face set of `other` into this one (same names are replaced).
   void Merge(ArtCatalogue&& other);
 
+  // Takes the pictures and face sets of `fresh` (the art drawn again for another size class, whole
+  // or in parts) into the sprite objects already handed out: a name of both keeps its sprite, which
+  // gets the new bitmap and slices; names only `fresh` has are added, names it lacks keep their
+  // pictures. Size() becomes fresh's, and the derived pictures still held anywhere are made again.
+  // The one change a shared catalogue takes (hence const); copies share the sprites and see it too.
+  void Refresh(ArtCatalogue&& fresh) const;
+  // How many refreshes have replaced pictures (0: as first drawn).
+  std::uint64_t Generation() const { return generation_; }
+  // A picture made from this catalogue's pictures (a composed card face) by `make`: made now, and
+  // made again by a Refresh that replaces a picture or face set it read, while anything holds the
+  // sprite. Null when `make` gives nothing. Like Refresh, on the thread that draws; `make` must not
+  // derive pictures itself.
+  SpriteRef Derive(std::string name, std::function<Bitmap(const ArtCatalogue&)> make) const;
+
   // The face sets, indexed as the settings' face-set choice; set 1 is the default.
-  const std::vector<CardFaceSet>& FaceSets() const { return faceSets_; }
+  const std::vector<CardFaceSet>& FaceSets() const {
+    if (reads_) reads_->faceSets = true;
+    return faceSets_;
+  }
   void SetFaceSet(int index, CardFaceSet set);
   // How many card backs and table backgrounds there are (names back/0 …, background/…/0 …).
   int BackCount() const { return backCount_; }
@@ -47,11 +70,28 @@ class ArtCatalogue {
   void SetBackgroundCount(int n) { backgroundCount_ = n; }
 
  private:
-  ArtSizeClass size_;
-  std::map<std::string, SpriteRef, std::less<>> sprites_;
-  std::vector<CardFaceSet> faceSets_;
-  int backCount_ = 0;
-  int backgroundCount_ = 0;
+  // What a derived picture's maker looked at.
+  struct Reads {
+    std::vector<std::string> names;  // pictures found (or missed) by name
+    bool faceSets = false;           // the face sets' data
+  };
+  struct Derived {
+    std::weak_ptr<Sprite> sprite;                      // dropped once nobody holds it
+    std::function<Bitmap(const ArtCatalogue&)> make;  // draws it from the catalogue's pictures
+    Reads reads;                                       // what it was made from
+  };
+  void SetFaceSetOf(int index, CardFaceSet set) const;
+  Bitmap Make(const std::function<Bitmap(const ArtCatalogue&)>& make, Reads& reads) const;
+
+  // Mutable: Refresh changes a shared (const) catalogue in place; nothing else does.
+  mutable ArtSizeClass size_;
+  mutable std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
+  mutable std::vector<CardFaceSet> faceSets_;
+  mutable int backCount_ = 0;
+  mutable int backgroundCount_ = 0;
+  mutable std::uint64_t generation_ = 0;
+  mutable std::vector<Derived> derived_;
+  mutable Reads* reads_ = nullptr;  // set while a derived picture is made
 };
 
 }  // namespace platform

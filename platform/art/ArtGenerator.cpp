@@ -63,14 +63,30 @@ std::future<void> Start(bool parallel, std::function<void()> job) {
 
 }  // namespace
 
-ArtCatalogue ArtGenerator::Generate(const ArtSizeClass& requested, unsigned parts, bool parallel) {
-  // Keep every picture drawable: tiny or broken sizes are raised to the smallest sensible ones.
+ArtSizeClass ArtGenerator::Drawable(const ArtSizeClass& requested) {
   ArtSizeClass size = requested;
   size.screenWidth = std::max(64, size.screenWidth);
   size.screenHeight = std::max(64, size.screenHeight);
   size.cardWidth = std::max(24, size.cardWidth);
   size.cardHeight = std::max(size.cardWidth, size.cardHeight);
   if (!(size.uiScale >= 0.25f)) size.uiScale = 0.25f;
+  return size;
+}
+
+unsigned ArtGenerator::PartsChanged(const ArtSizeClass& from, const ArtSizeClass& to) {
+  const ArtSizeClass a = Drawable(from), b = Drawable(to);
+  unsigned parts = 0;
+  // What each part's drawing reads of the size class (see DrawFaces, DrawBackground, DrawTheRest).
+  const bool card = a.cardWidth != b.cardWidth || a.cardHeight != b.cardHeight;
+  if (card) parts |= kFaces | kBacks;
+  if (a.ShorterSide() != b.ShorterSide() || a.LongerSide() != b.LongerSide()) parts |= kBackgrounds;
+  if (card || a.uiScale != b.uiScale) parts |= kTable | kControls | kBadges | kIcons;
+  return parts;
+}
+
+ArtCatalogue ArtGenerator::Generate(const ArtSizeClass& requested, unsigned parts, bool parallel) {
+  // Keep every picture drawable: tiny or broken sizes are raised to the smallest sensible ones.
+  const ArtSizeClass size = Drawable(requested);
   // The face sets, each background and the rest go into catalogues of their own, drawn side by side,
   // then merged: each part's pixels depend on nothing but the size class, so the result is the same
   // on one thread or many.

@@ -32,6 +32,14 @@ class ArtGenerator {
   // the face sets and each background are drawn on helper threads (six at most) while the calling
   // thread draws the rest; the call returns when all are done.
   static ArtCatalogue Generate(const ArtSizeClass& size, unsigned parts = kAll, bool parallel = true);
+
+  // The class Generate draws for `size` (and the catalogue's Size()): tiny or broken sizes raised to
+  // the smallest sensible ones.
+  static ArtSizeClass Drawable(const ArtSizeClass& size);
+  // The parts whose pictures differ between art drawn for `from` and for `to` (0: all the same).
+  // Backgrounds follow the screen's shorter and longer sides (a rotation keeps them), the rest the
+  // card size and the interface scale; the density draws nothing.
+  static unsigned PartsChanged(const ArtSizeClass& from, const ArtSizeClass& to);
 };
 
 }  // namespace platform

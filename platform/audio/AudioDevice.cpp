@@ -21,6 +21,16 @@ constexpr int MIXER_CHANNELS = 16;
 
 // SDL_mixer keeps one global mixer; only one device may hold it.
 bool mixerInUse = false;
+// The device holding it, for the mixer's channel-finished callback (a plain function).
+std::atomic<AudioDevice*> openDevice{nullptr};
+
+// SDL_mixer 2.6 does not tell which SDL audio device it opened. It is the one open output device,
+// and the mixer has just started it: the first id reporting "playing".
+SDL_AudioDeviceID FindMixerDevice() {
+  for (SDL_AudioDeviceID id = 1; id <= 64; ++id)
+    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+  return 0;
+}
 
 bool TryOpen(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -71,16 +81,61 @@ bool AudioDevice::Open() {
   mixerInUse = true;
   open_ = true;
   paused_ = false;
+  audioId_ = FindMixerDevice();
+  if (audioId_ == 0) Log::Warning("Audio: cannot find the mixer's output; it keeps running while silent");
+  openDevice = this;
+  Mix_ChannelFinished(&AudioDevice::ChannelDone);
   // Sources made while the device was closed get their channels now.
   for (AudioSource* source : sources_) source->channel_ = TakeChannel();
+  Sleep();  // nothing plays yet
   return true;
 }
+
+void AudioDevice::ChannelDone(int channel) {
+  // Called by the mixer with the audio device locked, on its own thread when a clip plays out, on
+  // ours when a channel is halted.
+  if (AudioDevice* device = openDevice.load()) device->SleepIfSilent(channel);
+}
+
+void AudioDevice::SleepIfSilent(int ending) {
+  // A halted channel still counts as playing while the mixer reports its end.
+  if (Mix_Playing(-1) - (Mix_Playing(ending) != 0 ? 1 : 0) == 0) Sleep();
+}
+
+void AudioDevice::Sleep() {
+  if (audioId_ == 0 || asleep_) return;
+  // The buffer being mixed now is still played out: only the mixing of later ones stops.
+  SDL_PauseAudioDevice(audioId_, 1);
+  asleep_ = true;
+}
+
+void AudioDevice::Wake() {
+  if (audioId_ == 0 || !asleep_) return;
+  SDL_PauseAudioDevice(audioId_, 0);
+  asleep_ = false;
+}
+
+void AudioDevice::Start(int channel, Mix_Chunk* chunk, int volume) {
+  // Locked, so the mixer cannot see the channels silent and put the output to sleep between the
+  // clip's start and the wake-up; the first buffer mixed after this holds the clip's first sample.
+  if (audioId_ != 0) SDL_LockAudioDevice(audioId_);
+  Mix_Volume(channel, volume);
+  Mix_PlayChannel(channel, chunk, 0);
+  if (Mix_Playing(channel) != 0) Wake();
+  if (audioId_ != 0) SDL_UnlockAudioDevice(audioId_);
+}
+
+bool AudioDevice::IsAsleep() const { return !open_ || asleep_; }
 
 void AudioDevice::Close() {
   if (!open_) return;
   for (AudioSource* source : sources_) source->Detach();
+  Mix_ChannelFinished(nullptr);
+  openDevice = nullptr;
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
+  audioId_ = 0;
+  asleep_ = false;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   channelUsed_.clear();
   driver_.clear();
@@ -131,14 +186,19 @@ std::unique_ptr<AudioSource> AudioDevice::CreateSource() {
 void AudioDevice::Pause() {
   if (paused_) return;
   paused_ = true;
-  if (open_) Mix_Pause(-1);
+  if (!open_) return;
+  Mix_Pause(-1);
+  Sleep();  // nothing can be heard until Resume
 }
 
 void AudioDevice::Resume() {
   if (!paused_) return;
   paused_ = false;
   if (!open_) return;
+  if (audioId_ != 0) SDL_LockAudioDevice(audioId_);
   Mix_Resume(-1);
+  if (Mix_Playing(-1) != 0) Wake();  // the clips held by the pause go on
+  if (audioId_ != 0) SDL_UnlockAudioDevice(audioId_);
   for (AudioSource* source : sources_) source->Resume();
 }
 

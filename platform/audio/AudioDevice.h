@@ -2,12 +2,18 @@
 // The audio output over SDL2_mixer: opens the default device, or SDL's dummy driver when no device
 // can be opened (so the game runs the same without a sound card), converts clips to the device's
 // format, hands out sources and pauses all of them at once. Only one device may be open at a time.
+// The output sleeps while nothing is heard (no clip playing, or the global pause on): SDL's audio
+// device is paused, so the mixer does no work, and it wakes the moment a clip starts, before the
+// clip's first sample is mixed.
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+
+struct Mix_Chunk;
 
 namespace platform {
 
@@ -43,12 +49,24 @@ class AudioDevice {
 
   // How many mixer channels are playing (paused ones included): what the listener would hear.
   int PlayingCount() const;
+  // The output is asleep: open, and nothing to be heard (also true while closed).
+  bool IsAsleep() const;
 
  private:
   friend class AudioSource;
   int TakeChannel();
   void ReleaseChannel(AudioSource* source, int channel);
+  // Puts the clip on the channel and wakes the output, as one step the mixer cannot cut into.
+  void Start(int channel, Mix_Chunk* chunk, int volume);
+  // With the audio device locked (the mixer's own thread, or ours): sleep when nothing plays but
+  // the channel `ending`.
+  void SleepIfSilent(int ending);
+  void Sleep();
+  void Wake();
+  static void ChannelDone(int channel);
 
+  unsigned audioId_ = 0;   // SDL's id of the mixer's audio device; 0: unknown, it never sleeps
+  std::atomic<bool> asleep_{false};
   bool open_ = false;
   bool paused_ = false;
   std::string driver_;

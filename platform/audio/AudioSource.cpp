@@ -29,8 +29,13 @@ void AudioSource::Play(std::shared_ptr<const MixerClip> clip) {
 }
 
 void AudioSource::Start() {
-  Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
-  Mix_PlayChannel(channel_, clip_->Chunk(), 0);
+  const int volume = static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME));
+  if (device_ != nullptr) {
+    device_->Start(channel_, clip_->Chunk(), volume);  // wakes the output for it
+  } else {
+    Mix_Volume(channel_, volume);
+    Mix_PlayChannel(channel_, clip_->Chunk(), 0);
+  }
 }
 
 void AudioSource::Stop() {

@@ -1,10 +1,15 @@
 // Cost of drawing the art at start-up: everything at once (the figure the start-up budget is about)
 // at 1080×1920 and 2560×1440, in wall-clock time as the player waits for it, with the helper threads
-// and on one thread; and each part alone at 1080×1920, on one thread, to see where the time goes.
+// and on one thread; each part alone at 1080×1920, on one thread, to see where the time goes; and
+// drawing the art again after a resize (what the player waits for once the window has settled).
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/art/ArtGenerator.h"
+#include "platform/art/FaceComposer.h"
 
 namespace {
 
@@ -43,6 +48,35 @@ BENCHMARK(GeneratePart)
     ->Arg(platform::ArtGenerator::kControls)
     ->Arg(platform::ArtGenerator::kBadges)
     ->Arg(platform::ArtGenerator::kIcons)
+    ->Unit(benchmark::kMillisecond);
+
+// The art of a shared catalogue drawn again for the class of w × h (from the class of fromW × fromH),
+// as ArtRefresher does: the changed parts on the helper threads, taken in place, and the 52 card
+// faces the table shows composed again.
+void RefreshForNewSize(benchmark::State& state) {
+  using platform::ArtGenerator;
+  const auto from = platform::ArtSizeClass::ForScreen(int(state.range(0)), int(state.range(1)));
+  const auto to = platform::ArtSizeClass::ForScreen(int(state.range(2)), int(state.range(3)));
+  const unsigned parts = ArtGenerator::PartsChanged(from, to);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto art = std::make_shared<const platform::ArtCatalogue>(ArtGenerator::Generate(from));
+    std::vector<platform::SpriteRef> faces;
+    for (int suit = 0; suit < 4; ++suit)
+      for (int rank = 0; rank < 13; ++rank)
+        faces.push_back(art->Derive("card", [suit, rank](const platform::ArtCatalogue& a) {
+          return platform::FaceComposer::Compose(a, ArtGenerator::kDefaultFaceSet, suit, rank);
+        }));
+    state.ResumeTiming();
+    art->Refresh(ArtGenerator::Generate(to, parts));
+    benchmark::DoNotOptimize(faces.back()->bitmap.get());
+  }
+}
+BENCHMARK(RefreshForNewSize)
+    ->ArgNames({"fromW", "fromH", "w", "h"})
+    ->Args({720, 1280, 1080, 1920})   // every part
+    ->Args({1920, 1080, 2400, 1080})  // a landscape window made wider: the backgrounds
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

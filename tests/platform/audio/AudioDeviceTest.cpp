@@ -1,13 +1,17 @@
 // The audio device and its sources on SDL's dummy driver, which plays in real time without a sound
-// card: opening and the fallback, a new clip cutting off the playing one, and the global pause.
+// card: opening and the fallback, a new clip cutting off the playing one, the global pause, and the
+// output sleeping while nothing can be heard without losing a sample of the clips it wakes for.
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
@@ -206,6 +210,81 @@ TEST_F(AudioDeviceTest, PreparedClipsKeepTheirLength) {
   auto resampled = device.Prepare(at48);
   ASSERT_NE(resampled, nullptr);
   EXPECT_NEAR(resampled->Chunk()->alen / 4.0 / 44100.0, at48.Duration(), 0.005);
+}
+
+TEST_F(AudioDeviceTest, TheOutputSleepsWhileNothingCanBeHeard) {
+  auto first = device.CreateSource();
+  auto second = device.CreateSource();
+  EXPECT_TRUE(device.IsAsleep()) << "nothing plays after opening";
+
+  first->Play(click);
+  EXPECT_FALSE(device.IsAsleep()) << "a clip wakes it at once";
+  EXPECT_TRUE(WaitFor([&] { return device.IsAsleep(); }, 1000ms)) << "and it sleeps once the clip is over";
+  EXPECT_FALSE(first->IsPlaying());
+
+  first->Play(hint);
+  second->Play(click);
+  EXPECT_TRUE(WaitFor([&] { return !second->IsPlaying(); }, 1000ms));
+  ASSERT_TRUE(first->IsPlaying());
+  EXPECT_FALSE(device.IsAsleep()) << "one clip over, the other still heard";
+
+  device.Pause();
+  EXPECT_TRUE(device.IsAsleep()) << "the global pause silences everything";
+  second->Play(click);  // waits for the resume
+  EXPECT_TRUE(device.IsAsleep());
+  device.Resume();
+  EXPECT_FALSE(device.IsAsleep());
+  EXPECT_EQ(device.PlayingCount(), 2);
+
+  first->Stop();
+  second->Stop();
+  EXPECT_TRUE(device.IsAsleep()) << "stopping the last clip";
+  device.Close();
+  EXPECT_TRUE(device.IsAsleep());
+  ASSERT_TRUE(device.Open());
+  EXPECT_TRUE(device.IsAsleep()) << "reopened, silent";
+}
+
+// What the mixer sends to the output, collected on the audio thread.
+std::mutex heardLock;
+std::vector<std::int16_t> heard;
+void Listen(void*, Uint8* stream, int length) {
+  std::lock_guard<std::mutex> lock(heardLock);
+  const std::size_t n = std::size_t(length) / sizeof(std::int16_t);
+  const std::size_t at = heard.size();
+  heard.resize(at + n);
+  std::memcpy(heard.data() + at, stream, n * sizeof(std::int16_t));
+}
+
+TEST_F(AudioDeviceTest, AClipThatWakesTheOutputIsHeardWholeFromItsFirstSample) {
+  // A mono ramp that is never silent, so the first sound heard must be its first sample.
+  AudioClip ramp;
+  ramp.name = "ramp";
+  for (int i = 0; i < 4000; ++i) ramp.samples.push_back(std::int16_t(500 + (i * 7) % 3000));
+  const auto clip = device.Prepare(ramp);
+  ASSERT_NE(clip, nullptr);
+  auto source = device.CreateSource();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_TRUE(WaitFor([&] { return device.IsAsleep(); }, 1000ms));
+    {
+      std::lock_guard<std::mutex> lock(heardLock);
+      heard.clear();
+    }
+    Mix_SetPostMix(&Listen, nullptr);
+    source->Play(clip);
+    ASSERT_TRUE(WaitFor([&] { return device.IsAsleep(); }, 1000ms));
+    Mix_SetPostMix(nullptr, nullptr);
+
+    std::lock_guard<std::mutex> lock(heardLock);
+    std::size_t start = 0;
+    while (start < heard.size() && heard[start] == 0) ++start;
+    ASSERT_LE(start + 2 * ramp.samples.size(), heard.size()) << "the clip was cut short";
+    int wrong = 0;
+    for (std::size_t i = 0; i < ramp.samples.size(); ++i)  // stereo: each sample twice
+      wrong += heard[start + 2 * i] != ramp.samples[i] || heard[start + 2 * i + 1] != ramp.samples[i];
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 }  // namespace

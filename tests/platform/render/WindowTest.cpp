@@ -1,6 +1,6 @@
 // The window back end: SDL events become the layer's pointer and keys, and a real SDL window (on
 // SDL's dummy video driver, so no display is needed) runs paced frames, draws only what changed,
-// and follows the screen's orientation lock.
+// follows the screen's orientation lock, and has the art drawn again once a resize has settled.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +9,9 @@
 #include <string>
 
 #include "platform/app/App.h"
+#include "platform/art/ArtGenerator.h"
+#include "platform/art/ArtNames.h"
+#include "platform/art/ArtRefresher.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/EventTranslator.h"
@@ -254,6 +257,35 @@ TEST_F(Window, AnOrientationLockResizesTheWindow) {
   RunFrames(3);
   EXPECT_EQ(app.GetScreen().Width(), 400);
   EXPECT_EQ(app.GetScreen().Height(), 600);
+}
+
+TEST_F(Window, TheArtIsDrawnAgainOnceAResizeHasSettled) {
+  using platform::ArtSizeClass;
+  const auto art = std::make_shared<const platform::ArtCatalogue>(
+      platform::ArtGenerator::Generate(ArtSizeClass::ForScreen(400, 600), platform::ArtGenerator::kBackgrounds));
+  app.GetResources().Register<platform::ArtCatalogue>(std::string(platform::ArtRefresher::kResourceName), art);
+  Node* ground = app.GetWorld().CreateNode("Ground");
+  ground->SetAnchors({0, 0}, {1, 1});
+  ground->SetSizeDelta({0, 0});
+  const platform::SpriteRef sprite = art->Find(platform::ArtNames::Background(true, 0));
+  ground->AddComponent<platform::Image>()->SetSprite(sprite);
+  RunFrames(2);
+
+  app.GetScreen().SetSize(480, 720);  // the window follows; its resize comes back as an event
+  auto* refresher = app.Instances().Find<platform::ArtRefresher>();
+  ASSERT_NE(refresher, nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  while (refresher->Refreshes() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(3))
+    RunFrames(1);
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(refresher->Refreshes(), 1);
+  EXPECT_GE(waited, platform::ArtRefresher::kSettleSeconds) << "not before the size has settled";
+  // The window may have been fitted to the desktop: the art follows the size it has.
+  const int w = app.GetScreen().Width(), h = app.GetScreen().Height();
+  EXPECT_NE(w, 400);
+  EXPECT_EQ(art->Size(), ArtSizeClass::ForScreen(w, h));
+  EXPECT_EQ(sprite->bitmap->width, w);
+  EXPECT_EQ(sprite->bitmap->height, h);
 }
 
 TEST_F(Window, ClosingTheWindowEndsTheRun) {
