@@ -37,6 +37,15 @@ int Field(const std::vector<std::string_view>& fields, int piece, int field, con
   return value;
 }
 
+// Whether the card at this place of a card line ends on top of its tableau pile when dealt: the
+// line deals 1, 2, … 7 cards to the seven piles in turn, the stock takes the rest.
+bool IsTableauTop(std::size_t index) {
+  std::size_t top = 0;
+  for (std::size_t pile = 1; pile <= 7; ++pile, top += pile)
+    if (index == top) return true;
+  return false;
+}
+
 }  // namespace
 
 bool CalendarParser::ParseInt(std::string_view text, int& value) {
@@ -102,6 +111,12 @@ void CalendarParser::CheckDeck(const CardList& cards) {
       throw FormatError("card " + std::to_string(piece) + ", field 1: id " + std::to_string(card.id) + " is repeated",
                         piece, 1);
     }
+    // Ids 1 … 52 only: the table's other ids name its piles, and the view and saved games know no others.
+    if (card.id < 1 || card.id > DEAL_CARD_COUNT) {
+      throw FormatError("card " + std::to_string(piece) + ", field 1: id " + std::to_string(card.id) +
+                            " is outside 1 … 52",
+                        piece, 1);
+    }
     if (card.rank < Card::ACE || card.rank > Card::KING) {
       throw FormatError("card " + std::to_string(piece) + ", field 2: rank " + std::to_string(card.rank) +
                             " is outside 1 … 13",
@@ -111,6 +126,11 @@ void CalendarParser::CheckDeck(const CardList& cards) {
       throw FormatError("card " + std::to_string(piece) + ", field 3: suit " + std::to_string(card.suit) +
                             " is outside 0 … 3",
                         piece, 3);
+    }
+    if (card.isOpened && !IsTableauTop(i)) {
+      throw FormatError("card " + std::to_string(piece) + ", field 4: face up, but dealt under another card or into " +
+                            "the stock",
+                        piece, 4);
     }
     bool& slot = seen[static_cast<std::size_t>(card.suit * 13 + card.rank - 1)];
     if (slot) {

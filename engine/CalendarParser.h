@@ -23,8 +23,10 @@ class CalendarParser {
   // for a piece without exactly three fields or a field that is not a decimal integer. An empty line
   // is an empty solution.
   static std::vector<ContractCommand> SolutionCommandsParse(std::string_view commands);
-  // Checks that parsed cards make a full deal: 52 cards, distinct ids, every rank 1 … 13 of every suit
-  // 0 … 3 exactly once. Throws FormatError naming the first card at fault.
+  // Checks that parsed cards make a full deal: 52 cards, distinct ids 1 … 52, every rank 1 … 13 of
+  // every suit 0 … 3 exactly once, and no card face up but the seven that the deal puts on top of
+  // the tableau piles (line places 1, 3, 6, 10, 15, 21, 28). Throws FormatError naming the first card
+  // at fault.
   static void CheckDeck(const CardList& cards);
   // Parses a decimal integer (optional "-", digits only, within int); false for anything else.
   static bool ParseInt(std::string_view text, int& value);

@@ -15,7 +15,7 @@ std::string FullCardLine() {
   std::string line;
   for (int i = 0; i < 52; ++i) {
     if (i > 0) line += "*";
-    line += std::to_string(52 - i) + ":" + std::to_string(i % 13 + 1) + ":" + std::to_string(i / 13) + ":" + (i == 3 ? "1" : "0");
+    line += std::to_string(52 - i) + ":" + std::to_string(i % 13 + 1) + ":" + std::to_string(i / 13) + ":" + (i == 2 ? "1" : "0");
   }
   return line;
 }
@@ -27,8 +27,9 @@ TEST(CalendarParser, DeckParseKeepsLineOrderAndFaceStates) {
   EXPECT_EQ(cards[51]->id, 1);
   EXPECT_EQ(cards[13]->rank, 1);
   EXPECT_EQ(cards[13]->suit, 1);
-  EXPECT_TRUE(cards[3]->isOpened);
-  EXPECT_FALSE(cards[3]->isMovedToThron);
+  EXPECT_TRUE(cards[2]->isOpened);
+  EXPECT_FALSE(cards[3]->isOpened);
+  EXPECT_FALSE(cards[2]->isMovedToThron);
   EXPECT_NO_THROW(CalendarParser::CheckDeck(cards));
   EXPECT_EQ(CalendarParser::DeckFormat(cards), FullCardLine());
 
@@ -88,6 +89,16 @@ TEST(CalendarParser, SolutionStepsInLineOrder) {
   EXPECT_EQ(static_cast<int>(CalendarParser::SolutionCommandsParse("9:0:0")[0].action), 9);  // kept as written
 }
 
+// The card line with the card at `index` (from 0) face up.
+std::string FaceUp(const std::string& line, int index) {
+  std::size_t start = 0;
+  for (int i = 0; i < index; ++i) start = line.find('*', start) + 1;
+  std::size_t open = line.find('*', start) - 1;
+  std::string changed = line;
+  changed[open] = '1';
+  return changed;
+}
+
 TEST(CalendarParser, CheckDeckWantsAFullDeal) {
   struct Case {
     const char* name;
@@ -101,6 +112,13 @@ TEST(CalendarParser, CheckDeckWantsAFullDeal) {
       {"a repeated card", full.substr(0, full.rfind('*')) + "*1:13:2:0", 52},
       {"rank 14", full.substr(0, full.rfind('*')) + "*1:14:3:0", 52},
       {"suit 4", full.substr(0, full.rfind('*')) + "*1:13:4:0", 52},
+      // The other ids of the table name its piles; no view or saved game knows a card by them.
+      {"id 0", full.substr(0, full.rfind('*')) + "*0:13:3:0", 52},
+      {"id 53", full.substr(0, full.rfind('*')) + "*53:13:3:0", 52},
+      {"a tableau pile's id", full.substr(0, full.rfind('*')) + "*-105:13:3:0", 52},
+      // Only the seven tableau tops (line places 1, 3, 6, 10, 15, 21, 28) may be dealt face up.
+      {"a face-up card under a top", FaceUp(full, 4), 5},
+      {"a face-up card in the stock", FaceUp(full, 28), 29},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,14 +8,15 @@
 namespace solitaire {
 namespace {
 
+// A full deal whose first card has id `firstId`, the ids going on from there round 1 … 52.
 std::string CardLine(int firstId = 1) {
   CardList cards;
-  for (int i = 0; i < 52; ++i) cards.push_back(MakeCard(firstId + i, i % 13 + 1, i / 13));
+  for (int i = 0; i < 52; ++i) cards.push_back(MakeCard((firstId - 1 + i) % 52 + 1, i % 13 + 1, i / 13));
   return CalendarParser::DeckFormat(cards);
 }
 
 TEST(DealFile, ParsesPairsOfLines) {
-  std::string text = CardLine() + "\r\n1:1:-102*3:-1:-1\r\n" + CardLine(101) + "\r\n\r\n";
+  std::string text = CardLine() + "\r\n1:1:-102*3:-1:-1\r\n" + CardLine(11) + "\r\n\r\n";
   std::vector<DealFile::Deal> deals = DealFile::Parse(text);
   ASSERT_EQ(deals.size(), 2u);
   EXPECT_EQ(deals[0].number, 1);
@@ -23,7 +24,7 @@ TEST(DealFile, ParsesPairsOfLines) {
   EXPECT_EQ(deals[0].solution.size(), 2u);
   EXPECT_EQ(deals[1].number, 2);
   EXPECT_EQ(deals[1].line, 3);
-  EXPECT_EQ(deals[1].cards[0]->id, 101);
+  EXPECT_EQ(deals[1].cards[0]->id, 11);
   EXPECT_TRUE(deals[1].solution.empty());
 }
 
