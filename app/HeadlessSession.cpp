@@ -8,6 +8,7 @@
 #include "platform/device/Device.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "services/StartOptions.h"
 
 namespace solitaire {
 
@@ -25,6 +26,8 @@ HeadlessSession::HeadlessSession(const SessionOptions& options, std::ostream& ou
   device_ = std::make_unique<platform::Device>(deviceOptions);
   device_->GetScreen().SetSize(options.width, options.height);
   app_ = std::make_unique<platform::App>(device_.get());
+  platform::SetConsentRegionOverride(options.consentRegion);
+  app_->Instances().Adopt(std::make_shared<StartOptions>(StartOptions{options.noLogo}), /*keepAcrossScenes=*/true);
   RegisterScenes(*app_);
   app_->Scenes().LoadNow(options.firstScene.empty() ? FirstScene() : options.firstScene);
   loop_ = std::make_unique<platform::HeadlessLoop>(*app_);

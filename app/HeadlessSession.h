@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/consent/ConsentRegion.h"
+
 namespace platform {
 class App;
 class Device;
@@ -25,7 +27,9 @@ struct SessionOptions {
   int height = 1920;
   std::filesystem::path dataDir;         // "" = the user's data folder (--data-dir)
   std::optional<std::uint64_t> seed;     // none = from the clock (--seed)
-  std::string firstScene;                // "" = the game's first scene
+  std::string firstScene;                // "" = the game's first scene (the start-up scene "Logo")
+  bool noLogo = false;                   // skip the start-up's authored waits, not its steps (--no-logo)
+  platform::ConsentRegionOverride consentRegion = platform::ConsentRegionOverride::Auto;  // (--consent-region)
   bool writeLogFile = true;              // log.txt in the data folder while the session lives
 };
 

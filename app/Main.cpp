@@ -19,6 +19,7 @@
 #include "platform/app/App.h"
 #include "platform/art/ArtGenerator.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/consent/ConsentRegion.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolders.h"
 #include "platform/device/Device.h"
@@ -27,6 +28,7 @@
 #include "platform/render/ArtGalleryScene.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/sdl/WindowBackEnd.h"
+#include "services/StartOptions.h"
 
 namespace solitaire {
 namespace {
@@ -34,7 +36,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: solitaire [--size WxH] [--data-dir DIR] [--seed S]                  a window\n"
     "       solitaire --headless --script FILE|- [--size WxH] [--data-dir DIR] [--seed S]\n"
-    "       solitaire --script FILE|- [--size WxH] ...                           a script, shown in a window";
+    "       solitaire --script FILE|- [--size WxH] ...                           a script, shown in a window\n"
+    "  also: --no-logo (skip the start-up waits), --consent-region auto|inside|outside";
 
 // The art catalogue's resource name, when a part of the game has registered one.
 constexpr const char* kArtResource = "ArtCatalogue";
@@ -46,6 +49,8 @@ struct Options {
   std::filesystem::path dataDir;
   std::string script;
   std::optional<std::uint64_t> seed;
+  bool noLogo = false;
+  platform::ConsentRegionOverride consentRegion = platform::ConsentRegionOverride::Auto;
 };
 
 template <class T>
@@ -85,6 +90,12 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
       std::uint64_t seed = 0;
       if (!v || !ParseWhole(std::string_view(*v), seed)) return "--seed takes a whole number";
       options.seed = seed;
+    } else if (arg == "--no-logo") {
+      options.noLogo = true;
+    } else if (arg == "--consent-region") {
+      const std::string* v = value();
+      if (!v || !platform::ParseConsentRegionOverride(*v, options.consentRegion))
+        return "--consent-region takes auto, inside or outside";
     } else {
       return "unknown argument '" + arg + "'";
     }
@@ -216,6 +227,8 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out, std
   session.height = options.height;
   session.dataDir = options.dataDir;
   session.seed = options.seed;
+  session.noLogo = options.noLogo;
+  session.consentRegion = options.consentRegion;
   HeadlessSession run(session, out, err);
   // Frames cost no drawing; `screenshot` draws the frame it is asked for.
   run.GetApp().SetRenderer(std::make_unique<platform::SoftwareRenderer>());
@@ -262,6 +275,8 @@ int RunWindow(const Options& options, std::istream& in, std::ostream& out, std::
   {
     platform::Device device(deviceOptions);
     platform::App app(&device);
+    platform::SetConsentRegionOverride(options.consentRegion);
+    app.Instances().Adopt(std::make_shared<StartOptions>(StartOptions{options.noLogo}), /*keepAcrossScenes=*/true);
     platform::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;

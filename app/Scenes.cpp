@@ -1,19 +1,34 @@
 #include "app/Scenes.h"
 
 #include "app/PlaceholderScreen.h"
+#include "game/QuitGame.h"
+#include "game/SplashScreen.h"
 #include "game/StageScene.h"
 #include "platform/app/App.h"
 #include "platform/device/DataFolders.h"
+#include "platform/scene/Node.h"
+#include "services/LogoScene.h"
 
 namespace solitaire {
 
 void RegisterScenes(platform::App& app) {
+  // The start-up scene's record ("NimboSettings" from data/NimboSettings.json), pictures, sound and
+  // managers group.
+  LogoScene::RegisterResources(app);
+  app.Scenes().Register(LogoScene::kSceneName, [](platform::App& a) {
+    LogoScene::Build(a);
+    // The back key on the logo and splash scenes (the table's BackScreen has it there); kept with
+    // the start-up root for the whole run.
+    if (platform::Node* root = a.GetWorld().Find(LogoScene::ROOT_NODE)) root->AddComponent<QuitGame>();
+  });
+  app.Scenes().Register(SplashScreen::kSceneName, SplashScreen::Build);
   app.Scenes().Register(PlaceholderScreen::kSceneName, PlaceholderScreen::Build);
   app.Scenes().Register(StageScene::kSceneName, StageScene::Build);
 }
 
-// The app opens on the table (the splash, menu and logo scenes come before it later).
-const char* FirstScene() { return StageScene::kSceneName; }
+// The app opens on the start-up scene: logo, consent, managers, then the splash scene (the record's
+// sceneToLoad) and the table.
+const char* FirstScene() { return LogoScene::kSceneName; }
 
 std::filesystem::path FindAppDataFolder() {
   const std::string marker = "deals-draw-one.txt";

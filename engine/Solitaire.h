@@ -28,8 +28,12 @@ class Solitaire {
 
   // Nothing set.
   Solitaire();
-  // Deals the given cards (Data(deck)) and keeps the given solution as the deal's solution.
+  // Deals the given cards (Data(deck)) and keeps the given solution as the deal's solution. The
+  // rules' random choices (the place of a tapped card among equal ones, the order of hints) are
+  // clock-seeded.
   Solitaire(CardList deck, std::vector<ContractCommand> solutionCommands);
+  // The same with the rules' random choices drawn from `choiceSeed`: one seed, one series of choices.
+  Solitaire(CardList deck, std::vector<ContractCommand> solutionCommands, std::uint64_t choiceSeed);
   // isSolvedDeck: random deals until the solver solves one (at most MAX_DEAL_ATTEMPTS, then
   // std::runtime_error); the table is the solver's deal and the solution its steps. Otherwise one
   // random deal without a solution. Clock-seeded.

@@ -28,12 +28,31 @@ platform::Routine GameFlowDispatcher::OpenGame() {
 void GameFlowDispatcher::FromMenuToGame() {
   GameSettings& settings = GameSettings::Instance(GetApp());
   settings.isMenu = false;
-  if (stageManager) stageManager->Hud().Close();
   if (!stageManager) return;
+  stageManager->Hud().Close();
   // A resumed game that has not been touched yet is continued, not laid out a second time.
   ContinueModeGame* continueMode = ContinueModeGame::instance();
   bool resumedOnTable = dealt && continueMode && continueMode->HasDataInMatch();
   if (!settings.isGameStarted && !resumedOnTable) NewGame();
+}
+
+void GameFlowDispatcher::FromMenuToSettings() {
+  GameSettings::Instance(GetApp()).isMenu = true;
+  if (stageManager) stageManager->Hud().ShowSettings();
+}
+
+void GameFlowDispatcher::FromMenuToCalendar() {
+  if (stageManager) stageManager->Hud().Close();
+  GameSettings::Instance(GetApp()).isMenu = false;
+  if (stageManager) stageManager->Hud().ShowCalendar();
+}
+
+void GameFlowDispatcher::FromCalendarToGame() {
+  if (stageManager) stageManager->Hud().Close();
+  GameSettings& settings = GameSettings::Instance(GetApp());
+  settings.isGameStarted = false;
+  settings.isCalendarGame = true;
+  NewGame();
 }
 
 void GameFlowDispatcher::FromManagerToMenu() { GameSettings::Instance(GetApp()).isMenu = true; }

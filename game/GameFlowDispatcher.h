@@ -1,7 +1,20 @@
 #pragma once
-// The table scene's router between the game, the menu, the calendar and the settings (what the
-// table's start needs of it for now): at the end of the scene's first frame it opens the game, so the
-// app opens on a dealt table, or on the resumed one.
+// The table scene's router between the game controller, the main menu, the calendar and the
+// settings. At the end of the scene's first frame it opens the game (FromMenuToGame), so the app
+// opens on a dealt table, or on the resumed one. The operations act on the GameSettings flags isMenu,
+// isGameStarted, isCalendarGame and isCriticalChanges:
+//   FromMenuToGame        isMenu off; close the open window; a game on the table goes on, else a new deal
+//   FromMenuToSettings    isMenu on; the settings window
+//   FromMenuToCalendar    close the open window; isMenu off; the calendar window
+//   FromCalendarToGame    close the open window; isGameStarted off, isCalendarGame on; a new deal
+//                         (the calendar has put the day's deal into the deal record)
+//   FromSettingsToGame    a new deal only after a critical change (which it clears)
+//   FromManagerToMenu     isMenu on (the menu panel shows)
+//   FromManagerToSettings isMenu off; the settings window
+//   FromManagerToCalendar the calendar window
+//   NewGame, FromManagerToNewGame          a new deal
+//   RestartGame, FromManagerToRestartGame  the same deal again
+//   ContinueGame, PauseGame                nothing
 
 #include "platform/scene/Component.h"
 
@@ -14,15 +27,20 @@ class GameFlowDispatcher : public platform::Component {
   // The scene's dispatcher, or null.
   static GameFlowDispatcher* Instance();
 
-  // The menu is left for the game: a game already dealt on the table (started, or resumed and not
-  // yet touched) goes on; otherwise a new one is dealt.
   void FromMenuToGame();
+  void FromMenuToSettings();
+  void FromMenuToCalendar();
+  void FromCalendarToGame();
+  void FromSettingsToGame();
   void FromManagerToMenu();
   void FromManagerToSettings();
   void FromManagerToCalendar();
-  void FromSettingsToGame();
   void NewGame();
+  void FromManagerToNewGame() { NewGame(); }
   void RestartGame();
+  void FromManagerToRestartGame() { RestartGame(); }
+  void ContinueGame() {}
+  void PauseGame() {}
 
   StageManager* stageManager = nullptr;  // the scene's controller
 

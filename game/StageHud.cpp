@@ -4,10 +4,14 @@
 #include "game/ContinueModeGame.h"
 #include "game/DeviceOrientationHandler.h"
 #include "game/StageManager.h"
+#include "hud/DanceIniter.h"
 #include "hud/HUDController.h"
+#include "view/CardImage.h"
 #include "view/SmoothMovementManager.h"
 #include "view/SolitaireStageViewHelperClass.h"
+#include "platform/app/App.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
 #include "screens/PopUpManager.h"
 
 namespace solitaire {
@@ -15,6 +19,21 @@ namespace {
 
 HUDController* Hud() { return HUDController::instance(); }
 PopUpManager* PopUps() { return PopUpManager::Instance(); }
+DanceIniter* Dance() {
+  platform::App* app = platform::App::Current();
+  return app ? DanceIniter::instance(*app) : nullptr;
+}
+
+// A dance card shows the face the table's own card of that suit and rank shows.
+void DanceCardFace(platform::Node& card, int suit, int rank) {
+  if (!card.GetComponent<platform::Image>()) {
+    auto* image = card.AddComponent<platform::Image>();
+    image->SetColor({1, 1, 1, 1});
+    image->SetRaycastTarget(false);
+  }
+  CardImage* face = card.GetComponent<CardImage>();
+  (face ? *face : *card.AddComponent<CardImage>()).SetCard(suit, rank);
+}
 
 }  // namespace
 
@@ -42,6 +61,8 @@ void StageHud::Build(platform::Node& canvas, StageManager& manager) {
     if (auto* view = SolitaireStageViewHelperClass::instance()) view->UpdateViewSettings();
   };
   link.isVertical = [] { return DeviceOrientationHandler::IsVertical(); };
+  // The dance area lies over the table and beneath the HUD and the windows.
+  BuildDance(canvas, DanceCardFace);
   BuildHud(canvas, manager, link);
 }
 
@@ -89,6 +110,38 @@ void StageHud::ShowCalendar() { if (auto* p = PopUps()) p->ShowCalendar(); }
 std::vector<std::string> StageHud::OpenWindows() const {
   if (auto* p = PopUps()) return p->OpenWindowNames();
   return {};
+}
+
+void StageHud::ShowDance(const std::array<platform::Rect, 4>& foundations, std::function<void()> finished) {
+  StopDance();
+  HUDController* h = Hud();
+  if (!h) {
+    if (finished) finished();
+    return;
+  }
+  auto done = std::make_shared<bool>(false);
+  danceFinished_ = done;
+  auto finish = [done, finished = std::move(finished)] {
+    if (*done) return;
+    *done = true;
+    if (auto* hud = Hud()) hud->HideTriggers();
+    if (auto* dance = Dance()) dance->Hide();
+    if (finished) finished();
+  };
+  h->setTrigger(true, finish);
+  if (DanceIniter* dance = Dance())
+    dance->Show(foundations[0], foundations[1], foundations[2], foundations[3], finish);
+}
+
+void StageHud::StopDance() {
+  if (danceFinished_) *danceFinished_ = true;
+  danceFinished_.reset();
+  if (DanceIniter* dance = Dance()) dance->Stop();
+}
+
+bool StageHud::DancePlaying() const {
+  DanceIniter* dance = Dance();
+  return dance && dance->Playing();
 }
 
 }  // namespace solitaire

@@ -4,11 +4,14 @@
 // has not (bare tests, or a build without the HUD), so the table plays the same either way. It also
 // shows the counters (ICounterDisplay) on the HUD's status bars.
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "hud/ICounterDisplay.h"
+#include "platform/core/Geometry.h"
 #include "screens/ResultButtonData.h"
 #include "screens/ResultTextLineData.h"
 
@@ -56,6 +59,19 @@ class StageHud : public ICounterDisplay {
   void ShowCalendar();
   // Names of the open windows, bottom to top (empty without the pop-up windows).
   std::vector<std::string> OpenWindows() const;
+
+  // The win celebration over the four foundations (screen rectangles of the diamonds, hearts, clubs
+  // and spades piles): the full-screen blocker goes on and the next dance figure starts. A tap on the
+  // blocker or the dance's own end runs the finishing action, once: both blockers off, the dance
+  // flown out, then `finished`. An invalid figure starts no dance; the tap then finishes it. Without
+  // the HUD (no blocker to tap) `finished` runs at once.
+  void ShowDance(const std::array<platform::Rect, 4>& foundations, std::function<void()> finished);
+  // Ends a celebration at once, leaving nothing of it on the screen; its finishing action never runs.
+  void StopDance();
+  bool DancePlaying() const;
+
+ private:
+  std::shared_ptr<bool> danceFinished_;   // null  set once the running celebration's finishing action ran or was cancelled
 };
 
 }  // namespace solitaire

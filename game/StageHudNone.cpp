@@ -1,5 +1,6 @@
 // The table's calls on the HUD and pop-up windows in a build without them: the counters and windows
-// go nowhere; a win window "closes" at once so the end of a game still runs through.
+// go nowhere; a win window "closes" at once and there is no dance, so the end of a game still runs
+// through.
 #include "game/StageHud.h"
 
 namespace solitaire {
@@ -30,5 +31,10 @@ void StageHud::ShowStats() {}
 void StageHud::ShowSettings() {}
 void StageHud::ShowCalendar() {}
 std::vector<std::string> StageHud::OpenWindows() const { return {}; }
+void StageHud::ShowDance(const std::array<platform::Rect, 4>&, std::function<void()> finished) {
+  if (finished) finished();
+}
+void StageHud::StopDance() {}
+bool StageHud::DancePlaying() const { return false; }
 
 }  // namespace solitaire

@@ -71,6 +71,7 @@ void StageManager::Start() {
 void StageManager::OnNewGame() {
   if (!viewer) viewer = StageView::instance();
   if (!viewer) return;
+  hud.StopDance();
   viewer->UnblinkAll();
   if (auto* view = View()) view->RemoveCards();
   StartRoutine(InitGenegal());
@@ -127,7 +128,10 @@ void StageManager::InitSolitaire() {
   }
   PlayerPrefAPI::Current().Set();
   currentDeal = settings.calendarData;
-  solitaire = std::make_unique<Solitaire>(deck, solution);
+  // The rules' random choices (a tapped card's place among equal ones, the order of hints) repeat
+  // with the device's seed, like every other random source of the app.
+  solitaire = app.HasDevice() ? std::make_unique<Solitaire>(deck, solution, app.GetDevice().GetRandom().DeriveSeed())
+                              : std::make_unique<Solitaire>(deck, solution);
   solitaire->SetLayout(viewer);
 }
 
@@ -139,6 +143,7 @@ void StageManager::InitViewer() {
 
 void StageManager::OnRestartGame() {
   if (!solitaire || !viewer) return;
+  hud.StopDance();
   managerLogic->InitScoring();
   hud.ResetStatusBars();
   hud.SetScore(managerLogic->score);

@@ -1,11 +1,13 @@
 // [SECTION] auto-complete, the solution replay, the end of a game and leaving it (see StageManager.h).
 #include "game/GameFlowDispatcher.h"
+#include "game/PlayerPrefAPI.h"
 #include "game/StageManager.h"
 #include "game/StatsSettings.h"
 #include "game/StringsConvert.h"
 #include "hud/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Node.h"
 #include "view/CardItem.h"
 #include "view/SmoothMovementManager.h"
 #include "view/SolitaireStageViewHelperClass.h"
@@ -109,8 +111,25 @@ void StageManager::OnGameCompleted() {
 }
 
 void StageManager::OnCardDance() {
-  if (Settings().isCongratsScreenSet) TableSound::Claps();
-  OnGameCompletedAction();
+  if (!Settings().isCongratsScreenSet) {
+    OnGameCompletedAction();
+    return;
+  }
+  TableSound::Claps();
+  // Each suit's dance cards rise from the foundation that holds that suit (the holder of a suit is
+  // fixed: -102 diamonds, -101 hearts, -103 clubs, -104 spades).
+  static constexpr int SUIT_HOLDER[4] = {-102, -101, -103, -104};
+  std::array<platform::Rect, 4> foundations{};
+  SolitaireStageViewHelperClass* view = View();
+  if (view) {
+    for (int suit = 0; suit < 4; ++suit)
+      if (CardItem* holder = view->FindCardItem(SUIT_HOLDER[suit])) foundations[suit] = holder->GetNode().WorldRect();
+    // The table's cards make way for the dancers until the next deal lays out new ones.
+    view->SetActiveCards(false);
+  }
+  hud.ShowDance(foundations, [this] { OnGameCompletedAction(); });
+  // The figure counter moved on: the next win plays the next figure even if the app is closed now.
+  PlayerPrefAPI::Current().Set();
 }
 
 void StageManager::OnGameCompletedAction() {
@@ -164,6 +183,7 @@ void StageManager::OnReturnCalendarClose() {
 // ---- leaving a game -------------------------------------------------------------------------------
 
 void StageManager::ResetActivity() {
+  hud.StopDance();
   executor.Reset();
   commandUpdater->Reset();
   commandUpdater->pause = false;

@@ -5,15 +5,19 @@
 #include "game/GameFlowDispatcher.h"
 #include "game/GameProgress.h"
 #include "game/GameStore.h"
+#include "game/LoadingScene.h"
+#include "game/QuitGame.h"
+#include "game/SplashScreen.h"
 #include "game/StageManager.h"
 #include "game/StatsSettings.h"
 #include "hud/GameSettings.h"
-#include "hud/SettingsResources.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "screens/BackScreen.h"
+#include "screens/MainMenuScreen.h"
 #include "view/BetweenDistanceCard.h"
 #include "view/CardHeader.h"
 #include "view/CardItem.h"
@@ -26,20 +30,6 @@
 
 namespace solitaire {
 namespace {
-
-// Marks an app whose saved settings have had their start-up steps.
-struct StartUpDone {};
-
-void PrepareApp(platform::App& app) {
-  if (!app.GetResources().Has<GameSettings>(GameSettings::RESOURCE_NAME)) SettingsResources::Register(app);
-  if (app.Instances().Find<StartUpDone>()) return;
-  app.Instances().Adopt(std::make_shared<StartUpDone>(), /*keepAcrossScenes=*/true);
-  if (!app.HasDevice()) return;
-  GameProgress progress(GameStore::Of(app), GameSettings::Instance(app), app.GetDevice());
-  progress.InitPlayerPref();
-  progress.InitNamePref();
-  progress.InitCalendarPref();
-}
 
 CardItem* Holder(platform::Node& table, const char* name, bool tableau, bool foundation, bool deck,
                  platform::Vec2 childStep, platform::Vec2 openStep) {
@@ -68,7 +58,8 @@ void ApplyCanvas(platform::CanvasScaler& scaler, bool portrait) {
 }  // namespace
 
 void StageScene::Build(platform::App& app) {
-  PrepareApp(app);
+  // The splash scene runs these steps on a normal start; a table started directly runs them here.
+  SplashScreen::PreparePrefs(app);
   platform::World& world = app.GetWorld();
 
   // The controllers first: the view and the HUD find them when they wake.
@@ -158,6 +149,23 @@ void StageScene::Build(platform::App& app) {
   };
 
   StageHud::Build(*canvas, *manager);
+
+  // The main menu over the table (below the pop-up layer), and the loading overlay above it all.
+  MainMenuScreen* menu = MainMenuScreen::Build(*canvas);
+  menu->flow.fromMenuToGame = [flow] { flow->FromMenuToGame(); };
+  menu->flow.fromMenuToSettings = [flow] { flow->FromMenuToSettings(); };
+  menu->flow.fromMenuToCalendar = [flow] { flow->FromMenuToCalendar(); };
+  platform::App* appPointer = &app;
+  menu->flow.clearProgress = [appPointer] {
+    if (!appPointer->HasDevice()) return;
+    GameProgress(GameStore::Of(*appPointer), GameSettings::Instance(*appPointer), appPointer->GetDevice()).Clear();
+  };
+  LoadingScene::Build(*canvas);
+
+  // The back key: the pop-up layer's BackScreen closes the top window; with none open it leaves the
+  // app the device's way. QuitGame covers the scene when it has no BackScreen.
+  control->AddComponent<QuitGame>();
+  if (BackScreen* back = BackScreen::instance()) back->onLeave = [appPointer] { QuitGame::Leave(*appPointer); };
 
   // The layout follows the window's proportions.
   DeviceOrientationHandler* orientation = control->GetComponent<DeviceOrientationHandler>();

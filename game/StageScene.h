@@ -2,8 +2,8 @@
 // The table scene "Stage": the canvas with the background, the table (the thirteen pile holders, the
 // template card, the stock/waste view, the stage view and its adapter), the HUD and pop-up layer, and
 // the scene's controllers (StageManager, ContinueModeGame, GameFlowDispatcher, the orientation
-// handler and the statistics record). At the end of its first frame the scene opens on a dealt table,
-// or on the saved game.
+// handler, the statistics record and the back key's QuitGame), the main menu panel and the loading
+// overlay. At the end of its first frame the scene opens on a dealt table, or on the saved game.
 //
 // Authored values of the table (StageLayout.h has the holder places and card rectangles):
 //   move smoothing times (seconds): deal 0.05, stock 0.05, move 0.06, undo 0.05, hint 0.09,

@@ -10,6 +10,7 @@
 #include "hud/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
+#include "platform/headless/HeadlessLoop.h"
 #include "view/CardItem.h"
 #include "view/SolitaireStageViewHelperClass.h"
 
@@ -48,9 +49,32 @@ nlohmann::ordered_json PileJson(const std::vector<std::pair<int, bool>>& cards) 
   return list;
 }
 
+// The table is at rest: dealt and ready, nothing being laid out and no card on its way.
+bool TableAtRest() {
+  StageManager* manager = StageManager::instance();
+  ContinueModeGame* continueMode = ContinueModeGame::instance();
+  auto* view = SolitaireStageViewHelperClass::instance();
+  return manager && manager->GetSolitaire() && (!continueMode || continueMode->LoadSuccess()) && view &&
+         !view->IsBusy() && !view->AnyCardAnimating();
+}
+
+constexpr int kSettleFrames = 1000;   // about 22 s of the table's 45 frames a second
+
 }  // namespace
 
 void RegisterTableDriverExtensions(platform::Driver& driver) {
+  driver.RegisterCommand("settle", [](platform::Driver& d, std::string_view arguments) -> std::string {
+    if (!platform::Driver::Words(arguments).empty()) return "settle takes nothing";
+    // At rest on two frames in a row: what a landing or the deal's end hands back (the touches of the
+    // cards, the buttons) is handed back on the frame after.
+    int restingFrames = 0;
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+      if (!d.Loop().StepFrame()) return {};   // the app is quitting
+      restingFrames = TableAtRest() ? restingFrames + 1 : 0;
+      if (restingFrames == 2) return {};
+    }
+    return "the table did not come to rest in " + std::to_string(kSettleFrames) + " frames";
+  });
   driver.RegisterCommand("tap-card", [](platform::Driver& d, std::string_view arguments) -> std::string {
     auto words = platform::Driver::Words(arguments);
     if (words.size() != 1) return "tap-card takes one card or pile holder id";

@@ -65,6 +65,13 @@ DancerData DanceIniter::BuildFigure(int figure, const AnimationSettings* tracks)
   return data;
 }
 
+DanceIniter* DanceIniter::instance(platform::App& app) { return app.Instances().Find<DanceIniter>(); }
+
+// A second dance in the scene (a gallery, a test) works on its own but is not the scene's.
+void DanceIniter::Awake() { GetApp().Instances().Claim(this); }
+
+void DanceIniter::OnDestroy() { GetApp().Instances().Release(this); }
+
 DancerData DanceIniter::GetNextDanceTrack() {
   GameSettings& settings = GameSettings::Instance(GetApp());
   lastFigure_ = settings.danceCurrentCounter;
@@ -94,6 +101,13 @@ void DanceIniter::Hide() {
   if (hidden_) *hidden_ = true;
   if (manager_) manager_->DanceStop();
 }
+
+void DanceIniter::Stop() {
+  if (hidden_) *hidden_ = true;
+  if (manager_) manager_->Abort();
+}
+
+bool DanceIniter::Playing() const { return manager_ && manager_->IsAnimate(); }
 
 DanceIniter& BuildDance(platform::Node& parent, std::function<void(platform::Node&, int, int)> setFace) {
   platform::Node* area = parent.AddChild("DanceArea");

@@ -15,8 +15,9 @@
 #include "platform/scene/Component.h"
 
 namespace platform {
+class App;
 class Node;
-}
+}  // namespace platform
 
 namespace solitaire {
 
@@ -37,6 +38,9 @@ class DanceIniter : public platform::Component {
   // which makes the figure invalid).
   static DancerData BuildFigure(int figure, const AnimationSettings* tracks);
 
+  // The scene's dance (the first one built in it), or null.
+  static DanceIniter* instance(platform::App& app);
+
   void SetManager(DanceManager* manager) { manager_ = manager; }
   DanceManager* Manager() const { return manager_; }
 
@@ -46,10 +50,18 @@ class DanceIniter : public platform::Component {
             std::function<void()> callback);
   // Flies the cards out and ends the dance; the Show callback then does not run.
   void Hide();
+  // Ends the dance at once, nothing left on the screen; the Show callback does not run.
+  void Stop();
+  // A dance is running (waking, circling or flying out).
+  bool Playing() const;
   // Builds the figure of danceCurrentCounter and advances the counter (0 after danceTotalCounter - 1).
   DancerData GetNextDanceTrack();
   const DancerData& LastFigure() const { return dancerData_; }
   int LastFigureNumber() const { return lastFigure_; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
   DanceManager* manager_ = nullptr;

@@ -42,7 +42,14 @@ void DanceManager::Init(const std::array<platform::Rect, 4>& rt, DancerData figu
     for (int rank = 0; rank < 13; ++rank) {
       platform::Node* card = countCard_ < static_cast<int>(cardObj_.size()) ? cardObj_[countCard_].Get() : nullptr;
       if (card) {
-        card->SetSizeDelta({rt[s].width, rt[s].height});
+        // The rectangles are on the screen; the cards take their size in the dance area's units.
+        platform::Vec2 size{rt[s].width, rt[s].height};
+        if (area) {
+          const platform::Vec2 low = area->WorldToLocal({rt[s].x, rt[s].y});
+          const platform::Vec2 high = area->WorldToLocal({rt[s].x + rt[s].width, rt[s].y + rt[s].height});
+          size = {std::fabs(high.x - low.x), std::fabs(high.y - low.y)};
+        }
+        card->SetSizeDelta(size);
         if (area) card->SetAnchoredPosition(area->WorldToLocal(rt[s].Center()));
         // On top of the cards before it, as on the foundation.
         card->SetAsLastSibling();
@@ -173,7 +180,7 @@ void DanceManager::DanceStop() {
   isOutsideFlying_ = true;
 }
 
-void DanceManager::DirectStop() {
+void DanceManager::HideCards() {
   for (auto& c : cardObj_)
     if (auto* n = c.Get()) {
       n->SetActive(false);
@@ -182,6 +189,22 @@ void DanceManager::DirectStop() {
   isAnimate_ = isWakingDeck_ = isCircleAnimate_ = isOutsideFlying_ = false;
   startDeckCurrentTime_ = 0;
   workUs_ = 0;
+}
+
+void DanceManager::Abort() {
+  callback_ = nullptr;
+  HideCards();
+}
+
+int DanceManager::ShownCards() const {
+  int shown = 0;
+  for (const auto& c : cardObj_)
+    if (platform::Node* n = c.Get(); n && n->ActiveInHierarchy()) ++shown;
+  return shown;
+}
+
+void DanceManager::DirectStop() {
+  HideCards();
   auto callback = std::move(callback_);
   callback_ = nullptr;
   if (callback) callback();

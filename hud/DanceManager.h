@@ -39,6 +39,11 @@ class DanceManager : public platform::Component {
   void Run(std::function<void()> callback);
   // Flies the cards out from where they are; the end callback runs when they are out.
   void DanceStop();
+  // Ends the dance at once: every dance card hidden and back at the origin, every phase over, the
+  // end callback dropped unrun (a new deal leaves nothing of the dance on the table).
+  void Abort();
+  // Dance cards shown now (52 while the dance runs, 0 once it is over).
+  int ShownCards() const;
   // One fixed-rate step of `dt` seconds (FixedUpdate calls it with the fixed step).
   void Step(float dt);
 
@@ -64,6 +69,7 @@ class DanceManager : public platform::Component {
   void FlyOutStep(float t);
   void CreateFinalCardPosition();
   void DirectStop();
+  void HideCards();
   void SetCardPosition(int i, platform::Vec2 p);
   platform::Vec2 ToArea(platform::Vec2 normalised) const;
   double NextRandom();

@@ -30,6 +30,10 @@ void BackScreen::OnBack() {
     }
     return;
   }
+  if (onLeave) {
+    onLeave();
+    return;
+  }
   platform::Log::Info("Back key with no window open: leaving the app");
   GetApp().Quit(0);
 }

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hud/DanceIniter.h"
+#include "hud/DanceManager.h"
+#include "hud/GameSettings.h"
 #include "hud/HUDController.h"
 #include "hud/StatusBar.h"
 #include "platform/app/App.h"
@@ -154,6 +157,26 @@ void DumpResult(platform::App& app, nlohmann::ordered_json& out) {
   if (!out.is_null() && popUps->Back()) out["backMarkers"] = popUps->Back()->Count();
 }
 
+// The win celebration: whether it plays, its phase, the figure playing (or last played, -1 for none
+// yet in this scene), the figure the next win plays, the dance cards on the screen and the seconds
+// into the phase.
+void DumpDance(platform::App& app, nlohmann::ordered_json& out) {
+  DanceIniter* dance = DanceIniter::instance(app);
+  DanceManager* manager = dance ? dance->Manager() : nullptr;
+  if (!manager) return;
+  const char* phase = !manager->IsAnimate()       ? "idle"
+                      : manager->IsOutsideFlying() ? "flyingOut"
+                      : manager->IsCircleAnimate() ? "circling"
+                                                   : "waking";
+  out["playing"] = dance->Playing();
+  out["phase"] = phase;
+  out["figure"] = dance->LastFigureNumber();
+  if (app.GetResources().Has<GameSettings>(GameSettings::RESOURCE_NAME))
+    out["nextFigure"] = GameSettings::Instance(app).danceCurrentCounter;
+  out["cardsShown"] = manager->ShownCards();
+  out["phaseTime"] = manager->WorkAnimationTime();
+}
+
 }  // namespace
 
 Node* FindButtonByLabel(platform::App& app, const char* text) {
@@ -175,6 +198,7 @@ void RegisterHudDriverExtensions(platform::Driver& driver) {
   driver.RegisterDumpSection("windows", DumpWindows);
   driver.RegisterDumpSection("dialog", DumpDialog);
   driver.RegisterDumpSection("result", DumpResult);
+  driver.RegisterDumpSection("dance", DumpDance);
 }
 
 }  // namespace solitaire

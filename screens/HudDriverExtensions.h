@@ -4,8 +4,9 @@
 //                        entries, dialog and result-window buttons)
 //   shortcut NAME        a desktop shortcut: undo, hint, new, draw (what the keys would do)
 // and the dump sections "hud" (texts, and which buttons are shown and usable), "windows" (the
-// pop-up stack, bottom to top), "dialog" (head, info, buttons; null when no dialog is open) and
-// "result" (the result windows' rows and buttons while one is open).
+// pop-up stack, bottom to top), "dialog" (head, info, buttons; null when no dialog is open),
+// "result" (the result windows' rows and buttons while one is open) and "dance" (the win
+// celebration: playing, phase, figure, nextFigure, cardsShown, phaseTime).
 
 namespace platform {
 class Driver;

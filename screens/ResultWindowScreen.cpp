@@ -13,6 +13,9 @@ namespace solitaire {
 void ResultWindowScreen::SetParts(Parts parts) {
   parts_ = std::move(parts);
   effect_ = parts_.eff_HighScrore;
+  platform::Text* values[6] = {parts_.currentScoreText, parts_.bestScoreText, parts_.currentTimeText,
+                               parts_.bestTimeText,     parts_.currentMovesText, parts_.bestMovesText};
+  for (std::size_t i = 0; i < 6; ++i) ink_[i] = values[i] ? values[i]->GetColor() : platform::Color{0, 0, 0, 1};
 }
 
 void ResultWindowScreen::Init(std::string title, std::vector<ResultTextLineData> list, bool,
@@ -31,18 +34,20 @@ bool ResultWindowScreen::CurrentVertical() const {
 }
 
 platform::Routine ResultWindowScreen::Build() {
-  auto put = [](platform::Text* text, const std::string& value, platform::Color color) {
+  auto put = [](platform::Text* text, const std::string& value, platform::Color color, platform::Color ink) {
     if (!text) return;
     text->SetText(value);
-    text->SetColor(color);
+    // White on the light rows could not be read: the row's ink instead.
+    const bool white = color.r >= 0.9f && color.g >= 0.9f && color.b >= 0.9f;
+    text->SetColor(white ? ink : color);
   };
   if (parts_.headText) parts_.headText->SetText(isWin_ ? "You Won!" : "Game Over");
   if (isList_) {
     platform::Text* current[3] = {parts_.currentScoreText, parts_.currentTimeText, parts_.currentMovesText};
     platform::Text* best[3] = {parts_.bestScoreText, parts_.bestTimeText, parts_.bestMovesText};
     for (std::size_t i = 0; i < 3 && i < listData_.size(); ++i) {
-      put(current[i], listData_[i].Text1(), listData_[i].ColorText1());
-      put(best[i], listData_[i].Text2(), listData_[i].ColorText2());
+      put(current[i], listData_[i].Text1(), listData_[i].ColorText1(), ink_[2 * i]);
+      put(best[i], listData_[i].Text2(), listData_[i].ColorText2(), ink_[2 * i + 1]);
       if (i < parts_.cupMarks.size() && parts_.cupMarks[i])
         parts_.cupMarks[i]->SetActive(!listData_[i].IsOneString() && listData_[i].IsImageMark());
     }

@@ -2,12 +2,15 @@
 // The result window of an ordinary game: score, time and moves of this game against the best
 // ones, and its buttons. The buttons made at the first build stay for every later build. A new best
 // time of a won game shows the best-score burst half a second after the window opens. The window is
-// smaller in landscape (scale 0.7).
+// smaller in landscape (scale 0.7). Its rows are drawn light, so a value asked for in white (as the
+// table gives its lines) is written in the row's own ink, which can be read there.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 #include "screens/ResultButtonData.h"
@@ -64,6 +67,7 @@ class ResultWindowScreen : public platform::Component {
   std::vector<ResultTextLineData> listData_;
   std::vector<ResultButtonData> buttonData_;
   std::vector<platform::Weak<platform::Node>> buttons_;
+  std::array<platform::Color, 6> ink_{};   // the value texts' own colours (current, best per row), from SetParts
   int isVertical_ = -1;   // orientation last applied (-1: none yet)
   bool isTitle_ = false;
   bool isList_ = false;

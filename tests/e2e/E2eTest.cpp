@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/e2e/Subprocess.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -18,13 +19,14 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 fs::path FreshDataDir(const std::string& name) {
-  fs::path dir = fs::path(testing::TempDir()) / ("solitaire-e2e-" + name);
+  fs::path dir = testsupport::ProcessTempPath("solitaire-e2e-" + name);
   fs::remove_all(dir);
   return dir;
 }
 
 std::vector<std::string> Headless(const fs::path& dataDir, const std::string& script) {
-  return {SOLITAIRE_BINARY, "--headless", "--size", "1080x1920", "--data-dir", dataDir.string(), "--script", script};
+  return {SOLITAIRE_BINARY, "--headless", "--size", "1080x1920", "--data-dir", dataDir.string(), "--script", script,
+          "--no-logo", "--consent-region", "outside"};
 }
 
 std::string ReadFile(const fs::path& path) {

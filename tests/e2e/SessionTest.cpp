@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/headless/Driver.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -20,10 +21,12 @@ namespace fs = std::filesystem;
 
 SessionOptions Options(const std::string& name, std::uint64_t seed) {
   SessionOptions options;
-  options.dataDir = fs::path(testing::TempDir()) / ("solitaire-session-" + name);
+  options.dataDir = testsupport::ProcessTempPath("solitaire-session-" + name);
   fs::remove_all(options.dataDir);
   options.seed = seed;
   options.writeLogFile = false;
+  options.noLogo = true;
+  options.consentRegion = platform::ConsentRegionOverride::Outside;
   return options;
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/e2e/Subprocess.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -18,14 +19,14 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 fs::path FreshDataDir(const std::string& name) {
-  fs::path dir = fs::path(testing::TempDir()) / ("solitaire-e2e-table-" + name);
+  fs::path dir = testsupport::ProcessTempPath("solitaire-e2e-table-" + name);
   fs::remove_all(dir);
   return dir;
 }
 
 std::vector<std::string> Interactive(const fs::path& dataDir, int seed) {
   return {SOLITAIRE_BINARY, "--headless", "--size", "1080x1920", "--data-dir", dataDir.string(), "--script", "-",
-          "--seed", std::to_string(seed)};
+          "--seed", std::to_string(seed), "--no-logo", "--consent-region", "outside"};
 }
 
 json Dump(Subprocess& app) {
@@ -57,7 +58,8 @@ std::string ReadFile(const fs::path& path) {
 TEST(TableEndToEnd, TheAppOpensOnADealtTable) {
   fs::path data = FreshDataDir("deal");
   Subprocess app({SOLITAIRE_BINARY, "--headless", "--size", "1080x1920", "--data-dir", data.string(), "--script",
-                  std::string(E2E_SCRIPTS) + "/table-deal.script", "--seed", "5"});
+                  std::string(E2E_SCRIPTS) + "/table-deal.script", "--seed", "5", "--no-logo", "--consent-region",
+                  "outside"});
   json state = json::parse(app.ReadLine());
   EXPECT_EQ(app.Wait(), 0) << app.Errors();
   EXPECT_EQ(state["scene"], "Stage");

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <set>
+
 namespace solitaire {
 namespace {
 
@@ -107,6 +111,34 @@ TEST(SolitaireFacade, CurrentSolutionOnlyFinishesOntoFoundationCards) {
 
   *game.GetTable() = MakeData("fh: AH; t0: 2H; t1: AS");
   EXPECT_TRUE(game.GetCurrentSolution(true).empty());  // the ace of spades would need an empty foundation
+}
+
+// A deal whose tableau tops are 7C (pile 0), 8H (pile 1) and 8D (pile 2): a tapped 7C has two equal
+// places, so the engine has to choose.
+CardList DealWithTwoPlaces() {
+  std::vector<int> order(52);
+  std::iota(order.begin(), order.end(), 1);
+  const std::pair<std::size_t, int> tops[] = {{0, CardId("7C")}, {2, CardId("8H")}, {5, CardId("8D")}};
+  for (const auto& [position, id] : tops)
+    std::iter_swap(order.begin() + static_cast<std::ptrdiff_t>(position), std::find(order.begin(), order.end(), id));
+  CardList cards;
+  for (int id : order) cards.push_back(MakeCard(id, (id - 1) % 13 + 1, (id - 1) / 13));
+  return cards;
+}
+
+TEST(SolitaireFacade, TheChoiceSeedRepeatsThePlaceChoicesOfADeal) {
+  auto choices = [](std::uint64_t seed) {
+    Solitaire game(DealWithTwoPlaces(), {}, seed);
+    std::vector<int> picked;
+    for (int i = 0; i < 32; ++i) picked.push_back(game.GetBetterPlace(CardId("7C")));
+    // The hint order is drawn from the same source.
+    for (const ContractCommand& hint : game.GetHints()) picked.push_back(hint.idTo);
+    return picked;
+  };
+  const std::vector<int> first = choices(5);
+  EXPECT_EQ(choices(5), first) << "one seed, one series of choices";
+  EXPECT_NE(choices(6), first) << "the seed is what decides";
+  EXPECT_EQ(std::set<int>(first.begin(), first.begin() + 32), (std::set<int>{CardId("8H"), CardId("8D")}));
 }
 
 TEST(SolitaireFacade, DebugListing) {

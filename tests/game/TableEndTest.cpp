@@ -44,11 +44,15 @@ TEST(TableEnd, TheStoredSolutionPlayedByHandWinsAndTheWinIsRecorded) {
   table.Manager().OnClickDeck();
   table.Run("frames 3");
   EXPECT_EQ(table.Manager().Executor().Count(), depth);
-  // The win window, then the result window; its "New Game" deals the next game.
+  // The win window, the card dance (a tap ends it), then the result window; its "New Game" deals
+  // the next game.
   PopUpManager* popUps = PopUpManager::Instance(table.App());
   ASSERT_NE(popUps, nullptr);
   EXPECT_TRUE(popUps->AnyWindowOpen()) << "the win window";
   table.Run("wait 5");
+  EXPECT_TRUE(table.Manager().Hud().DancePlaying()) << "the card dance";
+  table.Run("tap 540 700");
+  table.Run("frames 2");
   ASSERT_TRUE(popUps->AnyWindowOpen()) << "the result window";
   table.Run("tap-text New Game");
   table.Run("wait 3");

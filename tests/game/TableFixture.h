@@ -22,6 +22,7 @@
 #include "platform/headless/Driver.h"
 #include "view/CardItem.h"
 #include "view/SolitaireStageViewHelperClass.h"
+#include "tests/support/TempFolder.h"
 
 namespace solitaire::test {
 
@@ -36,6 +37,10 @@ class TableSession {
     options.dataDir = std::move(dataDir);
     options.seed = seed;
     options.writeLogFile = false;
+    // The table directly, without the start-up scenes (which have tests of their own).
+    options.firstScene = "Stage";
+    options.noLogo = true;
+    options.consentRegion = platform::ConsentRegionOverride::Outside;
     session = std::make_unique<HeadlessSession>(options, out, err);
   }
 
@@ -129,7 +134,7 @@ class TableSession {
 };
 
 inline std::filesystem::path FreshDir(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("solitaire-table-" + name);
+  std::filesystem::path dir = testsupport::ProcessTempPath("solitaire-table-" + name);
   std::filesystem::remove_all(dir);
   return dir;
 }

@@ -24,7 +24,7 @@ const DancerData::Track SQUARE = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 class DanceScene : public test::HudScene {
  public:
-  DanceScene() {
+  explicit DanceScene(int width = 1080, int height = 1920) : HudScene(width, height) {
     auto tracks = std::make_shared<AnimationSettings>();
     tracks->tracks = std::make_shared<const DanceTracks>();
     app->GetResources().Register<AnimationSettings>(std::string(AnimationSettings::RESOURCE_NAME),
@@ -189,6 +189,44 @@ TEST(DanceStop, FlyOutEndsOnTheNearerSideOutsideTheArea) {
     EXPECT_LE(end.x, 1000);
     EXPECT_GE(end.y, 0);
     EXPECT_FALSE(end.x > 0 && end.x < 1000 && end.y > 0 && end.y < 2000);
+  }
+}
+
+TEST(DanceStart, OnAScaledScreenTheCardsCoverTheirFoundations) {
+  DanceScene half(540, 960);  // the canvas at half scale
+  const Rect diamonds{50, 750, 60, 85};
+  ASSERT_TRUE(half.dance->Show(diamonds, {130, 750, 60, 85}, {210, 750, 60, 85}, {290, 750, 60, 85}, nullptr));
+  const Rect card = half.canvas->Find("DanceArea/DanceCard0")->WorldRect();
+  EXPECT_NEAR(card.x, diamonds.x, 0.5);
+  EXPECT_NEAR(card.y, diamonds.y, 0.5);
+  EXPECT_NEAR(card.width, diamonds.width, 0.5);
+  EXPECT_NEAR(card.height, diamonds.height, 0.5);
+}
+
+TEST(DanceStop, AStopEndsTheDanceAtOnceWithoutItsEnd) {
+  struct Case {
+    const char* phase;
+    double seconds;   // into the dance
+    bool hideFirst;   // a tap's fly-out is under way
+  };
+  const Case cases[] = {{"waking", 1, false}, {"circling", 5, false}, {"flying out", 5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phase);
+    DanceScene scene;
+    int ended = 0;
+    ASSERT_TRUE(scene.Show([&] { ++ended; }));
+    DanceManager* m = scene.dance->Manager();
+    scene.StepsUntil([&] { return m->IsCircleAnimate() ? m->WorkAnimationTime() + 2.6 >= c.seconds
+                                                       : m->WorkAnimationTime() >= c.seconds; });
+    if (c.hideFirst) scene.dance->Hide();
+    ASSERT_TRUE(scene.dance->Playing());
+    scene.dance->Stop();
+    EXPECT_FALSE(scene.dance->Playing());
+    EXPECT_EQ(m->ShownCards(), 0);
+    scene.StepsUntil([] { return false; });
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(m->ShownCards(), 0);
+    EXPECT_EQ(m->CardPosition(51), (Vec2{0, 0}));
   }
 }
 

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "hud/ParticleBurst.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
 #include "screens/PopUpAnimator.h"
@@ -192,6 +195,32 @@ TEST(ResultWindow, FillsTheRowsAndShowsTheBestScoreBurstOnANewBestTime) {
   scene.Seconds(0.6);
   EXPECT_TRUE(result->HighScoreShown());
   EXPECT_EQ(scene.saves, 1);
+}
+
+TEST(ResultWindow, WhiteValuesAreWrittenInTheInkOfItsLightRows) {
+  HudScene scene;
+  const platform::Color white{1, 1, 1, 1}, green{0, 1, 0, 1};
+  scene.PopUps().ShowResult("", {{"850", white, false, "900", green}, {"02:10", white, false, "01:50", white},
+                                 {"120", white, false, "98", white}},
+                            true, Buttons({"New Game"}));
+  scene.Frames(2);
+  std::vector<platform::Color> colours;   // current, best per row, in draw order
+  std::function<void(platform::Node&)> walk = [&](platform::Node& n) {
+    if (auto* text = n.GetComponent<platform::Text>(); text && (n.Name() == "Current" || n.Name() == "BestValue"))
+      colours.push_back(text->GetColor());
+    for (platform::Node* child : n.Children()) walk(*child);
+  };
+  walk(scene.PopUps().Result()->GetNode());
+  ASSERT_EQ(colours.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    if (i == 1) {
+      EXPECT_EQ(colours[i], green) << "a colour that reads on the rows is kept";
+    } else {
+      EXPECT_NE(colours[i], white);
+      EXPECT_LT(colours[i].r + colours[i].g + colours[i].b, 1.5f) << "dark ink on the light row";
+    }
+  }
 }
 
 TEST(ResultWindow, ScalesDownInLandscape) {

@@ -27,6 +27,10 @@ class StageSession {
     std::filesystem::remove_all(options.dataDir);
     options.seed = 7;
     options.writeLogFile = false;
+    // The table directly, without the start-up scenes.
+    options.firstScene = "Stage";
+    options.noLogo = true;
+    options.consentRegion = platform::ConsentRegionOverride::Outside;
     dir = options.dataDir;
     session = std::make_unique<HeadlessSession>(options, out, err);
     RegisterHudDriverExtensions(session->GetDriver());

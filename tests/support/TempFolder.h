@@ -40,4 +40,10 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// A path under the system's temporary folder named `name` and this process's id: test processes run
+// side by side (several builds' test runs at once) never share a data folder.
+inline std::filesystem::path ProcessTempPath(const std::string& name) {
+  return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+}
+
 }  // namespace testsupport

@@ -1,0 +1,50 @@
+#include "game/LoadingScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/ContinueModeGame.h"
+#include "platform/app/App.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
+
+namespace solitaire {
+
+LoadingScene* LoadingScene::Build(platform::Node& canvas) {
+  platform::Node* veil = canvas.AddChild(NODE_NAME);
+  veil->Stretch();
+  auto* shade = veil->AddComponent<platform::Image>();
+  shade->SetColor({0.02f, 0.10f, 0.05f, 0.45f});
+  shade->SetRaycastTarget(true);  // the table and the HUD take no touch until the game is ready
+  auto* loading = veil->AddComponent<LoadingScene>();
+  for (int i = 0; i < 3; ++i) {
+    platform::Node* dot = veil->AddChild("Dot" + std::to_string(i));
+    dot->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    dot->SetPivot({0.5f, 0.5f});
+    dot->SetAnchoredPosition({(i - 1) * 60.0f, 0});
+    dot->SetSizeDelta({32, 32});
+    loading->dots_[i] = dot->AddComponent<platform::Image>();
+    loading->dots_[i]->SetColor({1, 1, 1, 0.4f});
+    loading->dots_[i]->SetRaycastTarget(false);
+  }
+  return loading;
+}
+
+void LoadingScene::Update() {
+  const double now = GetApp().GetTime().TimeSeconds();
+  if (shownAt_ < 0) shownAt_ = now - GetApp().GetTime().DeltaTime();
+  eplapsedTime = static_cast<float>(now - shownAt_);
+  ContinueModeGame* continueMode = ContinueModeGame::instance();
+  if (eplapsedTime >= MAX_SECONDS && continueMode && !continueMode->LoadSuccess()) continueMode->SetLoadSuccess(true);
+  if (continueMode && continueMode->LoadSuccess()) {
+    GetNode().Destroy();
+    return;
+  }
+  // The dots pulse one after another, a full round a second.
+  for (int i = 0; i < 3; ++i) {
+    const float phase = eplapsedTime * 6.2831853f - i * 1.2f;
+    if (dots_[i]) dots_[i]->SetAlpha(0.35f + 0.5f * (0.5f + 0.5f * std::sin(phase)));
+  }
+}
+
+}  // namespace solitaire

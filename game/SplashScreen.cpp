@@ -1,0 +1,56 @@
+#include "game/SplashScreen.h"
+
+#include <memory>
+
+#include "game/GameProgress.h"
+#include "game/GameStore.h"
+#include "game/StageScene.h"
+#include "hud/GameSettings.h"
+#include "hud/SettingsResources.h"
+#include "platform/app/App.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "services/StartOptions.h"
+
+namespace solitaire {
+namespace {
+
+// Marks an app whose saved settings have had their start-up steps.
+struct StartUpDone {};
+
+}  // namespace
+
+void SplashScreen::PreparePrefs(platform::App& app) {
+  if (!app.GetResources().Has<GameSettings>(GameSettings::RESOURCE_NAME)) SettingsResources::Register(app);
+  if (app.Instances().Find<StartUpDone>()) return;
+  app.Instances().Adopt(std::make_shared<StartUpDone>(), /*keepAcrossScenes=*/true);
+  if (!app.HasDevice()) return;
+  GameProgress progress(GameStore::Of(app), GameSettings::Instance(app), app.GetDevice());
+  progress.InitPlayerPref();
+  progress.InitNamePref();
+  progress.InitCalendarPref();
+}
+
+void SplashScreen::Build(platform::App& app) {
+  platform::Node* canvas = app.GetWorld().CreateNode("SplashCanvas");
+  canvas->AddComponent<platform::Canvas>();
+  platform::Node* background = canvas->AddChild("Background");
+  background->Stretch();
+  auto* fill = background->AddComponent<platform::Image>();
+  fill->SetColor({0.05f, 0.35f, 0.15f, 1});  // the table's colour, so the table follows without a flash
+  fill->SetRaycastTarget(false);
+  canvas->AddComponent<SplashScreen>();
+}
+
+void SplashScreen::Awake() { PreparePrefs(GetApp()); }
+
+void SplashScreen::Start() { StartRoutine(LoadStage()); }
+
+platform::Routine SplashScreen::LoadStage() {
+  const auto* options = GetApp().Instances().Find<StartOptions>();
+  co_await platform::WaitSeconds(options && options->skipWaits ? 0.0 : LOAD_DELAY);
+  GetApp().Scenes().Load(StageScene::kSceneName);
+}
+
+}  // namespace solitaire

@@ -1,0 +1,177 @@
+#include "screens/MainMenuScreen.h"
+
+#include "hud/GameSettings.h"
+#include "platform/app/App.h"
+#include "platform/art/ArtNames.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/PopUpManager.h"
+#include "screens/ResultButtonData.h"
+#include "screens/WindowKit.h"
+
+namespace solitaire {
+
+using platform::Color;
+using platform::Node;
+using platform::Vec2;
+
+namespace {
+
+constexpr Color WHITE{1, 1, 1, 1};
+constexpr Color PANEL{0.96f, 0.95f, 0.91f, 1};
+constexpr Color HEADER{0.16f, 0.36f, 0.62f, 1};
+constexpr float ENTRY_HEIGHT = 150;
+constexpr float ENTRY_STEP = 180;
+constexpr float HEADER_HEIGHT = 150;
+
+PopUpManager* PopUps(platform::App& app) { return PopUpManager::Instance(app); }
+
+}  // namespace
+
+MainMenuScreen* MainMenuScreen::Build(Node& canvas) {
+  Node* root = canvas.AddChild(NODE_NAME);
+  root->Stretch();
+  // Below the pop-up layer, when there is one, so the menu's own dialogs open above it.
+  if (Node* layer = canvas.Find(PopUpManager::NODE_NAME)) root->SetSiblingIndex(layer->SiblingIndex());
+  auto* menu = root->AddComponent<MainMenuScreen>();
+  Node* shade = WindowKit::Fill(*root, "Shade");
+  shade->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.5f});  // the table beneath takes no taps
+  Node* panel = WindowKit::Box(*root, "Panel", {0.5f, 0.5f}, {0, 0}, {780, 900});
+  WindowKit::Backdrop(*panel, platform::ArtNames::kPanelWindow, PANEL);
+  Node* header = panel->AddChild("Header");
+  header->SetAnchors({0, 1}, {1, 1});
+  header->SetPivot({0.5f, 1});
+  header->SetSizeDelta({0, HEADER_HEIGHT});
+  WindowKit::Backdrop(*header, platform::ArtNames::kPanelHeader, HEADER);
+  WindowKit::Label(*WindowKit::Fill(*header, "Head", 12), "SOLITAIRE", 70, WHITE);
+  menu->panel_ = panel;
+
+  struct Spec {
+    const char* label;
+    int skin;
+    int window;
+    void (MainMenuScreen::*handler)();
+  };
+  const Spec specs[] = {
+      {"Play", 1, -1, &MainMenuScreen::PlayGame},
+      {"Daily Challenge", 0, static_cast<int>(PopUpKind::Calendar), &MainMenuScreen::ShowCallendar},
+      {"Settings", 0, static_cast<int>(PopUpKind::Settings), &MainMenuScreen::ShowSettings},
+      {"Statistics", 0, static_cast<int>(PopUpKind::Stats), &MainMenuScreen::ShowStats},
+  };
+  platform::App* app = canvas.GetWorld().GetApp();
+  for (const Spec& spec : specs) {
+    Node* entry = WindowKit::Box(*panel, std::string("Menu") + spec.label, {0.5f, 1}, {0, 0}, {600, ENTRY_HEIGHT});
+    auto* image = entry->AddComponent<platform::Image>();
+    platform::SpriteRef skin = app ? WindowKit::Picture(*app, platform::ArtNames::Button(spec.skin, false)) : nullptr;
+    if (skin) {
+      image->SetSprite(skin);
+    } else {
+      image->SetColor(WindowKit::SkinColor(spec.skin));
+    }
+    auto* button = entry->AddComponent<platform::Button>();
+    button->AddClickListener([menu, handler = spec.handler] { (menu->*handler)(); });
+    WindowKit::Label(*WindowKit::Fill(*entry, "Label", 8), spec.label, 58, WHITE);
+    menu->entries_.push_back({entry, spec.label, spec.window});
+  }
+  // The root stays active (its component follows isMenu every frame); what it shows starts hidden.
+  for (Node* child : root->Children()) child->SetActive(false);
+  return menu;
+}
+
+// ---- the entries' handlers -------------------------------------------------------------------------
+
+void MainMenuScreen::PlayGame() {
+  if (flow.fromMenuToGame) flow.fromMenuToGame();
+}
+
+void MainMenuScreen::ShowSettings() {
+  if (flow.fromMenuToSettings) flow.fromMenuToSettings();
+}
+
+void MainMenuScreen::ShowCallendar() {
+  if (IsCalendarApproveGame()) {
+    if (flow.fromMenuToCalendar) flow.fromMenuToCalendar();
+  } else {
+    PopUpChangeScoring();
+  }
+}
+
+bool MainMenuScreen::IsCalendarApproveGame() const { return GameSettings::Instance(GetApp()).isStandardSet; }
+
+void MainMenuScreen::PopUpChangeScoring() {
+  PopUpManager* popUps = PopUps(GetApp());
+  if (!popUps) return;
+  popUps->ShowDialog(CHANGE_SCORING_HEAD, CHANGE_SCORING_INFO,
+                     {ResultButtonData("Ok", 1, [this] { OnOk(); }), ResultButtonData("Cancel", 2, [this] { OnCancel(); })});
+}
+
+void MainMenuScreen::OnOk() {
+  GameSettings& settings = GameSettings::Instance(GetApp());
+  settings.isStandardSet = true;
+  settings.isVegasSet = false;
+  settings.isCumulativeVegasSet = false;
+  settings.isOneCardSet = true;
+  if (PopUpManager* popUps = PopUps(GetApp())) popUps->Close();
+  if (flow.fromMenuToCalendar) flow.fromMenuToCalendar();
+}
+
+void MainMenuScreen::OnCancel() {
+  if (PopUpManager* popUps = PopUps(GetApp())) popUps->Close();
+}
+
+void MainMenuScreen::ShowStats() {
+  if (PopUpManager* popUps = PopUps(GetApp())) popUps->ShowStats();
+}
+
+void MainMenuScreen::OnDebug() {
+  GameSettings& settings = GameSettings::Instance(GetApp());
+  settings.startDay = 1;
+  settings.startMonth = 11;
+  settings.startYear = 2016;
+}
+
+void MainMenuScreen::OnDebugSettingsClear() {
+  if (flow.clearProgress) flow.clearProgress();
+}
+
+// ---- the panel ---------------------------------------------------------------------------------------
+
+std::vector<std::string> MainMenuScreen::VisibleEntries() const {
+  std::vector<std::string> labels;
+  if (!shown_) return labels;
+  for (const Entry& e : entries_)
+    if (e.node->ActiveSelf()) labels.push_back(e.label);
+  return labels;
+}
+
+bool MainMenuScreen::IsShown() const { return shown_; }
+
+void MainMenuScreen::Update() { Refresh(GameSettings::Instance(GetApp()).isMenu); }
+
+void MainMenuScreen::Refresh(bool shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  platform::Node& root = GetNode();
+  if (!shown) {
+    for (Node* child : root.Children()) child->SetActive(false);
+    return;
+  }
+  // Which entries have their window is asked each time the menu opens: windows register later.
+  PopUpManager* popUps = PopUps(GetApp());
+  float y = -HEADER_HEIGHT - 50;
+  int count = 0;
+  for (Entry& e : entries_) {
+    bool available = e.window < 0 || (popUps && popUps->HasWindow(static_cast<PopUpKind>(e.window)));
+    e.node->SetActive(available);
+    if (!available) continue;
+    e.node->SetAnchoredPosition({0, y - ENTRY_HEIGHT / 2});
+    y -= ENTRY_STEP;
+    ++count;
+  }
+  panel_->SetSizeDelta({780, HEADER_HEIGHT + 50 + count * ENTRY_STEP + 30});
+  for (Node* child : root.Children()) child->SetActive(true);
+}
+
+}  // namespace solitaire

@@ -1,0 +1,79 @@
+#pragma once
+// The main menu over the table: a panel (node "MainMenu") shown while GameSettings.isMenu is set,
+// with the entries Play, Daily Challenge, Settings and Statistics; an entry whose window does not
+// exist in this scene (no calendar, settings or statistics window registered with the PopUpManager)
+// is not shown. The handlers below are what the entries call; the scene's router is reached through
+// `flow`, set by the table scene (the menu knows nothing of the game controller).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+class Node;
+}
+
+namespace solitaire {
+
+class MainMenuScreen : public platform::Component {
+ public:
+  static constexpr const char* NODE_NAME = "MainMenu";
+  static constexpr const char* CHANGE_SCORING_HEAD = "CHANGE SCORING";
+  static constexpr const char* CHANGE_SCORING_INFO =
+      "The score setting will be changed\nto standard type for Daily Challenge.\nWould you like to continue?";
+
+  // The router's operations the menu uses (GameFlowDispatcher's), and the testing reset.
+  struct Flow {
+    std::function<void()> fromMenuToGame;
+    std::function<void()> fromMenuToSettings;
+    std::function<void()> fromMenuToCalendar;
+    std::function<void()> clearProgress;  // GameProgress.Clear()
+  };
+
+  // The panel, hidden, as a child of `canvas` placed below the pop-up layer (so the menu's dialogs
+  // open above it).
+  static MainMenuScreen* Build(platform::Node& canvas);
+
+  Flow flow;
+
+  // ---- the entries' handlers ----
+  void PlayGame();
+  void ShowSettings();
+  // In standard scoring to the calendar; otherwise the change-scoring dialog first.
+  void ShowCallendar();
+  // Daily challenges are played in standard scoring.
+  bool IsCalendarApproveGame() const;
+  // "CHANGE SCORING" with "Ok" (colour 1, OnOk) and "Cancel" (colour 2, OnCancel).
+  void PopUpChangeScoring();
+  // Standard scoring on, both Vegas scorings off, draw one; closes the dialog; to the calendar.
+  void OnOk();
+  void OnCancel();
+  void ShowStats();
+  // Testing aids: the calendar start becomes 1 November 2016 (in memory); the settings reset.
+  void OnDebug();
+  void OnDebugSettingsClear();
+  bool IsShow2x() const { return false; }
+  void Show2x(bool /*isShow*/) {}
+
+  // The entries shown now, top to bottom, by label.
+  std::vector<std::string> VisibleEntries() const;
+  bool IsShown() const;
+
+ protected:
+  void Update() override;
+
+ private:
+  void Refresh(bool shown);
+  struct Entry {
+    platform::Node* node = nullptr;
+    std::string label;
+    int window = -1;  // the PopUpKind the entry needs, -1 for none
+  };
+  std::vector<Entry> entries_;
+  platform::Node* panel_ = nullptr;
+  bool shown_ = false;
+};
+
+}  // namespace solitaire

@@ -1,0 +1,30 @@
+#pragma once
+// The framework settings record as a resource: "NimboSettings", read from NimboSettings.json in the
+// app's assets folder (data/) on first load. A file that is missing registers nothing (the start-up
+// scene then reports the record missing); a file that is not a JSON object loads as nothing, with a
+// warning; a member of the wrong type keeps its default, with a warning.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace platform {
+class App;
+}
+
+namespace solitaire {
+
+struct OstraSettings;
+
+class OstraSettingsResource {
+ public:
+  static constexpr std::string_view FILE_NAME = "NimboSettings.json";
+
+  // Registers the loader when `assetsFolder` (or, when empty, the device's assets folder) holds the
+  // file; true when it did.
+  static bool Register(platform::App& app, std::filesystem::path assetsFolder = {});
+  // The record read from JSON text; null (with a warning naming `origin`) when it is not an object.
+  static std::shared_ptr<const OstraSettings> Parse(std::string_view text, std::string_view origin);
+};
+
+}  // namespace solitaire

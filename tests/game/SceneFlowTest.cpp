@@ -1,0 +1,288 @@
+// The scene flow of the real app, in-process: the start through the logo and splash scenes, the
+// router's table, the main menu and its change-scoring dialog, the loading overlay and the back key.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessSession.h"
+#include "game/ContinueModeGame.h"
+#include "game/GameFlowDispatcher.h"
+#include "game/LoadingScene.h"
+#include "game/StageManager.h"
+#include "hud/GameSettings.h"
+#include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "platform/headless/Driver.h"
+#include "platform/storage/KeyValueStore.h"
+#include "game/GameStore.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/PopUpManager.h"
+#include "platform/scene/Node.h"
+#include "tests/support/TempFolder.h"
+
+namespace solitaire::test {
+namespace {
+
+using nlohmann::ordered_json;
+
+std::filesystem::path FreshFlowDir(const std::string& name) {
+  std::filesystem::path dir = testsupport::ProcessTempPath("solitaire-flow-" + name);
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
+// The real app over a data folder, from the start-up scene (no authored waits, consent outside its
+// region) or from the table directly.
+class FlowSession {
+ public:
+  FlowSession(std::filesystem::path dir, std::string firstScene = "", std::uint64_t seed = 7) {
+    SessionOptions options;
+    options.dataDir = std::move(dir);
+    options.seed = seed;
+    options.writeLogFile = false;
+    options.firstScene = std::move(firstScene);
+    options.noLogo = true;
+    options.consentRegion = platform::ConsentRegionOverride::Outside;
+    session = std::make_unique<HeadlessSession>(options, out, err);
+  }
+  void Run(const std::string& line) {
+    ASSERT_NE(session->GetDriver().Execute(line), platform::Driver::Outcome::Failed)
+        << line << ": " << session->GetDriver().LastError();
+  }
+  ordered_json Dump() { return session->GetDriver().Dump(); }
+  platform::App& App() { return session->GetApp(); }
+  GameSettings& Settings() { return GameSettings::Instance(App()); }
+  GameFlowDispatcher& Flow() { return *App().Instances().Find<GameFlowDispatcher>(); }
+  MainMenuScreen& Menu() { return *App().GetWorld().FindComponent<MainMenuScreen>(); }
+  int UndoDepth() { return Dump()["undoDepth"].get<int>(); }
+  void Kill() { session.reset(); }
+
+  std::ostringstream out, err;
+
+ private:
+  std::unique_ptr<HeadlessSession> session;
+};
+
+TEST(SceneFlow, TheStartRunsLogoSplashAndTableAndTheNextStartResumesTheGame) {
+  const auto dir = FreshFlowDir("start");
+  ordered_json saved;
+  {
+    FlowSession app(dir);
+    EXPECT_EQ(app.Dump()["scene"], "Logo");
+    app.Run("frames 3");
+    EXPECT_EQ(app.Dump()["scene"], "Splash");
+    EXPECT_TRUE(GameStore::Of(app.App()).HasKey("Name")) << "the splash ran the start-up steps";
+    app.Run("wait 2.5");
+    ordered_json table = app.Dump();
+    ASSERT_EQ(table["scene"], "Stage");
+    EXPECT_TRUE(table["loadSuccess"].get<bool>());
+    EXPECT_EQ(table["view"]["piles"]["-100"].size(), 24u);
+    EXPECT_TRUE(table["startUp"]["managers"].get<bool>());
+    app.Run("tap-card -100");
+    app.Run("wait 0.6");
+    app.Run("tap-card -100");
+    app.Run("wait 0.6");
+    saved = app.Dump();
+    app.Kill();
+  }
+  FlowSession again(dir, "", 99);
+  again.Run("wait 3");
+  ordered_json resumed = again.Dump();
+  ASSERT_EQ(resumed["scene"], "Stage");
+  EXPECT_EQ(resumed["view"]["piles"], saved["view"]["piles"]) << "logo, consent and splash leave the saved game intact";
+  EXPECT_EQ(resumed["counters"]["moves"], saved["counters"]["moves"]);
+  EXPECT_EQ(resumed["undoDepth"], 2);
+}
+
+TEST(SceneFlow, TheRoutersOperationsSetTheMenuFlagAndDealOnlyWhereTheyShould) {
+  FlowSession app(FreshFlowDir("router"), "Stage");
+  app.Run("wait 2.5");
+  struct Case {
+    const char* name;
+    void (*prepare)(GameSettings&);
+    void (GameFlowDispatcher::*operation)();
+    bool menu;
+    bool newDeal;
+  };
+  auto nothing = [](GameSettings&) {};
+  const Case cases[] = {
+      {"FromManagerToMenu", nothing, &GameFlowDispatcher::FromManagerToMenu, true, false},
+      {"FromMenuToGame with a game going on", nothing, &GameFlowDispatcher::FromMenuToGame, false, false},
+      {"FromMenuToSettings", nothing, &GameFlowDispatcher::FromMenuToSettings, true, false},
+      {"FromManagerToSettings", nothing, &GameFlowDispatcher::FromManagerToSettings, false, false},
+      {"FromMenuToCalendar", [](GameSettings& s) { s.isMenu = true; }, &GameFlowDispatcher::FromMenuToCalendar, false, false},
+      {"FromSettingsToGame without a critical change", nothing, &GameFlowDispatcher::FromSettingsToGame, false, false},
+      {"FromSettingsToGame after a critical change", [](GameSettings& s) { s.isCriticalChanges = true; },
+       &GameFlowDispatcher::FromSettingsToGame, false, true},
+      {"FromManagerToNewGame", nothing, &GameFlowDispatcher::FromManagerToNewGame, false, true},
+      {"FromManagerToRestartGame", nothing, &GameFlowDispatcher::FromManagerToRestartGame, false, true},
+      {"ContinueGame", nothing, &GameFlowDispatcher::ContinueGame, false, false},
+      {"PauseGame", [](GameSettings& s) { s.isMenu = true; }, &GameFlowDispatcher::PauseGame, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.Settings().isMenu = false;  // the menu panel would take the tap below
+    app.Run("frames 1");
+    app.Run("tap-card -100");  // a move: undo history, and the game counts as started
+    app.Run("wait 0.6");
+    ASSERT_GE(app.UndoDepth(), 1);
+    c.prepare(app.Settings());
+    (app.Flow().*c.operation)();
+    app.Run("frames 1");
+    EXPECT_EQ(app.Settings().isMenu, c.menu);
+    app.Run("wait 0.2");
+    EXPECT_EQ(app.Dump()["counters"]["moves"] == 0, c.newDeal) << "a new deal (or a restart) starts the counters again";
+    EXPECT_FALSE(app.Settings().isCriticalChanges);
+    // The same deal again, untouched, for the next case.
+    app.Run("wait 2.5");
+    app.App().Instances().Find<StageManager>()->OnRestartPressed();
+    app.Run("wait 2.5");
+  }
+
+  // From the calendar: a daily game, dealt afresh even though a game was going on.
+  app.Settings().isMenu = false;
+  app.Run("frames 1");
+  app.Run("tap-card -100");
+  app.Run("wait 0.6");
+  app.Flow().FromCalendarToGame();
+  app.Run("frames 1");
+  EXPECT_TRUE(app.Settings().isCalendarGame);
+  EXPECT_FALSE(app.Settings().isGameStarted);
+  app.Run("wait 0.2");
+  EXPECT_EQ(app.Dump()["counters"]["moves"], 0);
+}
+
+
+TEST(SceneFlow, TheHudsBackControlOpensTheMenuAndPlayGoesBackToTheSameGame) {
+  FlowSession app(FreshFlowDir("menu"), "Stage");
+  app.Run("wait 2.5");
+  app.Run("tap-card -100");
+  app.Run("wait 0.6");
+  const ordered_json before = app.Dump();
+  app.Run("tap-node Back");
+  app.Run("frames 1");
+  ordered_json menu = app.Dump()["menu"];
+  EXPECT_TRUE(menu["shown"].get<bool>());
+  // No calendar, settings or statistics window exists yet: only Play is offered.
+  EXPECT_EQ(menu["entries"], ordered_json::array({"Play"}));
+  app.Run("tap-text Play");
+  app.Run("frames 1");
+  ordered_json after = app.Dump();
+  EXPECT_FALSE(after["menu"]["shown"].get<bool>());
+  EXPECT_EQ(after["view"]["piles"], before["view"]["piles"]) << "the running game simply continues";
+  EXPECT_EQ(after["counters"]["moves"], before["counters"]["moves"]);
+  EXPECT_EQ(after["undoDepth"], 0) << "leaving for the menu ends the undo history";
+}
+
+TEST(SceneFlow, TheDailyChallengeInVegasScoringAsksToChangeTheScoringFirst) {
+  FlowSession app(FreshFlowDir("scoring"), "Stage");
+  app.Run("wait 2.5");
+  int calendarOpened = 0;
+  app.Menu().flow.fromMenuToCalendar = [&] { ++calendarOpened; };
+  // From the menu panel: the dialog opens above it, and its buttons take the taps.
+  app.Settings().isMenu = true;
+  app.Run("frames 1");
+  ASSERT_TRUE(app.Menu().IsShown());
+  struct Case {
+    const char* name;
+    bool vegas, cumulative;
+    const char* press;  // the dialog button, or null when no dialog is expected
+    bool standardAfter;
+    int calendarOpens;
+  };
+  const Case cases[] = {
+      {"standard scoring goes straight to the calendar", false, false, nullptr, true, 1},
+      {"Vegas, Cancel leaves the settings", true, false, "Cancel", false, 0},
+      {"Vegas, Ok switches to standard draw one", true, false, "Ok", true, 1},
+      {"Vegas cumulative, Ok switches to standard", false, true, "Ok", true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameSettings& s = app.Settings();
+    s.isStandardSet = !c.vegas && !c.cumulative;
+    s.isVegasSet = c.vegas;
+    s.isCumulativeVegasSet = c.cumulative;
+    s.isOneCardSet = false;
+    calendarOpened = 0;
+    app.Menu().ShowCallendar();
+    app.Run("wait 0.5");
+    ordered_json dialog = app.Dump()["dialog"];
+    if (!c.press) {
+      EXPECT_TRUE(dialog.is_null());
+    } else {
+      ASSERT_FALSE(dialog.is_null());
+      EXPECT_EQ(dialog["head"], "CHANGE SCORING");
+      EXPECT_EQ(dialog["info"],
+                "The score setting will be changed\nto standard type for Daily Challenge.\nWould you like to continue?");
+      EXPECT_EQ(dialog["buttons"], ordered_json::array({"Ok", "Cancel"}));
+      app.Run(std::string("tap-text ") + c.press);
+      app.Run("wait 0.5");
+      EXPECT_TRUE(app.Dump()["dialog"].is_null()) << "the dialog is closed";
+      EXPECT_EQ(s.isOneCardSet, c.standardAfter) << "Ok also sets draw one";
+    }
+    EXPECT_EQ(s.isStandardSet, c.standardAfter);
+    EXPECT_EQ(s.isVegasSet, !c.standardAfter && c.vegas);
+    EXPECT_EQ(s.isCumulativeVegasSet, !c.standardAfter && c.cumulative);
+    EXPECT_EQ(calendarOpened, c.calendarOpens);
+  }
+}
+
+TEST(SceneFlow, TheLoadingOverlayGoesWhenTheGameIsReadyAndNeverOutstaysFiveSeconds) {
+  {
+    FlowSession app(FreshFlowDir("overlay"), "Stage");
+    EXPECT_TRUE(app.Dump()["loadingOverlay"].get<bool>());
+    app.Run("wait 2.2");
+    ordered_json ready = app.Dump();
+    EXPECT_TRUE(ready["loadSuccess"].get<bool>());
+    EXPECT_FALSE(ready["loadingOverlay"].get<bool>()) << "gone as soon as the fresh start is ready";
+  }
+  // A saved-game check that never completes: the overlay makes the game ready at 5 s.
+  FlowSession app(FreshFlowDir("overlay-stuck"), "Stage");
+  app.Run("frames 1");
+  app.App().Instances().Find<ContinueModeGame>()->StopAllRoutines();
+  app.Run("wait 4.8");
+  ordered_json held = app.Dump();
+  EXPECT_FALSE(held["loadSuccess"].get<bool>());
+  EXPECT_TRUE(held["loadingOverlay"].get<bool>());
+  app.Run("wait 0.3");
+  ordered_json forced = app.Dump();
+  EXPECT_TRUE(forced["loadSuccess"].get<bool>());
+  EXPECT_FALSE(forced["loadingOverlay"].get<bool>());
+}
+
+TEST(SceneFlow, OneBackPressDoesOneThingCloseTheTopWindowElseLeave) {
+  FlowSession app(FreshFlowDir("back"), "Stage");
+  app.Run("wait 2.5");
+  // A window kind that counts for the back key (the rules window, standing in until it exists).
+  PopUpManager* popUps = PopUpManager::Instance(app.App());
+  platform::Node* rules = app.App().GetWorld().CreateNode("RulesWindow");
+  rules->Stretch();
+  popUps->RegisterWindow(PopUpKind::Rule, *rules);
+  popUps->ShowRule();
+  app.Run("wait 0.5");
+  ASSERT_EQ(app.Dump()["windows"].size(), 1u);
+  app.Run("key back");
+  app.Run("wait 0.5");
+  EXPECT_TRUE(app.Dump()["windows"].empty()) << "the first press closes the window";
+  EXPECT_FALSE(app.App().QuitRequested()) << "and does nothing else";
+  app.Run("key back");
+  EXPECT_TRUE(app.App().QuitRequested()) << "with nothing open the app leaves (quits on desktop)";
+  EXPECT_EQ(app.App().ExitCode(), 0);
+}
+
+TEST(SceneFlow, TheBackKeyOnTheLogoLeavesTheApp) {
+  FlowSession app(FreshFlowDir("back-logo"));
+  ASSERT_EQ(app.Dump()["scene"], "Logo");
+  app.Run("key back");
+  EXPECT_TRUE(app.App().QuitRequested());
+  EXPECT_EQ(app.App().ExitCode(), 0);
+}
+
+}  // namespace
+}  // namespace solitaire::test

@@ -1,0 +1,263 @@
+// The win on the table, in-process: after the win window the card dance plays over the hidden table
+// and a tap ends it once, then the result window and "New Game" deal a clean table; the salute of a
+// card that lands on a foundation (and none for an undo or a refused drop); the engine's choices
+// repeat with the device's seed.
+#include <set>
+
+#include "engine/Solitaire.h"
+#include "hud/DanceIniter.h"
+#include "hud/DanceManager.h"
+#include "hud/ParticleBurst.h"
+#include "tests/game/TableFixture.h"
+
+namespace solitaire::test {
+namespace {
+
+using nlohmann::ordered_json;
+using State = ContractCommand::State;
+
+// Plays the deal's solution through the driver, as a player would, until `stop` says so after a step.
+void PlaySolution(TableSession& table, const std::function<bool()>& stop) {
+  for (const ContractCommand& step : table.Manager().GetSolitaire()->GetSolution()) {
+    if (step.action == State::Move) {
+      table.Run("drag-card " + std::to_string(step.idFrom) + " " + std::to_string(step.idTo));
+    } else if (step.action == State::ShiftDeckOnece || step.action == State::ShiftDeckTwice ||
+               step.action == State::ShiftDeckThird || step.action == State::ReverseDeck) {
+      table.Run("tap-card -100");
+    } else {
+      continue;
+    }
+    table.Run("wait 0.3");
+    if (stop()) return;
+  }
+}
+
+// The cards whose salute burst is playing now.
+std::set<int> Saluting(TableSession& table) {
+  std::set<int> ids;
+  table.App().GetWorld().ForEachNode([&](platform::Node& node) {
+    auto* burst = node.GetComponent<ParticleBurst>();
+    platform::Node* card = node.Parent();
+    CardItem* item = card ? card->GetComponent<CardItem>() : nullptr;
+    if (burst && item && burst->IsPlaying()) ids.insert(item->Id);
+  });
+  return ids;
+}
+
+int FoundationCards(TableSession& table) {
+  int n = 0;
+  for (CardItem* holder : table.View().foundationStacks) n += static_cast<int>(holder->getChildCardsList().size());
+  return n;
+}
+
+int ShownTableCards(TableSession& table) {
+  int shown = 0;
+  for (const auto& [id, card] : table.View().Registry())
+    if (!card->isRoot && card->GetNode().ActiveInHierarchy()) ++shown;
+  return shown;
+}
+
+TEST(TableWin, TheDanceFollowsTheWinWindowATapEndsItAndNewGameDealsACleanTable) {
+  TableSession table(FreshDir("dance"), 31);
+  table.Run("wait 2.5");
+  const int figure = table.Settings().danceCurrentCounter;
+  PlaySolution(table, [] { return false; });
+  table.Run("wait 1");
+  ordered_json state = table.Dump();
+  ASSERT_TRUE(state["isGameWin"].get<bool>());
+  EXPECT_FALSE(state["dance"]["playing"].get<bool>()) << "the win window comes first";
+  ASSERT_EQ(state["windows"].size(), 1u);
+
+  table.Run("wait 4.5");
+  state = table.Dump();
+  EXPECT_EQ(state["windows"], ordered_json::array()) << "the win window closed itself";
+  EXPECT_TRUE(state["dance"]["playing"].get<bool>());
+  EXPECT_EQ(state["dance"]["figure"], figure);
+  EXPECT_EQ(state["dance"]["nextFigure"], (figure + 1) % table.Settings().danceTotalCounter);
+  EXPECT_EQ(state["dance"]["cardsShown"], 52);
+  EXPECT_EQ(ShownTableCards(table), 0) << "the table's cards make way for the dancers";
+  EXPECT_TRUE(state["hud"]["blocker"].get<bool>()) << "a tap anywhere ends the dance";
+
+  table.Run("tap 540 700");
+  table.Run("frames 2");
+  state = table.Dump();
+  EXPECT_EQ(state["dance"]["phase"], "flyingOut");
+  ASSERT_EQ(state["result"]["kind"], "result") << state["windows"].dump();
+  EXPECT_FALSE(state["hud"]["blocker"].get<bool>());
+  table.Run("wait 1");
+  state = table.Dump();
+  EXPECT_EQ(state["dance"]["phase"], "idle");
+  EXPECT_EQ(state["dance"]["cardsShown"], 0);
+  EXPECT_EQ(state["windows"].size(), 1u) << "the fly-out's end opens no second result window";
+
+  table.Run("tap-text New Game");
+  table.Run("wait 2.5");
+  state = table.Dump();
+  EXPECT_FALSE(state["isGameWin"].get<bool>());
+  EXPECT_EQ(TableSession::Disagreement(state), "");
+  EXPECT_EQ(state["view"]["piles"]["-100"].size(), 24u) << "a new deal";
+  EXPECT_EQ(ShownTableCards(table), 52) << "every card of the new deal is on the screen";
+  EXPECT_EQ(state["counters"], (ordered_json{{"moves", 0}, {"time", 0}, {"score", 0}}));
+  EXPECT_EQ(state["undoDepth"], 0);
+  EXPECT_EQ(state["windows"], ordered_json::array());
+  EXPECT_EQ(state["dance"]["cardsShown"], 0);
+}
+
+TEST(TableWin, TheCelebrationFinishesOnceWhicheverEndsItAndANewDealCutsItShort) {
+  TableSession table(FreshDir("dance-ends"), 32);
+  table.Run("wait 2.5");
+  const std::array<platform::Rect, 4> foundations = {
+      table.View().foundationStacks[1]->GetNode().WorldRect(), table.View().foundationStacks[0]->GetNode().WorldRect(),
+      table.View().foundationStacks[2]->GetNode().WorldRect(), table.View().foundationStacks[3]->GetNode().WorldRect()};
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;   // after the start
+    int finished;                     // finishing actions run
+    bool playing;                     // the dance still plays at the end
+  };
+  const Case cases[] = {
+      {"a tap 1 s in, then the fly-out's end", {"wait 1", "tap 540 700", "wait 1"}, 1, false},
+      {"two quick taps", {"wait 0.5", "tap 540 700", "tap 540 700", "wait 1"}, 1, false},
+      {"the dance's own end, then a tap", {"wait 24", "tap 540 700"}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int finished = 0;
+    table.Manager().Hud().ShowDance(foundations, [&finished] { ++finished; });
+    table.Run("frames 2");
+    ASSERT_TRUE(table.Manager().Hud().DancePlaying());
+    for (const std::string& line : c.lines) table.Run(line);
+    EXPECT_EQ(finished, c.finished);
+    EXPECT_EQ(table.Manager().Hud().DancePlaying(), c.playing);
+    EXPECT_EQ(table.Dump()["dance"]["cardsShown"], 0);
+  }
+  // A new deal during the dance: nothing of it is left and its finishing action never runs.
+  int finished = 0;
+  table.Manager().Hud().ShowDance(foundations, [&finished] { ++finished; });
+  table.Run("wait 3");
+  table.Manager().GeneralNewGame();
+  table.Run("frames 1");
+  EXPECT_FALSE(table.Manager().Hud().DancePlaying());
+  EXPECT_EQ(table.Dump()["dance"]["cardsShown"], 0);
+  EXPECT_FALSE(table.Dump()["hud"]["blocker"].get<bool>());
+  table.Run("wait 30");
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(TableSession::Disagreement(table.Dump()), "");
+}
+
+TEST(TableWin, TheNextFigureIsStoredWhenTheDanceStarts) {
+  std::filesystem::path dir = FreshDir("dance-kill");
+  int figure = 0;
+  {
+    TableSession table(dir, 35);
+    table.Run("wait 2.5");
+    figure = table.Settings().danceCurrentCounter;
+    PlaySolution(table, [] { return false; });
+    table.Run("wait 5.5");
+    ASSERT_TRUE(table.Manager().Hud().DancePlaying());
+    table.Kill();  // killed during the dance
+  }
+  TableSession again(dir, 36);
+  EXPECT_EQ(again.Settings().danceCurrentCounter, (figure + 1) % again.Settings().danceTotalCounter);
+}
+
+TEST(TableWin, WithTheCongratulationsOffTheResultWindowFollowsTheWinWindow) {
+  TableSession table(FreshDir("no-dance"), 33);
+  table.Run("wait 2.5");
+  table.Settings().isCongratsScreenSet = false;
+  PlaySolution(table, [] { return false; });
+  table.Run("wait 5.5");
+  ordered_json state = table.Dump();
+  ASSERT_TRUE(state["isGameWin"].get<bool>());
+  EXPECT_FALSE(state["dance"]["playing"].get<bool>());
+  EXPECT_EQ(state["result"]["kind"], "result");
+  EXPECT_EQ(ShownTableCards(table), 52) << "no dance, so the table stays as it was won";
+}
+
+TEST(TableSalute, ACardLandingOnAFoundationSalutesThereAndUndoOrAPutBackDoesNot) {
+  TableSession table(FreshDir("salute"), 34);
+  table.Run("wait 2.5");
+  ASSERT_TRUE(table.Settings().isEffectSet);
+  int before = FoundationCards(table);
+  PlaySolution(table, [&] { return FoundationCards(table) > before; });
+  ASSERT_EQ(FoundationCards(table), before + 1) << "the solution puts a card on a foundation";
+  std::set<int> saluting = Saluting(table);
+  ASSERT_EQ(saluting.size(), 1u) << "one salute";
+  CardItem* landed = table.View().FindCardItem(*saluting.begin());
+  ASSERT_NE(landed, nullptr);
+  ASSERT_NE(landed->rootCard, nullptr);
+  EXPECT_TRUE(landed->rootCard->isFoundation) << "at the foundation the card landed on";
+  EXPECT_EQ(landed->childCard, nullptr) << "the card on top of it";
+  table.Run("wait 1");
+  EXPECT_TRUE(Saluting(table).empty()) << "the burst is short";
+
+  // The card dragged off its foundation and dropped where the rules refuse it goes back there
+  // without a salute.
+  const int landedId = landed->Id;
+  int refusing = -1;
+  for (CardItem* holder : table.View().tableuStacks) {
+    CardItem* top = holder->getChildestCard();
+    if (!table.Manager().GetSolitaire()->CanAttach(landedId, top->Id)) refusing = top->Id;
+  }
+  ASSERT_NE(refusing, -1);
+  ordered_json landedState = table.Dump();
+  table.Run("drag-card " + std::to_string(landedId) + " " + std::to_string(refusing));
+  for (int frame = 0; frame < 20; ++frame) {
+    table.Run("frames 1");
+    ASSERT_TRUE(Saluting(table).empty()) << "frame " << frame;
+  }
+  EXPECT_EQ(table.Dump()["view"]["piles"], landedState["view"]["piles"]) << "the card is back on its foundation";
+
+  // The move undone: the card leaves the foundation without a salute.
+  table.Run("tap-node Undo");
+  for (int frame = 0; frame < 20; ++frame) {
+    table.Run("frames 1");
+    ASSERT_TRUE(Saluting(table).empty()) << "frame " << frame;
+  }
+  EXPECT_EQ(FoundationCards(table), before);
+  EXPECT_EQ(TableSession::Disagreement(table.Dump()), "");
+
+  // A drop the rules refuse: a tableau top that is not an ace dropped on an empty foundation.
+  int refused = -1;
+  CardItem* emptyFoundation = nullptr;
+  for (CardItem* holder : table.View().foundationStacks)
+    if (!holder->childCard) emptyFoundation = holder;
+  ASSERT_NE(emptyFoundation, nullptr);
+  for (CardItem* holder : table.View().tableuStacks) {
+    CardItem* top = holder->getChildestCard();
+    if (top != holder && top->isOppened && top->Rank != 1) refused = top->Id;
+  }
+  ASSERT_NE(refused, -1);
+  ordered_json beforeDrop = table.Dump();
+  table.Run("drag-card " + std::to_string(refused) + " " + std::to_string(emptyFoundation->Id));
+  for (int frame = 0; frame < 20; ++frame) {
+    table.Run("frames 1");
+    ASSERT_TRUE(Saluting(table).empty()) << "frame " << frame;
+  }
+  ordered_json afterDrop = table.Dump();
+  EXPECT_EQ(afterDrop["view"]["piles"], beforeDrop["view"]["piles"]) << "the card went back";
+  EXPECT_EQ(afterDrop["undoDepth"], beforeDrop["undoDepth"]);
+}
+
+TEST(TableSeed, TheEnginesChoicesRepeatWithTheDevicesSeed) {
+  // Every choice the engine makes on the dealt table: the place of each open card (several times,
+  // so a card with equal places shows the series) and the order of the hints.
+  auto choices = [](std::uint64_t seed) {
+    TableSession table(FreshDir("seed-" + std::to_string(seed)), seed);
+    table.Run("wait 2.5");
+    Solitaire& engine = *table.Manager().GetSolitaire();
+    std::vector<int> picked;
+    for (int round = 0; round < 8; ++round)
+      for (int id : TableSession::OpenCards(table.Dump())) picked.push_back(engine.GetBetterPlace(id));
+    for (const ContractCommand& hint : engine.GetHints()) picked.push_back(hint.idFrom * 1000 + hint.idTo);
+    // The next draw of the engine's own source tells a seeded source from a clock-seeded one.
+    picked.push_back(static_cast<int>(engine.GetLogic().GetUtils().NextSeed() >> 40));
+    return picked;
+  };
+  const std::vector<int> first = choices(41);
+  EXPECT_EQ(choices(41), first);
+  EXPECT_NE(choices(42), first);
+}
+
+}  // namespace
+}  // namespace solitaire::test
