@@ -20,6 +20,7 @@
 #include "platform/art/ArtGenerator.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/consent/ConsentRegion.h"
+#include "platform/consent/UrlOpener.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolders.h"
 #include "platform/device/Device.h"
@@ -284,6 +285,9 @@ int RunWindow(const Options& options, std::istream& in, std::ostream& out, std::
     if (!window.Open()) {
       err << "solitaire: " << window.Error() << "\n(without a display, run it with --headless)\n" << kUsage << std::endl;
     } else {
+      // A player's window opens the consent dialogs' links in the system browser; headless runs and
+      // scripted windows only log them.
+      if (!script) platform::UseSystemBrowser();
       OpenAudio(app);
       RegisterScenes(app);
       app.Scenes().LoadNow(FirstScene());

@@ -1,9 +1,9 @@
 #pragma once
-// The start-up scene "Logo": a kept root "Ostra" holding the LogoSceneManager and the consent
+// The start-up scene "Logo": a kept root "StartUp" holding the LogoSceneManager and the consent
 // manager (the managers group is made under it after consent), and the logo canvas (background and
 // logo pictures), which goes with the scene. RegisterResources adds what the authored record names:
 // the framework settings record from data/NimboSettings.json, the logo pictures and sound, and the
-// managers group template "OstraManagers" (the main-thread Dispatcher and the never-sleep helper;
+// managers group template "FrameworkManagers" (the main-thread Dispatcher and the never-sleep helper;
 // later framework managers join it).
 
 namespace platform {
@@ -15,8 +15,8 @@ namespace solitaire {
 class LogoScene {
  public:
   static constexpr const char* kSceneName = "Logo";
-  static constexpr const char* ROOT_NODE = "Ostra";
-  static constexpr const char* MANAGERS_TEMPLATE = "OstraManagers";
+  static constexpr const char* ROOT_NODE = "StartUp";
+  static constexpr const char* MANAGERS_TEMPLATE = "FrameworkManagers";
 
   // Registers the record (when its file exists), the pictures, the sound and the managers template.
   static void RegisterResources(platform::App& app);

@@ -26,7 +26,7 @@ struct OstraSettings;
 class LogoSceneManager : public platform::Component {
  public:
   static constexpr const char* TRACK_BASE_MESSAGE = "AnalyticsManager.TrackBase";
-  static constexpr const char* MANAGERS_NODE = "OstraManagers";
+  static constexpr const char* MANAGERS_NODE = "FrameworkManagers";
 
   LogoSceneManager();
   ~LogoSceneManager() override;
