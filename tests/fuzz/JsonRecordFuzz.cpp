@@ -1,9 +1,8 @@
-// Fuzz target: any text read as a stored record must be reported or read, never crash, and what was
-// read must write out again as a record.
+// Any text read as a stored record is refused or read, and what was read writes out and reads back
+// the same, for a record with every kind of field and for an array of records.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +11,8 @@
 #include "platform/json/JsonArrayWrapper.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzEntries.h"
 
 namespace {
 
@@ -47,15 +48,25 @@ struct Record {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace solitaire::fuzz {
+
+int FuzzJsonRecord(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   Record record;
   if (platform::FromJson(text, record)) {
+    const std::string written = platform::ToJson(record);
     Record again;
-    if (!platform::FromJson(platform::ToJson(record), again)) std::abort();
+    Require(platform::FromJson(written, again).Ok(), "a record read does not read again once written");
+    Require(platform::ToJson(again) == written, "a record read and written again does not read the same");
   }
   std::vector<Step> steps;
-  platform::FromJsonArray(text, steps);
-  platform::ToJsonArray(steps);
+  if (platform::FromJsonArray(text, steps)) {
+    const std::string written = platform::ToJsonArray(steps);
+    std::vector<Step> again;
+    Require(platform::FromJsonArray(written, again).Ok(), "an array read does not read again once written");
+    Require(platform::ToJsonArray(again) == written, "an array read and written again does not read the same");
+  }
   return 0;
 }
+
+}  // namespace solitaire::fuzz
