@@ -2,6 +2,8 @@
 #include "game/StageManager.h"
 
 #include "engine/CalendarParser.h"
+#include "engine/Data.h"
+#include "engine/DealMaker.h"
 #include "engine/FormatError.h"
 #include "engine/SolutionAsset.h"
 #include "game/PlayerPrefAPI.h"
@@ -95,6 +97,24 @@ platform::Routine StageManager::InitGenegal() {
     deck->SetDeckImage(Settings().isStandardSet ? true : managerLogic->HasDeckTurn());
 }
 
+namespace {
+
+// A solvable deal made and solved here, in the deal list's form (card line, solution line), for when
+// the app's deal lists are missing, empty or damaged: the table stays playable and the solution
+// control keeps working. Random deals are solved about half the time in draw one and one time in
+// twelve in draw three, at a few thousand attempts a second, so this costs milliseconds.
+std::array<std::string, 2> MakeDeal(bool isOneCardSet, std::uint64_t seed) {
+  platform::Log::Error("The deal list holds no usable deal; a deal is made and solved on the spot");
+  DealMaker maker(isOneCardSet, seed);
+  DealMaker::Attempt attempt = maker.Next();
+  for (int tries = 1; !attempt.solved && tries < 1000; ++tries) attempt = maker.Next();
+  // Without a solution after that many tries (never seen), the last deal is played without one.
+  if (!attempt.solved) return {CalendarParser::DeckFormat(Data().CreateTotalDeck()), ""};
+  return {CalendarParser::DeckFormat(attempt.deal), CalendarParser::SolutionCommandsFormat(attempt.solution)};
+}
+
+}  // namespace
+
 void StageManager::InitSolitaire() {
   GameSettings& settings = Settings();
   platform::App& app = GetApp();
@@ -109,7 +129,7 @@ void StageManager::InitSolitaire() {
                        : app.GetResources().Load<TextAsset>(SettingsResources::DEALS_THREE_CARDS);
       std::uint64_t seed = app.HasDevice() ? app.GetDevice().GetRandom().Next() : 0;
       SolutionAsset asset(settings.isOneCardSet, one ? one->text : "", three ? three->text : "", seed);
-      settings.calendarData = asset.Get();
+      settings.calendarData = asset.Count() > 0 ? asset.Get() : MakeDeal(settings.isOneCardSet, seed);
       // A saved layout belongs to another deal now: it must never be resumed on this one.
       if (!continueMode || !continueMode->HasDataInMatch()) {
         PlayerPrefAPI prefs = PlayerPrefAPI::Current();
@@ -125,6 +145,13 @@ void StageManager::InitSolitaire() {
       platform::Log::Warning(std::string("The deal record does not parse (") + error.what() + "); a new deal is drawn");
       settings.calendarData = {"", ""};
     }
+  }
+  if (deck.empty()) {
+    // The deal list gave nothing that parses twice running: a deal made here keeps the table playable.
+    std::uint64_t seed = app.HasDevice() ? app.GetDevice().GetRandom().Next() : 0;
+    settings.calendarData = MakeDeal(settings.isOneCardSet, seed);
+    deck = CalendarParser::DeckParse(settings.calendarData[0]);
+    solution = CalendarParser::SolutionCommandsParse(settings.calendarData[1]);
   }
   PlayerPrefAPI::Current().Set();
   currentDeal = settings.calendarData;

@@ -4,7 +4,7 @@
 #include "engine/Data.h"
 #include "engine/Solitaire.h"
 #include "tools/DealFile.h"
-#include "tools/DealMaker.h"
+#include "engine/DealMaker.h"
 #include "tools/DealVerifier.h"
 
 #include <charconv>

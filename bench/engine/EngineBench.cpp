@@ -6,7 +6,7 @@
 #include "engine/Data.h"
 #include "engine/Logic.h"
 #include "engine/Solver.h"
-#include "tools/DealMaker.h"
+#include "engine/DealMaker.h"
 #include "tools/DealVerifier.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,8 @@
 // after every step.
 #include <random>
 
+#include "hud/TextAsset.h"
+#include "platform/core/Log.h"
 #include "tests/game/TableFixture.h"
 #include "view/CardItemsDeck.h"
 
@@ -27,6 +29,28 @@ TEST(TablePlay, TheAppOpensOnADealtTableWhereEngineAndViewAgree) {
   }
   EXPECT_EQ(state["counters"], (ordered_json{{"moves", 0}, {"time", 0}, {"score", 0}}));
   EXPECT_FALSE(state["view"]["animating"].get<bool>());
+}
+
+TEST(TablePlay, WithoutAUsableDealListADealIsMadeAndSolvedOnTheSpot) {
+  struct Case {
+    const char* name;
+    std::string list;
+  };
+  const Case cases[] = {{"an empty list", ""}, {"a list of lines that do not parse", "1:2:3\r\nx\r\n9:9\r\ny\r\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::LogCapture log;
+    TableSession table(FreshDir("no-deals"));
+    auto list = std::make_shared<TextAsset>(TextAsset{"deals", c.list});
+    GameSettings::Instance(table.App()).textAssetOneCard = list;
+    GameSettings::Instance(table.App()).textAssetThreeCards = list;
+    table.Run("wait 2.5");
+    ordered_json state = table.Dump();
+    EXPECT_EQ(TableSession::Disagreement(state), "");
+    EXPECT_EQ(state["view"]["piles"]["-100"].size(), 24u);
+    EXPECT_FALSE(GameSettings::Instance(table.App()).calendarData[1].empty()) << "the made deal comes with its solution";
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "The deal list holds no usable deal"));
+  }
 }
 
 TEST(TablePlay, AMoveByTapAndByDragScoresAndARefusedDropPutsTheCardBack) {

@@ -1,7 +1,7 @@
 // Replaying stored solutions by the rules of Klondike, step by step.
 
 #include "engine/CalendarParser.h"
-#include "tools/DealMaker.h"
+#include "engine/DealMaker.h"
 #include "tools/DealVerifier.h"
 
 #include <gtest/gtest.h>

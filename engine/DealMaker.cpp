@@ -1,4 +1,4 @@
-#include "tools/DealMaker.h"
+#include "engine/DealMaker.h"
 
 #include "engine/Data.h"
 #include "engine/Solver.h"
