@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/HeadlessSession.h"
+#include "platform/consent/ConsentRegion.h"
 #include "game/StageManager.h"
 #include "hud/GameSettings.h"
 #include "platform/app/App.h"
@@ -30,6 +31,10 @@ std::unique_ptr<HeadlessSession> Session(const char* name, std::ostringstream& o
   options.dataDir = Folder(name);
   options.seed = 5;
   options.writeLogFile = false;
+  // The table itself, without the start-up scenes (measured on their own in bench/app).
+  options.firstScene = "Stage";
+  options.noLogo = true;
+  options.consentRegion = platform::ConsentRegionOverride::Outside;
   return std::make_unique<HeadlessSession>(options, out, out);
 }
 
@@ -86,6 +91,9 @@ void BM_StartToFirstPlayableFrame(benchmark::State& state) {
     options.dataDir = Folder(("start" + std::to_string(n++ % 4)).c_str());
     options.seed = 5;
     options.writeLogFile = false;
+    options.firstScene = "Stage";
+    options.noLogo = true;
+    options.consentRegion = platform::ConsentRegionOverride::Outside;
     state.ResumeTiming();
     auto session = std::make_unique<HeadlessSession>(options, out, out);
     for (int frame = 0; frame < 400; ++frame) {

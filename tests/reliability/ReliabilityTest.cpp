@@ -1,0 +1,226 @@
+// The reliability runners: their invariant checks catch the faults they are for, a seed replays the
+// same game, and the bounded set of kill points on the real binary resumes soundly.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+
+#include "tests/reliability/DumpReading.h"
+#include "tests/reliability/KillRunner.h"
+#include "tests/reliability/RandomPlayer.h"
+#include "tests/reliability/TableInvariants.h"
+
+namespace reliability {
+namespace {
+
+// Piles from short text: "-105=4d 5u;-300=3u" (card id, d face down / u face up), bottom to top.
+Json Piles(const std::string& text) {
+  Json piles = Json::object();
+  for (int holder : {-100, -300, -101, -102, -103, -104, -105, -106, -107, -108, -109, -110, -111})
+    piles[std::to_string(holder)] = Json::array();
+  std::stringstream entries(text);
+  std::string entry;
+  while (std::getline(entries, entry, ';')) {
+    auto eq = entry.find('=');
+    std::stringstream cards(entry.substr(eq + 1));
+    std::string card;
+    while (cards >> card) piles[entry.substr(0, eq)].push_back({std::stoi(card), card.back() == 'u'});
+  }
+  return piles;
+}
+
+// A dealt table as the dump shows it: pile i holds i+1 cards, the top one face up; the other 24 in
+// the stock. The engine's Deck pile is the stock read from its top.
+Json Dealt() {
+  std::string view, deck;
+  int id = 1;
+  for (int pile = 0; pile < 7; ++pile) {
+    view += std::to_string(-105 - pile) + "=";
+    for (int row = 0; row <= pile; ++row) view += std::to_string(id++) + (row == pile ? "u " : "d ");
+    view += ";";
+  }
+  std::string stock = "-100=";
+  for (int card = id; card <= 52; ++card) stock += std::to_string(card) + "d ";
+  for (int card = 52; card >= id; --card) deck += std::to_string(card) + "d ";
+  Json state;
+  state["view"] = {{"piles", Piles(view + stock)}, {"busy", false}, {"animating", false}};
+  state["engine"] = {{"piles", Piles(view + "-100=" + deck)}};
+  state["counters"] = {{"moves", 4}, {"time", 30}, {"score", 20}};
+  state["undoDepth"] = 3;
+  state["settings"] = {{"isStandardSet", true}};
+  return state;
+}
+
+struct TableCase {
+  const char* name;
+  std::function<void(Json&)> change;
+  const char* expected;  // a piece of the problem reported; "" when the table is sound
+};
+
+TEST(TableInvariants, CatchTheFaultsOfATableAndPassASoundOne) {
+  auto view = [](Json& s) -> Json& { return s["view"]["piles"]; };
+  auto engine = [](Json& s) -> Json& { return s["engine"]["piles"]; };
+  const TableCase cases[] = {
+      {"a dealt table", [](Json&) {}, ""},
+      {"a card drawn to the waste, the Deck pile unchanged in the engine",
+       [&](Json& s) {
+         Json top = view(s)["-100"].back();
+         view(s)["-100"].erase(view(s)["-100"].size() - 1);
+         top[1] = true;
+         view(s)["-300"].push_back(top);
+         // The engine's Deck pile in drawing order: the stock from its top, then the waste.
+         Json drawn = engine(s)["-100"][0];
+         drawn[1] = true;
+         engine(s)["-100"].erase(0);
+         engine(s)["-100"].push_back(drawn);
+       },
+       ""},
+      {"the stock compared in the wrong direction",
+       [&](Json& s) { engine(s)["-100"] = view(s)["-100"]; }, "stock+waste"},
+      {"a face state differs between view and engine", [&](Json& s) { engine(s)["-111"].back()[1] = false; }, "-111 view"},
+      {"a card on the screen twice and one missing",
+       [&](Json& s) {
+         view(s)["-105"][0][0] = 2;
+         engine(s)["-105"][0][0] = 2;
+       },
+       "holds card 1 0 times"},
+      {"a face-down card on a face-up one",
+       [&](Json& s) {
+         for (Json* piles : {&view(s), &engine(s)}) {
+           (*piles)["-106"][0][1] = true;
+           (*piles)["-106"][1][1] = false;
+         }
+       },
+       "face-down card 3 on a face-up one"},
+      {"a face-down card on a foundation",
+       [&](Json& s) {
+         for (Json* piles : {&view(s), &engine(s)}) {
+           (*piles)["-101"].push_back((*piles)["-106"][0]);
+           (*piles)["-106"].erase(0);
+         }
+       },
+       "foundation -101 has face-down card 2"},
+      {"while a deal is laid out the piles are not yet compared",
+       [&](Json& s) {
+         s["view"]["busy"] = true;
+         engine(s)["-111"] = Json::array();
+       },
+       "the engine holds 45 cards"},
+  };
+  for (const TableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json state = Dealt();
+    c.change(state);
+    std::string problem = TableProblem(state);
+    if (std::string(c.expected).empty()) {
+      EXPECT_EQ(problem, "");
+    } else {
+      EXPECT_NE(problem.find(c.expected), std::string::npos) << problem;
+    }
+  }
+}
+
+struct CounterCase {
+  const char* name;
+  int moves, time, score, undoDepth;
+  StepFacts facts;
+  bool standard;
+  const char* expected;
+};
+
+TEST(TableInvariants, TheCountersGoBackOnlyByTheRules) {
+  // From moves 4, time 30, score 20, undo depth 3.
+  const CounterCase cases[] = {
+      {"a move scores", 5, 31, 30, 4, {}, true, ""},
+      {"an undo takes points back", 5, 31, 10, 2, {true, false}, true, ""},
+      {"the time penalty takes 2 points", 4, 40, 18, 3, {}, true, ""},
+      {"two penalties over 20 s", 4, 50, 16, 3, {}, true, ""},
+      {"points lost without an undo", 5, 31, 10, 4, {}, true, "score went back"},
+      {"no time penalty in Vegas", 4, 40, 18, 3, {}, false, "score went back"},
+      {"moves go back", 3, 31, 20, 3, {}, true, "moves went back"},
+      {"the clock goes back", 5, 20, 20, 4, {}, true, "time went back"},
+      {"a new deal resets everything", 0, 0, 0, 0, {false, true}, true, ""},
+      {"a reset by a step that cannot start a game", 0, 0, 0, 0, {}, true, "were reset"},
+  };
+  for (const CounterCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json before = Dealt();
+    Json after = Dealt();
+    after["counters"] = {{"moves", c.moves}, {"time", c.time}, {"score", c.score}};
+    after["undoDepth"] = c.undoDepth;
+    after["settings"]["isStandardSet"] = c.standard;
+    std::string problem = CountersProblem(before, after, c.facts);
+    if (std::string(c.expected).empty()) {
+      EXPECT_EQ(problem, "");
+    } else {
+      EXPECT_NE(problem.find(c.expected), std::string::npos) << problem;
+    }
+  }
+}
+
+TEST(TableInvariants, AResumeMayLackOnlyTheTimePenaltiesSinceTheLastPlacement) {
+  Json left = Dealt();
+  Json resumed = Dealt();
+  EXPECT_EQ(ResumeDifference(resumed, left), "");
+  resumed["counters"] = {{"moves", 4}, {"time", 21}, {"score", 22}};
+  EXPECT_EQ(ResumeDifference(resumed, left), "") << "one penalty after the last placement";
+  resumed["undoDepth"] = 5;
+  EXPECT_EQ(ResumeDifference(resumed, left), "undo depth; ");
+  resumed = Dealt();
+  resumed["counters"]["score"] = 10;
+  EXPECT_EQ(ResumeDifference(resumed, left), "score; ");
+  resumed = Dealt();
+  resumed["engine"]["piles"]["-106"][0][1] = true;
+  EXPECT_EQ(ResumeDifference(resumed, left), "engine piles; ");
+}
+
+TEST(RandomPlay, TheSameSeedPlaysTheSameGame) {
+  auto trace = [](std::uint64_t seed) {
+    std::ostringstream lines;
+    PlayOptions options;
+    options.steps = 40;
+    options.trace = &lines;
+    options.undoAtEnd = false;
+    GameResult result = RandomPlayer(seed, options).Play(std::filesystem::path(testing::TempDir()) /
+                                                         ("solitaire-replay-" + std::to_string(seed)));
+    EXPECT_TRUE(result.violations.empty()) << Describe(result.violations.front());
+    return lines.str() + Section(result.lastState, "engine").dump();
+  };
+  std::string first = trace(21);
+  EXPECT_EQ(first, trace(21));
+  EXPECT_NE(first, trace(22));
+}
+
+// Known faults, found by the random player and reported; each replays its seed with the fault
+// counted as a violation. Enabled once the fault is mended.
+TEST(KnownFaults, TheBackButtonKeepsTheUndoHistoryOfTheGameThatGoesOn) {
+  if (!getenv("RELIABILITY_RUN_KNOWN"))
+    GTEST_SKIP() << "known fault, reported: the HUD's Back button empties the undo stack (the menu path resets "
+                    "the controller's activity) while the game stays on the table and its saved click log keeps "
+                    "the steps (replay: solitaire-soak --seed 9 --replay-to 77 --strict)";
+  // Twelve games meet the Back button several times between them.
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    PlayOptions options;
+    options.strict = true;
+    GameResult result = RandomPlayer(seed, options).Play(std::filesystem::path(testing::TempDir()) /
+                                                         ("solitaire-known-back-" + std::to_string(seed)));
+    for (const auto& v : result.violations) ADD_FAILURE() << Describe(v);
+  }
+}
+
+TEST(KillAnywhere, EveryKillPointResumesTheLastPlacementOrAFreshDeal) {
+  KillRunner runner(SOLITAIRE_BINARY, std::filesystem::path(testing::TempDir()) / "solitaire-kill-points");
+  int resumedGames = 0;
+  for (int point = 0; point < RELIABILITY_KILL_POINTS; ++point) {
+    KillMoment moment = kKillMoments[point % 6];
+    SCOPED_TRACE("kill point seed " + std::to_string(100 + point) + ", " + ToString(moment));
+    KillOutcome outcome = runner.Run(static_cast<std::uint64_t>(100 + point), moment);
+    EXPECT_EQ(outcome.violation, "");
+    resumedGames += outcome.resumedAGame;
+  }
+  EXPECT_GT(resumedGames, 0) << "some kill points interrupt a game in progress";
+}
+
+}  // namespace
+}  // namespace reliability
