@@ -1,5 +1,6 @@
 #include "game/ContinueModeGame.h"
 
+#include <algorithm>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/SavedGameReader.h"
+#include "game/StoreFlush.h"
 #include "game/StageManager.h"
 #include "hud/GameSettings.h"
 #include "platform/app/App.h"
@@ -116,6 +118,8 @@ void ContinueModeGame::DropSavedGame(const std::string& why) {
   prefs.SaveDataInMatch("");
   prefs.SaveDataUserClickCard(SavedGameReader::ClickLogJson(dataUserClickCard));
   GameStore::Current().SetString(DEAL_IN_MATCH_KEY, "");
+  undoFloor = 0;
+  GameStore::Current().SetInt(UNDO_FLOOR_KEY, 0);
 }
 
 bool ContinueModeGame::CheckSavedGame() {
@@ -137,6 +141,10 @@ bool ContinueModeGame::CheckSavedGame() {
   dataInMatch = std::move(*layout);
   savedDeal = std::move(*deal);
   statusInMatch = SavedGameReader::ReadStatus(prefs.LoadStatusInMatch());
+  // A floor beyond the log (a damaged value) keeps the whole log out of reach of undo.
+  const int floor = GameStore::Current().GetInt(UNDO_FLOOR_KEY, 0);
+  undoFloor = std::min<std::size_t>(floor > 0 ? static_cast<std::size_t>(floor) : 0,
+                                    dataUserClickCard.dataCardResumes.size());
   isDataInMatch = true;
   resumePending = true;
   // The next deal of the table is the saved game's own.
@@ -151,7 +159,13 @@ void ContinueModeGame::AddDataStep(int id, int best_place_id, int parent_id, boo
 }
 
 void ContinueModeGame::UndoCardInMatch() {
-  if (!dataUserClickCard.dataCardResumes.empty()) dataUserClickCard.dataCardResumes.pop_back();
+  if (dataUserClickCard.dataCardResumes.size() > undoFloor) dataUserClickCard.dataCardResumes.pop_back();
+}
+
+void ContinueModeGame::MarkUndoFloor() {
+  undoFloor = dataUserClickCard.dataCardResumes.size();
+  GameStore::Current().SetInt(UNDO_FLOOR_KEY, static_cast<int>(undoFloor));
+  StoreFlush::AfterWrite(GameStore::Current());
 }
 
 void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty) {
@@ -186,6 +200,8 @@ void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
   }
   dataUserClickCard.dataCardResumes.clear();
   dataInMatch.clear();
+  undoFloor = 0;
+  GameStore::Current().SetInt(UNDO_FLOOR_KEY, 0);
   SaveTimeAndMove(0, 0, 0);
   SaveDataCardInMatch(true);
   SetLoadSuccess(true);

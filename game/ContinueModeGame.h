@@ -36,6 +36,9 @@ struct SavedDeal {
 class ContinueModeGame : public platform::Component {
  public:
   static constexpr const char* DEAL_IN_MATCH_KEY = "DealInMatch";
+  // How many of the click log's first steps can no longer be undone (an int): the undo history is
+  // emptied while the game goes on (the way to the menu), and a resume must not bring it back.
+  static constexpr const char* UNDO_FLOOR_KEY = "UndoFloorInMatch";
   static constexpr double FRESH_WAIT = 2.0;   // seconds before a fresh start is ready
   static constexpr double RESUME_WAIT = 0.1;  // before the saved game is laid out
   static constexpr double RESUME_SETTLE = 1.0;
@@ -53,8 +56,13 @@ class ContinueModeGame : public platform::Component {
 
   // Appends a step to the click log (nothing is written here).
   void AddDataStep(int id, int best_place_id, int parent_id, bool isOpen);
-  // Drops the click log's last step (the undo listener).
+  // Drops the click log's last step (the undo listener); never one below the undo floor.
   void UndoCardInMatch();
+  // The undo history was emptied while the game goes on: every step logged so far stays, and none
+  // of them can be undone, now or after a resume. Written at once.
+  void MarkUndoFloor();
+  // The number of first steps of the click log that cannot be undone.
+  std::size_t UndoFloor() const { return undoFloor; }
   // Rebuilds the layout from the table and writes the click log, the layout ("" with stringEmpty)
   // and the saved deal.
   void SaveDataCardInMatch(bool stringEmpty);
@@ -96,6 +104,7 @@ class ContinueModeGame : public platform::Component {
   std::shared_ptr<RestoreGate> gate = std::make_shared<RestoreGate>();
   bool isDataInMatch = false;   // a saved game was found at scene start and is being (or was) resumed
   bool resumePending = false;   // that saved game has not been laid out yet
+  std::size_t undoFloor = 0;    // first steps of the click log that cannot be undone
   platform::RoutineId freshRoutine = 0;
 };
 

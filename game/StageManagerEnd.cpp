@@ -223,6 +223,8 @@ void StageManager::GeneralRestartGame() {
 
 void StageManager::GeneralBackToMenu() {
   ResetActivity();
+  // The game goes on under the menu without its undo history; the saved game must agree.
+  if (continueMode) continueMode->MarkUndoFloor();
   if (auto* flow = GameFlowDispatcher::Instance()) flow->FromManagerToMenu();
 }
 

@@ -80,10 +80,16 @@ bool StageManager::RebuildFromSaved(const std::vector<DataCardResumeGroup>& layo
   // The steps are replayed on the engine alone, reading its own table; the screen is already laid out.
   engineReplay = true;
   solitaire->SetLayout(nullptr);
-  for (const DataCardResume& step : clickLog.dataCardResumes) {
+  // Steps below the undo floor are replayed and then forgotten by the undo history, as they were
+  // when the game was left.
+  const std::size_t floor = continueMode ? continueMode->UndoFloor() : 0;
+  for (std::size_t i = 0; i < clickLog.dataCardResumes.size(); ++i) {
+    if (i == floor && floor > 0) executor.Reset();
+    const DataCardResume& step = clickLog.dataCardResumes[i];
     int commandCase = step.TurnDeck() ? 2 : step.ShiftDeck() ? 1 : 0;
     CreateCommand(step.id, step.bestPlaceId, step.parentID, commandCase, step.isOpen);
   }
+  if (floor > 0 && floor == clickLog.dataCardResumes.size()) executor.Reset();
   engineReplay = false;
   solitaire->SetLayout(viewer);
 

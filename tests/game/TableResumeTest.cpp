@@ -74,6 +74,37 @@ TEST(TableResume, AKilledGameComesBackWithItsLayoutCountersAndUndoHistory) {
   EXPECT_EQ(restarted["undoDepth"], 0);
 }
 
+TEST(TableResume, AnUndoHistoryEmptiedOnTheWayToTheMenuStaysEmptyAfterTheNextStart) {
+  std::filesystem::path dir = FreshDir("menu-undo");
+  ordered_json left;
+  {
+    TableSession table(dir, 11);
+    table.Run("wait 2.5");
+    PlaySteps(table, 2, 5);
+    table.Run("tap-text Back");  // the menu: the game goes on without its undo history
+    table.Run("tap-text Play");
+    table.Run("wait 0.6");
+    ASSERT_EQ(table.Dump()["undoDepth"], 0);
+    PlaySteps(table, 1, 7);
+    left = table.Dump();
+    table.Kill();
+  }
+  TableSession table(dir, 99);
+  table.Run("wait 2.5");
+  ordered_json resumed = table.Dump();
+  EXPECT_EQ(TableSession::Disagreement(resumed), "");
+  EXPECT_EQ(resumed["engine"]["piles"], left["engine"]["piles"]);
+  EXPECT_EQ(resumed["counters"]["moves"], left["counters"]["moves"]);
+  EXPECT_EQ(resumed["undoDepth"], 1) << "only the step made after the menu can be undone";
+  table.Manager().OnUndoPressed();
+  table.Run("wait 0.6");
+  table.Manager().OnUndoPressed();
+  table.Run("wait 0.6");
+  ordered_json undone = table.Dump();
+  EXPECT_EQ(TableSession::Disagreement(undone), "");
+  EXPECT_EQ(undone["undoDepth"], 0);
+}
+
 TEST(TableResume, AnUntouchedDealSavesNothingAndTheNextStartDealsAfresh) {
   std::filesystem::path dir = FreshDir("untouched");
   ordered_json first;

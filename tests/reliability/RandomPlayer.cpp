@@ -200,7 +200,6 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
     Json deal;              // the engine's piles of the current deal, as dealt
     bool dealKnown = false; // the undo stack leads back to `deal`
     bool quit = false;      // the app has left (the back key with nothing open)
-    bool historyCut = false;  // the undo stack was emptied while the game went on (a known fault)
 
     auto dump = [&](int step, const std::string& line, Json& into) -> bool {
       try {
@@ -264,12 +263,6 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
         // the replay was started from.)
         problem += "a game left before any placement is not resumed as a fresh deal; ";
       }
-      if (problem == "the resumed game differs from the game left in: undo depth; " && historyCut && !options_.strict) {
-        // The click log kept the steps the session's undo stack lost: the same known fault.
-        result.knownFaults.push_back({seed_, step, line + " (started again)", kKnownFaultUndoHistoryCut});
-        problem.clear();
-      }
-      historyCut = false;
       if (!problem.empty()) {
         auto brief = [](const Json& j) {
           return Section(j, "counters").dump() + " undo " + std::to_string(IntOf(j, "undoDepth", -1));
@@ -299,16 +292,10 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
       Json next;
       if (!dump(step, both, next) || !check(step, both, state, next, facts)) break;
       track(next);
-      if (HistoryCut(state, next)) {
-        historyCut = true;
-        dealKnown = false;
-        Violation v{seed_, step, both, kKnownFaultUndoHistoryCut};
-        if (options_.strict) {
-          result.violations.push_back(v);
-          break;
-        }
-        result.knownFaults.push_back(v);
-      }
+      // The way to the menu empties the undo history while the game goes on (the rules' own
+      // choice): undoing everything can no longer reach the deal, and a resume must not bring the
+      // history back (the resume check above compares the undo depth exactly).
+      if (HistoryCut(state, next)) dealKnown = false;
       if (quit) {
         Json resumed;
         if (!restart(step, both, next, resumed)) break;

@@ -24,12 +24,6 @@ struct Violation {
   std::string what;        // "" what was wrong
 };
 
-// A fault known and reported, not yet mended: the HUD's Back button empties the undo stack while
-// the game goes on the table (its saved click log keeps the steps, so a restart of the app brings
-// them back). Seen as the undo depth falling to 0 with the moves counter kept.
-inline constexpr const char* kKnownFaultUndoHistoryCut =
-    "known fault: the undo history was emptied while the game went on (the Back button)";
-
 struct PlayOptions {
   int steps = 150;             // 150  steps per game (one input line and a timing line each)
   int stopAfterStep = -1;      // -1   replay: stop after this step and skip the final undo
