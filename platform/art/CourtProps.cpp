@@ -8,8 +8,8 @@
 namespace platform::art {
 namespace {
 
-constexpr std::uint32_t kInk = CourtProps::kInk, kRed = CourtProps::kRed, kBlue = CourtProps::kBlue,
-                        kGold = CourtProps::kGold, kBlack = CourtProps::kBlack, kWhite = CourtProps::kWhite;
+constexpr std::uint32_t kRed = CourtProps::kRed, kBlue = CourtProps::kBlue, kGold = CourtProps::kGold,
+                        kBlack = CourtProps::kBlack;
 
 }  // namespace
 
