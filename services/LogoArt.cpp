@@ -183,4 +183,7 @@ void LogoArt::Register(platform::App& app) {
   });
 }
 
+// The resources keep what a loader made for good; registering the loaders anew drops it.
+void LogoArt::Release(platform::App& app) { Register(app); }
+
 }  // namespace solitaire

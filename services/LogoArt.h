@@ -28,6 +28,9 @@ class LogoArt {
   // Registers both sprites as loaders drawn for the app's screen (the logo at 60 % of the shorter
   // side); nothing is drawn before the first load.
   static void Register(platform::App& app);
+  // Forgets both pictures once drawn (about 8 MB at 1080×1920), so they are freed when nothing shows
+  // them; a later load draws them again. The logo scene calls it as it goes.
+  static void Release(platform::App& app);
 };
 
 }  // namespace solitaire

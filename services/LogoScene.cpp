@@ -17,6 +17,15 @@
 #include "services/OstraSettingsResource.h"
 
 namespace solitaire {
+namespace {
+
+// On the logo canvas: when the scene goes, so do the logo's full-screen pictures.
+class LogoPicturesRelease : public platform::Component {
+ public:
+  void OnDestroy() override { LogoArt::Release(GetApp()); }
+};
+
+}  // namespace
 
 void LogoScene::RegisterResources(platform::App& app) {
   platform::Resources& resources = app.GetResources();
@@ -40,6 +49,7 @@ void LogoScene::Build(platform::App& app) {
   // of the shorter side.
   platform::Node* canvas = world.CreateNode("LogoCanvas");
   canvas->AddComponent<platform::Canvas>();
+  canvas->AddComponent<LogoPicturesRelease>();
   platform::Node* background = canvas->AddChild("Background");
   background->Stretch();
   auto* backgroundImage = background->AddComponent<platform::Image>();

@@ -18,10 +18,38 @@ void ArtCatalogue::Add(std::string name, Bitmap bitmap, NineSlice slices) {
   sprites_[std::move(name)] = std::move(sprite);
 }
 
+void ArtCatalogue::AddLater(std::string name, std::function<Bitmap()> draw, NineSlice slices) {
+  if (!draw) return;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = name;
+  sprite->sliceLeft = slices.left;
+  sprite->sliceTop = slices.top;
+  sprite->sliceRight = slices.right;
+  sprite->sliceBottom = slices.bottom;
+  drawers_[name] = std::move(draw);
+  sprites_[std::move(name)] = std::move(sprite);
+}
+
+void ArtCatalogue::DrawPending(const std::string& name, Sprite& sprite) const {
+  auto it = drawers_.find(name);
+  // A copy of this catalogue may have drawn it already (copies share the sprites).
+  if (it != drawers_.end() && !sprite.bitmap) sprite.bitmap = std::make_shared<const Bitmap>(it->second());
+}
+
 SpriteRef ArtCatalogue::Find(std::string_view name) const {
   if (reads_) reads_->names.emplace_back(name);
   auto it = sprites_.find(name);
-  return it == sprites_.end() ? nullptr : it->second;
+  if (it == sprites_.end()) return nullptr;
+  std::lock_guard lock(*drawMutex_);
+  if (!it->second->bitmap) DrawPending(it->first, *it->second);
+  return it->second;
+}
+
+bool ArtCatalogue::Drawn(std::string_view name) const {
+  auto it = sprites_.find(name);
+  if (it == sprites_.end()) return false;
+  std::lock_guard lock(*drawMutex_);
+  return it->second->bitmap != nullptr;
 }
 
 std::vector<std::string> ArtCatalogue::Names() const {
@@ -32,8 +60,16 @@ std::vector<std::string> ArtCatalogue::Names() const {
 }
 
 void ArtCatalogue::Merge(ArtCatalogue&& other) {
-  for (auto& [name, sprite] : other.sprites_) sprites_[name] = std::move(sprite);
+  for (auto& [name, sprite] : other.sprites_) {
+    auto draw = other.drawers_.find(name);
+    if (draw != other.drawers_.end())
+      drawers_[name] = std::move(draw->second);
+    else
+      drawers_.erase(name);
+    sprites_[name] = std::move(sprite);
+  }
   other.sprites_.clear();
+  other.drawers_.clear();
   for (std::size_t i = 0; i < other.faceSets_.size(); ++i) {
     if (!other.faceSets_[i].blankCard.empty()) SetFaceSet(int(i), std::move(other.faceSets_[i]));
   }
@@ -66,14 +102,34 @@ void ArtCatalogue::Refresh(ArtCatalogue&& fresh) const {
   for (Derived& d : derived_)
     if (stale(d.reads)) remake.push_back(&d);
 
-  for (auto& [name, sprite] : fresh.sprites_) {
-    auto it = sprites_.find(name);
-    if (it == sprites_.end())
-      sprites_.emplace(name, std::move(sprite));
-    else
-      *it->second = std::move(*sprite);  // the same object, new pixels: holders stay valid
+  {
+    std::lock_guard lock(*drawMutex_);
+    for (auto& [name, sprite] : fresh.sprites_) {
+      auto draw = fresh.drawers_.find(name);
+      const bool later = draw != fresh.drawers_.end() && !sprite->bitmap;
+      auto it = sprites_.find(name);
+      if (draw != fresh.drawers_.end())
+        drawers_[name] = std::move(draw->second);
+      else
+        drawers_.erase(name);
+      if (it == sprites_.end()) {
+        sprites_.emplace(name, std::move(sprite));
+      } else if (later && it->second.use_count() > 1 && it->second->bitmap) {
+        // Shown pictures are drawn again at once: holders keep their sprite and read its bitmap.
+        sprite->bitmap = std::make_shared<const Bitmap>(drawers_[name]());
+        *it->second = std::move(*sprite);
+      } else {
+        // The same object, new pixels (or none yet, for a picture nothing shows): holders stay valid.
+        *it->second = std::move(*sprite);
+      }
+    }
+    // Pictures that can be drawn again and that nothing shows any more (the other orientation after
+    // a rotation, a background no longer chosen) give their pixels back until found again.
+    for (auto& [name, sprite] : sprites_)
+      if (sprite->bitmap && sprite.use_count() == 1 && drawers_.count(name)) sprite->bitmap.reset();
   }
   fresh.sprites_.clear();
+  fresh.drawers_.clear();
   for (std::size_t i = 0; i < fresh.faceSets_.size(); ++i) {
     if (!fresh.faceSets_[i].blankCard.empty()) SetFaceSetOf(int(i), std::move(fresh.faceSets_[i]));
   }

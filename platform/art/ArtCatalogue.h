@@ -4,12 +4,14 @@
 // copied). Once shared it changes only through Refresh, when the art is drawn again for another size
 // class: every sprite object stays the same and takes the new pixels, so images holding one show the
 // new drawing. Refresh runs between frames on the thread that draws; other threads may read a
-// catalogue that nobody refreshes.
+// catalogue that nobody refreshes. Large pictures few screens show (the table backgrounds) may be
+// added to be drawn later: the first Find draws them, so memory holds only what has been asked for.
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +36,15 @@ class ArtCatalogue {
 
   // Adds the picture under its name, replacing one of the same name.
   void Add(std::string name, Bitmap bitmap, NineSlice slices = {});
-  // The picture of that name, or null.
+  // Adds a picture drawn by `draw` only when first found (replacing one of the same name): Has,
+  // Names and Count know it at once. `draw` must depend on nothing that changes (it may run on any
+  // thread that finds the picture, once).
+  void AddLater(std::string name, std::function<Bitmap()> draw, NineSlice slices = {});
+  // The picture of that name, or null; a picture added to be drawn later is drawn now.
   SpriteRef Find(std::string_view name) const;
-  bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
+  // Whether the picture of that name has pixels in memory (false: unknown or not drawn yet).
+  bool Drawn(std::string_view name) const;
+  bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }  // drawn or not
   // Every name, sorted.
   std::vector<std::string> Names() const;
   std::size_t Count() const { return sprites_.size(); }
@@ -47,6 +55,9 @@ class ArtCatalogue {
   // or in parts) into the sprite objects already handed out: a name of both keeps its sprite, which
   // gets the new bitmap and slices; names only `fresh` has are added, names it lacks keep their
   // pictures. Size() becomes fresh's, and the derived pictures still held anywhere are made again.
+  // A picture fresh would draw later is drawn now if the old one is shown (its sprite held outside
+  // the catalogue), else it waits for its first Find; and every picture added to be drawn later that
+  // nothing shows gives its pixels back (drawn again when found), also on a refresh with no pictures.
   // The one change a shared catalogue takes (hence const); copies share the sprites and see it too.
   void Refresh(ArtCatalogue&& fresh) const;
   // How many refreshes have replaced pictures (0: as first drawn).
@@ -81,6 +92,8 @@ class ArtCatalogue {
     Reads reads;                                       // what it was made from
   };
   void SetFaceSetOf(int index, CardFaceSet set) const;
+  // Draws the picture now if it waits to be drawn; with drawMutex_ held.
+  void DrawPending(const std::string& name, Sprite& sprite) const;
   Bitmap Make(const std::function<Bitmap(const ArtCatalogue&)>& make, Reads& reads) const;
 
   // Mutable: Refresh changes a shared (const) catalogue in place; nothing else does.
@@ -92,6 +105,11 @@ class ArtCatalogue {
   mutable std::uint64_t generation_ = 0;
   mutable std::vector<Derived> derived_;
   mutable Reads* reads_ = nullptr;  // set while a derived picture is made
+  // How the pictures added to be drawn later are drawn (their sprites have no bitmap until then, or
+  // again once given back), and the lock that makes drawing one safe on any reading thread.
+  mutable std::map<std::string, std::function<Bitmap()>, std::less<>> drawers_;
+  // Copies share the lock as they share the sprites.
+  std::shared_ptr<std::mutex> drawMutex_ = std::make_shared<std::mutex>();
 };
 
 }  // namespace platform

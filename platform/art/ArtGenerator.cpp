@@ -96,10 +96,9 @@ ArtCatalogue ArtGenerator::Generate(const ArtSizeClass& requested, unsigned part
   if (parts & kFaces) {
     running.push_back(Start(parallel, [&] { DrawFaces(pieces[0], size.cardWidth, size.cardHeight); }));
   }
+  // The backgrounds are only listed here, each picture drawn when first found: no work for a thread.
   if (parts & kBackgrounds) {
-    for (int i = 0; i < kBackgroundCount; ++i) {
-      running.push_back(Start(parallel, [&, i] { DrawBackground(pieces[std::size_t(1 + i)], size, i); }));
-    }
+    for (int i = 0; i < kBackgroundCount; ++i) DrawBackground(pieces[std::size_t(1 + i)], size, i);
   }
   DrawTheRest(catalogue, size, parts);
   for (std::future<void>& job : running) job.wait();

@@ -15,7 +15,7 @@ class ArtGenerator {
   enum Part : unsigned {
     kFaces = 1u << 0,        // face sets and their previews
     kBacks = 1u << 1,        // card backs
-    kBackgrounds = 1u << 2,  // table backgrounds, both orientations, and their previews
+    kBackgrounds = 1u << 2,  // table backgrounds, both orientations, and their previews (drawn when found)
     kTable = 1u << 3,        // pile holders, stock pictures, card shadow and highlight, particles
     kControls = 1u << 4,     // buttons, panels, switches, radio marks, bars, check marks
     kBadges = 1u << 5,       // medals, cup, calendar cells and halo
@@ -28,9 +28,10 @@ class ArtGenerator {
   static constexpr int kBackCount = 5;
   static constexpr int kBackgroundCount = 5;
 
-  // Draws the parts asked for. Pictures are straight-alpha bitmaps ready to upload. With `parallel`
-  // the face sets and each background are drawn on helper threads (six at most) while the calling
-  // thread draws the rest; the call returns when all are done.
+  // Draws the parts asked for. Pictures are straight-alpha bitmaps ready to upload; the backgrounds
+  // and their previews are drawn when first found (ArtCatalogue::AddLater). With `parallel` the face
+  // sets are drawn on a helper thread while the calling thread draws the rest; the call returns when
+  // all are done.
   static ArtCatalogue Generate(const ArtSizeClass& size, unsigned parts = kAll, bool parallel = true);
 
   // The class Generate draws for `size` (and the catalogue's Size()): tiny or broken sizes raised to

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/art/ArtNames.h"
@@ -169,11 +170,15 @@ void BackgroundArt::Build(ArtCatalogue& catalogue, int index, int screenW, int s
   const int shorter = std::max(1, std::min(screenW, screenH)), longer = std::max(1, std::max(screenW, screenH));
   index = std::clamp(index, 0, kCount - 1);
   const Style& s = kStyles[index];
-  const std::vector<std::int16_t> tile = Texture(s, index);
-  catalogue.Add(ArtNames::Background(true, index), Paint(s, tile, shorter, longer));
-  catalogue.Add(ArtNames::Background(false, index), Paint(s, tile, longer, shorter));
+  // A screen-sized background is 8 MB at 1080×1920 and the table shows one at a time: each is drawn,
+  // texture tile and all, when first asked for (a few milliseconds), so start-up draws none.
+  auto later = [&catalogue, &s, index](std::string name, int w, int h) {
+    catalogue.AddLater(std::move(name), [&s, index, w, h] { return Paint(s, Texture(s, index), w, h); });
+  };
+  later(ArtNames::Background(true, index), shorter, longer);
+  later(ArtNames::Background(false, index), longer, shorter);
   const int pw = std::max(8, previewWidth);
-  catalogue.Add(ArtNames::BackgroundPreview(index), Paint(s, tile, pw, int(std::lround(double(pw) * longer / shorter))));
+  later(ArtNames::BackgroundPreview(index), pw, int(std::lround(double(pw) * longer / shorter)));
 }
 
 }  // namespace platform::art

@@ -15,7 +15,7 @@ class BackgroundArt {
   // Draws background i at w × h pixels.
   static Bitmap Draw(int index, int w, int h);
   // Adds background i in both orientations for a screen (portrait: the shorter side across) and its
-  // picker preview (a portrait thumbnail previewWidth pixels wide).
+  // picker preview (a portrait thumbnail previewWidth pixels wide), each drawn when first found.
   static void Build(ArtCatalogue& catalogue, int index, int screenW, int screenH, int previewWidth);
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/core/Log.h"
 
@@ -31,6 +33,25 @@ bool RasterisesInSoftware(const std::string& glRenderer) {
   for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
   return lower.find("llvmpipe") != std::string::npos || lower.find("softpipe") != std::string::npos ||
          lower.find("software") != std::string::npos;
+}
+
+// Whether this machine has no graphics device OpenGL could draw on (Linux: no DRM node under
+// /dev/dri, no NVIDIA device), so that OpenGL could only be emulated on the processor. Trying it
+// anyway loads the emulating driver, which costs some 70 MB of memory for good, to learn what this
+// tells for free. Elsewhere, or when the renderer is chosen through SDL_RENDER_DRIVER: false.
+bool NoGraphicsDevice() {
+#if defined(__linux__)
+  if (const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER); chosen && *chosen) return false;
+  std::error_code error;
+  if (std::filesystem::exists("/dev/nvidiactl", error)) return false;
+  for (std::filesystem::directory_iterator it("/dev/dri", error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+  }
+  return true;
+#else
+  return false;
+#endif
 }
 
 void DesktopSize(SDL_Window* window, int& width, int& height) {
@@ -95,8 +116,15 @@ bool SdlWindow::Open(const WindowOptions& options) {
   }
   SDL_SetWindowMinimumSize(window_, 200, 200);
 
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) {
+  const bool noDevice = NoGraphicsDevice();
+  if (noDevice) {
+    Log::Info("Window: no graphics device, so OpenGL would draw on the processor; using SDL's software renderer");
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
+  if (noDevice) {
+    // Nothing tried: the software renderer below.
+  } else if (!renderer_) {
     Log::Warning(std::string("Window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
   } else if (const std::string gl = GlRendererName(renderer_); RasterisesInSoftware(gl)) {
     // OpenGL emulated on the processor (a virtual machine, a headless X server) spends several

@@ -88,6 +88,10 @@ TEST_F(LogoSceneTest, TheLogoShowsForAnimationTimeThenConsentThenManagersAndTheL
   ASSERT_TRUE(manager->logoImage && manager->logoImage->GetSprite());
   EXPECT_EQ(manager->logoImage->GetSprite()->name, "logo/corporation");
   EXPECT_TRUE(manager->backgroundImage->GetNode().ActiveSelf());
+  ASSERT_TRUE(manager->backgroundImage->GetSprite());
+  const std::weak_ptr<const platform::Bitmap> logoPixels = manager->logoImage->GetSprite()->bitmap;
+  const std::weak_ptr<const platform::Bitmap> backgroundPixels = manager->backgroundImage->GetSprite()->bitmap;
+  EXPECT_FALSE(backgroundPixels.expired());
 
   auto consent = When([&] { return manager->ConsentRequests() > 0; });
   ASSERT_TRUE(consent);
@@ -109,6 +113,13 @@ TEST_F(LogoSceneTest, TheLogoShowsForAnimationTimeThenConsentThenManagersAndTheL
   EXPECT_NE(Dispatcher::Instance(), nullptr);
   EXPECT_EQ(app.GetWorld().Find("LogoCanvas", true), nullptr);
   EXPECT_NE(app.GetWorld().Find(LogoScene::ROOT_NODE), nullptr);
+  // Their full-screen pixels are freed with the scene, and drawn again should it come back.
+  loop.StepFrame();
+  EXPECT_TRUE(logoPixels.expired());
+  EXPECT_TRUE(backgroundPixels.expired());
+  const auto again = app.GetResources().Load<platform::Sprite>("logo/background");
+  ASSERT_TRUE(again && again->bitmap);
+  EXPECT_EQ(again->bitmap->width, app.GetScreen().Width());
 }
 
 TEST_F(LogoSceneTest, AConsentCloseReportedTwiceMakesOneGroupAndLaunchesOnce) {

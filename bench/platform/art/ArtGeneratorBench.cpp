@@ -1,7 +1,9 @@
 // Cost of drawing the art at start-up: everything at once (the figure the start-up budget is about)
 // at 1080×1920 and 2560×1440, in wall-clock time as the player waits for it, with the helper threads
-// and on one thread; each part alone at 1080×1920, on one thread, to see where the time goes; and
-// drawing the art again after a resize (what the player waits for once the window has settled).
+// and on one thread; the same with the one background the first table shows drawn too (backgrounds
+// are drawn when first found); each part alone at 1080×1920, on one thread, to see where the time
+// goes; and drawing the art again after a resize (what the player waits for once the window has
+// settled).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/art/ArtGenerator.h"
+#include "platform/art/ArtNames.h"
 #include "platform/art/FaceComposer.h"
 
 namespace {
@@ -30,6 +33,34 @@ BENCHMARK(GenerateAll)
     ->Args({540, 960, 1})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+void GenerateWithTableBackground(benchmark::State& state) {
+  const auto size = platform::ArtSizeClass::ForScreen(int(state.range(0)), int(state.range(1)));
+  const bool portrait = state.range(1) >= state.range(0);
+  for (auto _ : state) {
+    platform::ArtCatalogue catalogue = platform::ArtGenerator::Generate(size, platform::ArtGenerator::kAll, true);
+    benchmark::DoNotOptimize(catalogue.Find(platform::ArtNames::Background(portrait, 0))->bitmap.get());
+  }
+}
+BENCHMARK(GenerateWithTableBackground)
+    ->ArgNames({"w", "h"})
+    ->Args({1080, 1920})
+    ->Args({2560, 1440})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// One background and its preview drawn on first find, on one thread, at 1080×1920.
+void DrawOneBackground(benchmark::State& state) {
+  const auto size = platform::ArtSizeClass::ForScreen(1080, 1920);
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::ArtCatalogue catalogue = platform::ArtGenerator::Generate(size, platform::ArtGenerator::kBackgrounds, false);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(catalogue.Find(platform::ArtNames::Background(true, 2))->bitmap.get());
+    benchmark::DoNotOptimize(catalogue.Find(platform::ArtNames::BackgroundPreview(2))->bitmap.get());
+  }
+}
+BENCHMARK(DrawOneBackground)->Unit(benchmark::kMillisecond);
 
 void GeneratePart(benchmark::State& state) {
   const auto size = platform::ArtSizeClass::ForScreen(1080, 1920);
