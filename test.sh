@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything from scratch and runs every test: a warnings-as-errors build, then the same
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then every fuzz target briefly.
+# Builds everything from scratch and runs every test: one build with warnings as errors, optimised
+# (-O1) and instrumented with AddressSanitizer and UndefinedBehaviorSanitizer, its tests (the
+# benchmarks are built too, to keep them compiling; scripts/figures.sh measures them in a release
+# build), then every fuzz target briefly.
 #   ./test.sh              everything
-#   ./test.sh --fast       only the normal build (no sanitizer pass, no fuzzing)
-#   ./test.sh --soak N     only the long invariant run: N games of seeded random play (Release build)
+#   ./test.sh --fast       a release build (-O2, no sanitizers) and its tests only
+#   ./test.sh --soak N     only the long invariant run: N games of seeded random play (release build)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 fast=0
@@ -35,19 +37,17 @@ build() {  # build DIR extra-cmake-args...
   cmake --build "$dir" -j"$jobs"
 }
 
-# Optimised without debug information, and the sanitizer pass unoptimised with line tables only: the
-# whole run must stay well inside CI's time on a 2-core machine.
-build "$root/build/test" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2"
-ctest --test-dir "$root/build/test" --output-on-failure -j"$jobs"
-
-if [ "$fast" -eq 0 ]; then
-  build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" -DSOLITAIRE_SANITIZE=ON \
-    -DSOLITAIRE_BENCH=OFF
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" ctest --test-dir "$root/build/asan" --output-on-failure -j"$jobs"
+if [ "$fast" -eq 1 ]; then
+  build "$root/build/test" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2"
+  ctest --test-dir "$root/build/test" --output-on-failure -j"$jobs"
+  exit 0
 fi
+
+# One build serves every test: the sanitizers find what an unchecked build would let pass, and -O1
+# keeps both the build and the runs inside CI's time on a 2-core machine.
+build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DSOLITAIRE_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" ctest --test-dir "$root/build/asan" --output-on-failure -j"$jobs"
 
 # Every fuzz target for a short, bounded time under the sanitizers (a Clang build of its own).
-if [ "$fast" -eq 0 ] && [ -x "$root/scripts/fuzz.sh" ]; then
-  "$root/scripts/fuzz.sh"
-fi
+"$root/scripts/fuzz.sh"
