@@ -48,32 +48,32 @@ MainMenuScreen* MainMenuScreen::Build(Node& canvas) {
   WindowKit::Label(*WindowKit::Fill(*header, "Head", 12), "SOLITAIRE", 70, WHITE);
   menu->panel_ = panel;
 
-  struct Spec {
+  struct EntryPlan {
     const char* label;
     int skin;
     int window;
     void (MainMenuScreen::*handler)();
   };
-  const Spec specs[] = {
+  const EntryPlan plans[] = {
       {"Play", 1, -1, &MainMenuScreen::PlayGame},
       {"Daily Challenge", 0, static_cast<int>(PopUpKind::Calendar), &MainMenuScreen::ShowCallendar},
       {"Settings", 0, static_cast<int>(PopUpKind::Settings), &MainMenuScreen::ShowSettings},
       {"Statistics", 0, static_cast<int>(PopUpKind::Stats), &MainMenuScreen::ShowStats},
   };
   platform::App* app = canvas.GetWorld().GetApp();
-  for (const Spec& spec : specs) {
-    Node* entry = WindowKit::Box(*panel, std::string("Menu") + spec.label, {0.5f, 1}, {0, 0}, {600, ENTRY_HEIGHT});
+  for (const EntryPlan& plan : plans) {
+    Node* entry = WindowKit::Box(*panel, std::string("Menu") + plan.label, {0.5f, 1}, {0, 0}, {600, ENTRY_HEIGHT});
     auto* image = entry->AddComponent<platform::Image>();
-    platform::SpriteRef skin = app ? WindowKit::Picture(*app, platform::ArtNames::Button(spec.skin, false)) : nullptr;
+    platform::SpriteRef skin = app ? WindowKit::Picture(*app, platform::ArtNames::Button(plan.skin, false)) : nullptr;
     if (skin) {
       image->SetSprite(skin);
     } else {
-      image->SetColor(WindowKit::SkinColor(spec.skin));
+      image->SetColor(WindowKit::SkinColor(plan.skin));
     }
     auto* button = entry->AddComponent<platform::Button>();
-    button->AddClickListener([menu, handler = spec.handler] { (menu->*handler)(); });
-    WindowKit::Label(*WindowKit::Fill(*entry, "Label", 8), spec.label, 58, WHITE);
-    menu->entries_.push_back({entry, spec.label, spec.window});
+    button->AddClickListener([menu, handler = plan.handler] { (menu->*handler)(); });
+    WindowKit::Label(*WindowKit::Fill(*entry, "Label", 8), plan.label, 58, WHITE);
+    menu->entries_.push_back({entry, plan.label, plan.window});
   }
   // The root stays active (its component follows isMenu every frame); what it shows starts hidden.
   for (Node* child : root->Children()) child->SetActive(false);
