@@ -11,6 +11,7 @@
 
 #include "tests/e2e/Subprocess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SolutionInput.h"
 
 namespace {
 
@@ -75,21 +76,9 @@ TEST(TableEndToEnd, TheStoredSolutionPlayedThroughDragsAndTapsWinsTheGame) {
   Subprocess app(Interactive(data, 3));
   app.WriteLine("wait 2.5");
   json state = Dump(app);
-  std::stringstream solution(state["settings"]["data2"].get<std::string>());
-  std::string step;
   int played = 0;
-  while (std::getline(solution, step, '*')) {
-    int action = 0, from = 0, to = 0;
-    char colon = 0;
-    std::stringstream fields(step);
-    fields >> action >> colon >> from >> colon >> to;
-    if (action == 1) {
-      app.WriteLine("drag-card " + std::to_string(from) + " " + std::to_string(to));
-    } else if (action >= 3 && action <= 6) {
-      app.WriteLine("tap-card -100");
-    } else {
-      continue;
-    }
+  for (const auto& step : testsupport::SolutionInput(state["settings"]["data2"].get<std::string>())) {
+    app.WriteLine(step.line);
     app.WriteLine("wait 0.4");
     ++played;
   }

@@ -15,6 +15,7 @@
 
 #include "tests/e2e/Subprocess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SolutionInput.h"
 
 namespace {
 
@@ -130,21 +131,9 @@ TEST(WinEndToEnd, AGameWonByHandDancesEndsOnATapAndNewGameDealsAFreshTable) {
 
   // The deal's stored solution, played as a player would: a drag per card move, a tap on the stock
   // per draw or recycle, each move at rest before the next; the table is read every tenth move.
-  std::stringstream solution(state["settings"]["data2"].get<std::string>());
-  std::string step;
   int played = 0;
-  while (std::getline(solution, step, '*')) {
-    int action = 0, from = 0, to = 0;
-    char colon = 0;
-    std::stringstream fields(step);
-    fields >> action >> colon >> from >> colon >> to;
-    if (action == 1) {
-      run.Send("drag-card " + std::to_string(from) + " " + std::to_string(to));
-    } else if (action >= 3 && action <= 6) {
-      run.Send("tap-card -100");
-    } else {
-      continue;
-    }
+  for (const auto& [action, step] : testsupport::SolutionInput(state["settings"]["data2"].get<std::string>())) {
+    run.Send(step);
     run.Send("settle");
     if (++played % 10 != 0) continue;
     state = run.Dump();

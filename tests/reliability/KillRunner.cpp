@@ -8,6 +8,7 @@
 #include "tests/reliability/ChildProcess.h"
 #include "tests/reliability/DumpReading.h"
 #include "tests/reliability/HarnessOptions.h"
+#include "tests/support/SolutionInput.h"
 
 namespace reliability {
 namespace {
@@ -76,16 +77,8 @@ std::string ErrorsLogged(const std::string& errors) {
 std::vector<std::pair<int, std::string>> SolutionLines(const Json& dealt) {
   std::vector<std::pair<int, std::string>> lines;
   const Json& settings = Section(dealt, "settings");
-  std::stringstream solution(settings.is_object() ? StringOf(settings, "data2", "") : "");
-  std::string step;
-  while (std::getline(solution, step, '*')) {
-    int action = 0, from = 0, to = 0;
-    char colon = 0;
-    std::stringstream fields(step);
-    fields >> action >> colon >> from >> colon >> to;
-    if (action == 1) lines.emplace_back(action, "drag-card " + std::to_string(from) + " " + std::to_string(to));
-    else if (action >= 3 && action <= 6) lines.emplace_back(action, "tap-card -100");
-  }
+  for (auto& step : testsupport::SolutionInput(settings.is_object() ? StringOf(settings, "data2", "") : ""))
+    lines.emplace_back(step.action, std::move(step.line));
   return lines;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/headless/Driver.h"
 #include "tests/reliability/DumpReading.h"
 #include "tests/reliability/HarnessOptions.h"
+#include "tests/support/SolutionInput.h"
 
 namespace reliability {
 namespace {
@@ -132,16 +133,7 @@ std::string RandomPlayer::NextLine(const Json& state, StepFacts& facts) {
       solutionText_ = solution;
       solutionLines_.clear();
       nextSolutionLine_ = 0;
-      std::stringstream steps(solution);
-      std::string step;
-      while (std::getline(steps, step, '*')) {
-        int action = 0, from = 0, to = 0;
-        char colon = 0;
-        std::stringstream fields(step);
-        fields >> action >> colon >> from >> colon >> to;
-        if (action == 1) solutionLines_.push_back("drag-card " + std::to_string(from) + " " + std::to_string(to));
-        else if (action >= 3 && action <= 6) solutionLines_.push_back("tap-card -100");
-      }
+      for (auto& step : testsupport::SolutionInput(solution)) solutionLines_.push_back(std::move(step.line));
     }
     if (FreshDeal(state) && CounterOf(state, "moves") == 0) nextSolutionLine_ = 0;
     // A step refused (input comes in while cards still move) is played again.
