@@ -12,6 +12,7 @@
 #include "tests/e2e/Subprocess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/SolutionInput.h"
+#include "tests/e2e/TableDump.h"
 
 namespace {
 
@@ -35,19 +36,7 @@ json Dump(Subprocess& app) {
   return json::parse(app.ReadLine());
 }
 
-// "" when the engine and the view hold the same table.
-std::string Disagreement(const json& state) {
-  const json& view = state["view"]["piles"];
-  const json& engine = state["engine"]["piles"];
-  json deck = json::array();
-  for (auto it = view["-100"].rbegin(); it != view["-100"].rend(); ++it) deck.push_back(*it);
-  for (const auto& card : view["-300"]) deck.push_back(card);
-  std::string problem;
-  if (deck != engine["-100"]) problem += "stock/waste; ";
-  for (const char* holder : {"-101", "-102", "-103", "-104", "-105", "-106", "-107", "-108", "-109", "-110", "-111"})
-    if (view[holder] != engine[holder]) problem += std::string(holder) + "; ";
-  return problem;
-}
+using e2e::Disagreement;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
