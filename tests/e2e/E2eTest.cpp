@@ -7,15 +7,15 @@
 #include <sstream>
 #include <thread>
 
-#include <nlohmann/json.hpp>
-
 #include "tests/e2e/Subprocess.h"
+#include "tests/support/DumpState.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using e2e::Subprocess;
-using nlohmann::json;
+using testsupport::DumpState;
+using testsupport::ParseDump;
 namespace fs = std::filesystem;
 
 fs::path FreshDataDir(const std::string& name) {
@@ -43,10 +43,10 @@ TEST(EndToEnd, AScriptFileRunsTheAppAndDumpsItsState) {
   Subprocess app(args);
   std::string line = app.ReadLine();
   EXPECT_EQ(app.Wait(), 0) << app.Errors();
-  json state = json::parse(line);
-  EXPECT_EQ(state["scene"], "Placeholder");
-  EXPECT_EQ(state["placeholder"]["taps"], 2);
-  EXPECT_EQ(state["frame"], 6);
+  DumpState state = ParseDump(line);
+  EXPECT_EQ(state.scene, "Placeholder");
+  EXPECT_EQ(state.Int("placeholder/taps"), 2);
+  EXPECT_EQ(state.frame, 6);
   std::string log = ReadFile(data / "log.txt");
   EXPECT_NE(log.find("42"), std::string::npos) << "the seed is logged so a run can be repeated: " << log;
   fs::remove_all(data);
@@ -69,20 +69,20 @@ TEST(EndToEnd, StandardInputDrivesTheAppLineByLineWithTimeStandingStill) {
   Subprocess app(Headless(data, "-"));
   app.WriteLine("load-scene Placeholder");
   app.WriteLine("dump -");
-  json first = json::parse(app.ReadLine());
-  EXPECT_EQ(first["frame"], 0);
-  EXPECT_EQ(first["placeholder"]["taps"], 0);
+  DumpState first = ParseDump(app.ReadLine());
+  EXPECT_EQ(first.frame, 0);
+  EXPECT_EQ(first.Int("placeholder/taps"), 0);
 
   app.WriteLine("tap-node PlayButton");
   app.WriteLine("dump -");
-  json second = json::parse(app.ReadLine());
-  EXPECT_EQ(second["frame"], 2);
-  EXPECT_EQ(second["placeholder"]["taps"], 1);
+  DumpState second = ParseDump(app.ReadLine());
+  EXPECT_EQ(second.frame, 2);
+  EXPECT_EQ(second.Int("placeholder/taps"), 1);
 
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   app.WriteLine("dump -");
-  json third = json::parse(app.ReadLine());
-  EXPECT_EQ(third["frame"], 2) << "no frames run while the app waits for a line";
+  DumpState third = ParseDump(app.ReadLine());
+  EXPECT_EQ(third.frame, 2) << "no frames run while the app waits for a line";
 
   app.WriteLine("key back");  // the placeholder quits on the back key
   EXPECT_EQ(app.ReadLine(), "<eof>");

@@ -4,13 +4,12 @@
 #include <filesystem>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "app/HeadlessSession.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/headless/Driver.h"
+#include "tests/support/DriverDump.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -38,9 +37,9 @@ TEST(Session, DrivesTheRealAppInProcess) {
   HeadlessSession session(options, out, err);
   auto& driver = session.GetDriver();
   EXPECT_EQ(driver.Execute("tap-node PlayButton"), platform::Driver::Outcome::Continue) << err.str();
-  nlohmann::ordered_json state = driver.Dump();
-  EXPECT_EQ(state["scene"], "Placeholder");
-  EXPECT_EQ(state["placeholder"]["taps"], 1);
+  testsupport::DumpState state = testsupport::ReadDump(driver);
+  EXPECT_EQ(state.scene, "Placeholder");
+  EXPECT_EQ(state.Int("placeholder/taps"), 1);
   EXPECT_EQ(session.GetApp().GetScreen().Width(), 1080);
   fs::remove_all(options.dataDir);
 }

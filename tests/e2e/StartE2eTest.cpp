@@ -8,24 +8,24 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "tests/e2e/Subprocess.h"
+#include "tests/support/DumpState.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using e2e::Subprocess;
-using nlohmann::json;
+using testsupport::DumpState;
 namespace fs = std::filesystem;
 
-json Dump(Subprocess& app) {
+// The next dump; a line that is not one fails the test where it is read.
+DumpState Dump(Subprocess& app) {
   app.WriteLine("dump -");
-  std::string line = app.ReadLine();
-  return json::parse(line, nullptr, /*allow_exceptions=*/false);
+  return testsupport::ParseDump(app.ReadLine());
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -45,52 +45,54 @@ TEST(StartEndToEnd, AFreshStartGoesThroughLogoAndConsentToADealtTableWithItsReal
 
   app.WriteLine("frames 1");
   app.WriteLine("screenshot " + (shots / "logo.png").string());
-  json logo = Dump(app);
-  ASSERT_FALSE(logo.is_discarded()) << app.Errors();
-  EXPECT_EQ(logo["scene"], "Logo");
-  EXPECT_EQ(logo["startUp"]["consentRequests"], 0);
-  EXPECT_EQ(logo["startUp"]["logoSound"], "logo/chime");
+  app.WriteLine("dump -");
+  std::optional<DumpState> read = testsupport::TryParseDump(app.ReadLine());
+  ASSERT_TRUE(read.has_value()) << app.Errors();
+  const DumpState& logo = *read;
+  EXPECT_EQ(logo.scene, "Logo");
+  EXPECT_EQ(logo.Int("startUp/consentRequests"), 0);
+  EXPECT_EQ(logo.String("startUp/logoSound"), "logo/chime");
 
   app.WriteLine("wait 1.4");
-  EXPECT_EQ(Dump(app)["startUp"]["consentRequests"], 0) << "the logo holds for its 1.5 s";
+  EXPECT_EQ(Dump(app).Int("startUp/consentRequests"), 0) << "the logo holds for its 1.5 s";
   app.WriteLine("wait 0.15");
-  json consent = Dump(app);
-  EXPECT_EQ(consent["startUp"]["consentRequests"], 1);
-  EXPECT_EQ(consent["consent"]["dialog"], "terms");
-  EXPECT_EQ(consent["consent"]["Publicidad"], "NotAsked");
+  DumpState consent = Dump(app);
+  EXPECT_EQ(consent.Int("startUp/consentRequests"), 1);
+  EXPECT_EQ(consent.String("consent/dialog"), "terms");
+  EXPECT_EQ(consent.String("consent/Publicidad"), "NotAsked");
   app.WriteLine("screenshot " + (shots / "consent.png").string());
 
   app.WriteLine("wait 3");
-  json waiting = Dump(app);
-  EXPECT_EQ(waiting["scene"], "Logo") << "the start waits for the player's answer";
-  EXPECT_FALSE(waiting["startUp"]["managers"].get<bool>());
+  DumpState waiting = Dump(app);
+  EXPECT_EQ(waiting.scene, "Logo") << "the start waits for the player's answer";
+  EXPECT_FALSE(waiting.Bool("startUp/managers"));
 
   app.WriteLine("tap-text Accept");
-  json accepted = Dump(app);
-  EXPECT_TRUE(accepted["startUp"]["managers"].get<bool>());
-  EXPECT_TRUE(accepted["startUp"]["dispatcher"].get<bool>());
-  EXPECT_EQ(accepted["consent"]["Publicidad"], "Yes");
-  EXPECT_EQ(accepted["consent"]["Analiticas"], "Yes");
+  DumpState accepted = Dump(app);
+  EXPECT_TRUE(accepted.Bool("startUp/managers"));
+  EXPECT_TRUE(accepted.Bool("startUp/dispatcher"));
+  EXPECT_EQ(accepted.String("consent/Publicidad"), "Yes");
+  EXPECT_EQ(accepted.String("consent/Analiticas"), "Yes");
   app.WriteLine("wait 0.9");
-  EXPECT_EQ(Dump(app)["scene"], "Logo") << "the launch comes 1 s after the answer";
+  EXPECT_EQ(Dump(app).scene, "Logo") << "the launch comes 1 s after the answer";
   app.WriteLine("wait 0.15");
-  json launched = Dump(app);
-  EXPECT_TRUE(launched["startUp"]["launched"].get<bool>());
-  EXPECT_NE(launched["scene"], "Logo");
+  DumpState launched = Dump(app);
+  EXPECT_TRUE(launched.Bool("startUp/launched"));
+  EXPECT_NE(launched.scene, "Logo");
 
   app.WriteLine("wait 2.5");
-  json table = Dump(app);
-  EXPECT_EQ(table["scene"], "Stage");
-  EXPECT_TRUE(table["loadSuccess"].get<bool>());
-  EXPECT_FALSE(table["loadingOverlay"].get<bool>());
-  EXPECT_EQ(table["view"]["piles"]["-100"].size(), 24u);
-  EXPECT_EQ(table["counters"]["moves"], 0);
+  DumpState table = Dump(app);
+  EXPECT_EQ(table.scene, "Stage");
+  EXPECT_TRUE(table.loadSuccess);
+  EXPECT_FALSE(table.Bool("loadingOverlay"));
+  EXPECT_EQ(table.ViewPile(-100).size(), 24u);
+  EXPECT_EQ(table.counters.moves, 0);
 
   app.WriteLine("tap-node Back");
   app.WriteLine("frames 2");
   app.WriteLine("screenshot " + (shots / "menu.png").string());
-  json menu = Dump(app);
-  EXPECT_TRUE(menu["menu"]["shown"].get<bool>());
+  DumpState menu = Dump(app);
+  EXPECT_TRUE(menu.Bool("menu/shown"));
   app.WriteLine("quit");
   EXPECT_EQ(app.Wait(), 0) << app.Errors();
 
@@ -110,20 +112,20 @@ TEST(StartEndToEnd, TheSecondStartAsksNoConsentAndTheNoLogoFlagSkipsOnlyTheWaits
     Subprocess first({SOLITAIRE_BINARY, "--headless", "--data-dir", data.string(), "--script", "-", "--no-logo",
                       "--consent-region", "inside"});
     first.WriteLine("frames 2");
-    EXPECT_EQ(Dump(first)["consent"]["dialog"], "terms") << "--no-logo does not skip the consent step";
+    EXPECT_EQ(Dump(first).String("consent/dialog"), "terms") << "--no-logo does not skip the consent step";
     first.WriteLine("tap-text Not Now");
     first.WriteLine("frames 3");
-    EXPECT_EQ(Dump(first)["consent"]["Publicidad"], "No");
+    EXPECT_EQ(Dump(first).String("consent/Publicidad"), "No");
     first.WriteLine("quit");
     EXPECT_EQ(first.Wait(), 0) << first.Errors();
   }
   Subprocess again({SOLITAIRE_BINARY, "--headless", "--data-dir", data.string(), "--script", "-", "--no-logo",
                     "--consent-region", "inside"});
   again.WriteLine("frames 4");
-  json state = Dump(again);
-  EXPECT_EQ(state["consent"]["dialog"], "none") << "both answers are stored: no dialog";
-  EXPECT_EQ(state["consent"]["Publicidad"], "No") << "the sealed store reads back with the install's key";
-  EXPECT_TRUE(state["startUp"]["launched"].get<bool>());
+  DumpState state = Dump(again);
+  EXPECT_EQ(state.String("consent/dialog"), "none") << "both answers are stored: no dialog";
+  EXPECT_EQ(state.String("consent/Publicidad"), "No") << "the sealed store reads back with the install's key";
+  EXPECT_TRUE(state.Bool("startUp/launched"));
   again.WriteLine("quit");
   EXPECT_EQ(again.Wait(), 0) << again.Errors();
   fs::remove_all(data);

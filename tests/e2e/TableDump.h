@@ -3,22 +3,24 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "tests/support/DumpState.h"
 
 namespace e2e {
 
 // "" when the engine and the view hold the same table (the engine's Deck pile against the stock read
 // from its top, then the waste), else the piles that differ.
-inline std::string Disagreement(const nlohmann::json& state) {
-  const nlohmann::json& view = state["view"]["piles"];
-  const nlohmann::json& engine = state["engine"]["piles"];
-  nlohmann::json deck = nlohmann::json::array();
-  for (auto it = view["-100"].rbegin(); it != view["-100"].rend(); ++it) deck.push_back(*it);
-  for (const auto& card : view["-300"]) deck.push_back(card);
+inline std::string Disagreement(const testsupport::DumpState& state) {
+  testsupport::Pile deck(state.ViewPile(-100).rbegin(), state.ViewPile(-100).rend());
+  for (const auto& card : state.ViewPile(-300)) deck.push_back(card);
+  auto engine = [&state](int holder) {
+    auto it = state.engine.find(holder);
+    return it == state.engine.end() ? testsupport::Pile{} : it->second;
+  };
   std::string problem;
-  if (deck != engine["-100"]) problem += "stock/waste; ";
-  for (const char* holder : {"-101", "-102", "-103", "-104", "-105", "-106", "-107", "-108", "-109", "-110", "-111"})
-    if (view[holder] != engine[holder]) problem += std::string(holder) + "; ";
+  if (!state.hasView || !state.hasEngine) problem += "no table; ";
+  if (deck != engine(-100)) problem += "stock/waste; ";
+  for (int holder = -101; holder >= -111; --holder)
+    if (state.ViewPile(holder) != engine(holder)) problem += std::to_string(holder) + "; ";
   return problem;
 }
 

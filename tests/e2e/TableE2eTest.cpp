@@ -7,8 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "tests/e2e/Subprocess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/SolutionInput.h"
@@ -17,7 +15,8 @@
 namespace {
 
 using e2e::Subprocess;
-using nlohmann::json;
+using testsupport::DumpState;
+using testsupport::ParseDump;
 namespace fs = std::filesystem;
 
 fs::path FreshDataDir(const std::string& name) {
@@ -31,9 +30,9 @@ std::vector<std::string> Interactive(const fs::path& dataDir, int seed) {
           "--seed", std::to_string(seed), "--no-logo", "--consent-region", "outside"};
 }
 
-json Dump(Subprocess& app) {
+DumpState Dump(Subprocess& app) {
   app.WriteLine("dump -");
-  return json::parse(app.ReadLine());
+  return ParseDump(app.ReadLine());
 }
 
 using e2e::Disagreement;
@@ -50,13 +49,13 @@ TEST(TableEndToEnd, TheAppOpensOnADealtTable) {
   Subprocess app({SOLITAIRE_BINARY, "--headless", "--size", "1080x1920", "--data-dir", data.string(), "--script",
                   std::string(E2E_SCRIPTS) + "/table-deal.script", "--seed", "5", "--no-logo", "--consent-region",
                   "outside"});
-  json state = json::parse(app.ReadLine());
+  DumpState state = ParseDump(app.ReadLine());
   EXPECT_EQ(app.Wait(), 0) << app.Errors();
-  EXPECT_EQ(state["scene"], "Stage");
-  EXPECT_TRUE(state["loadSuccess"].get<bool>());
-  EXPECT_EQ(state["view"]["piles"]["-100"].size(), 24u);
+  EXPECT_EQ(state.scene, "Stage");
+  EXPECT_TRUE(state.loadSuccess);
+  EXPECT_EQ(state.ViewPile(-100).size(), 24u);
   EXPECT_EQ(Disagreement(state), "");
-  EXPECT_EQ(state["undoDepth"], 0);
+  EXPECT_EQ(state.undoDepth, 0);
   fs::remove_all(data);
 }
 
@@ -64,9 +63,9 @@ TEST(TableEndToEnd, TheStoredSolutionPlayedThroughDragsAndTapsWinsTheGame) {
   fs::path data = FreshDataDir("win");
   Subprocess app(Interactive(data, 3));
   app.WriteLine("wait 2.5");
-  json state = Dump(app);
+  DumpState state = Dump(app);
   int played = 0;
-  for (const auto& step : testsupport::SolutionInput(state["settings"]["data2"].get<std::string>())) {
+  for (const auto& step : testsupport::SolutionInput(state.String("settings/data2"))) {
     app.WriteLine(step.line);
     app.WriteLine("wait 0.4");
     ++played;
@@ -82,7 +81,7 @@ TEST(TableEndToEnd, TheStoredSolutionPlayedThroughDragsAndTapsWinsTheGame) {
 
 TEST(TableEndToEnd, AGameKilledAfterThreeMovesIsBackWithItsLayoutCountersAndUndo) {
   fs::path data = FreshDataDir("kill");
-  json dealt, saved;
+  DumpState dealt, saved;
   {
     Subprocess app(Interactive(data, 8));
     app.WriteLine("wait 2.5");
@@ -92,15 +91,16 @@ TEST(TableEndToEnd, AGameKilledAfterThreeMovesIsBackWithItsLayoutCountersAndUndo
       app.WriteLine("tap-card -100");
       app.WriteLine("wait 0.6");
     }
-    json state = Dump(app);
-    json piles = state["view"]["piles"];
-    for (const auto& [holder, cards] : piles.items()) {
-      if (holder == "-100" || cards.empty() || state["undoDepth"] == 3) continue;
-      app.WriteLine("tap-card " + std::to_string(cards.back()[0].get<int>()));
+    DumpState state = Dump(app);
+    const testsupport::Piles piles = state.view;
+    for (int holder : testsupport::kDumpHolders) {
+      const testsupport::Pile& cards = piles.count(holder) ? piles.at(holder) : testsupport::Pile{};
+      if (holder == -100 || cards.empty() || state.undoDepth == 3) continue;
+      app.WriteLine("tap-card " + std::to_string(cards.back().id));
       app.WriteLine("wait 0.6");
       state = Dump(app);
     }
-    while (state["undoDepth"].get<int>() < 3) {
+    while (state.undoDepth < 3) {
       app.WriteLine("tap-card -100");
       app.WriteLine("wait 0.6");
       state = Dump(app);
@@ -110,18 +110,18 @@ TEST(TableEndToEnd, AGameKilledAfterThreeMovesIsBackWithItsLayoutCountersAndUndo
   }
   Subprocess app(Interactive(data, 99));
   app.WriteLine("wait 2.5");
-  json resumed = Dump(app);
-  EXPECT_EQ(resumed["view"]["piles"], saved["view"]["piles"]);
+  DumpState resumed = Dump(app);
+  EXPECT_EQ(resumed.view, saved.view);
   EXPECT_EQ(Disagreement(resumed), "");
-  EXPECT_EQ(resumed["counters"]["moves"], saved["counters"]["moves"]);
-  EXPECT_EQ(resumed["counters"]["score"], saved["counters"]["score"]);
-  EXPECT_EQ(resumed["undoDepth"], 3);
+  EXPECT_EQ(resumed.counters.moves, saved.counters.moves);
+  EXPECT_EQ(resumed.counters.score, saved.counters.score);
+  EXPECT_EQ(resumed.undoDepth, 3);
   for (int i = 0; i < 3; ++i) {
     app.WriteLine("tap-node Undo");
     app.WriteLine("wait 0.6");
   }
-  json undone = Dump(app);
-  EXPECT_EQ(undone["view"]["piles"], dealt["view"]["piles"]) << "undo reaches the interrupted game's own deal";
+  DumpState undone = Dump(app);
+  EXPECT_EQ(undone.view, dealt.view) << "undo reaches the interrupted game's own deal";
   EXPECT_EQ(Disagreement(undone), "");
   app.WriteLine("quit");
   EXPECT_EQ(app.Wait(), 0) << app.Errors();
@@ -132,30 +132,30 @@ TEST(TableEndToEnd, AHintChangesNothingAndTheSolutionReplayEndsInItsDialogWithou
   fs::path data = FreshDataDir("solution");
   Subprocess app(Interactive(data, 4));
   app.WriteLine("wait 2.5");
-  json dealt = Dump(app);
+  DumpState dealt = Dump(app);
   app.WriteLine("tap-node Hints");
   app.WriteLine("wait 2");
-  json hinted = Dump(app);
-  EXPECT_EQ(hinted["view"]["piles"], dealt["view"]["piles"]) << "a hint moves a card there and back";
-  EXPECT_EQ(hinted["undoDepth"], 0);
+  DumpState hinted = Dump(app);
+  EXPECT_EQ(hinted.view, dealt.view) << "a hint moves a card there and back";
+  EXPECT_EQ(hinted.undoDepth, 0);
   EXPECT_EQ(Disagreement(hinted), "");
 
   std::size_t steps = 0;
-  for (char c : dealt["settings"]["data2"].get<std::string>()) steps += c == '*';
+  for (char c : dealt.String("settings/data2")) steps += c == '*';
   app.WriteLine("tap-node Solution");
   app.WriteLine("wait " + std::to_string(5 + (steps + 1) * 10 / 45 + 2));
-  json replayed = Dump(app);
-  EXPECT_FALSE(replayed["isGameWin"].get<bool>()) << "a replayed solution is never a win";
-  for (const char* holder : {"-101", "-102", "-103", "-104"}) EXPECT_EQ(replayed["view"]["piles"][holder].size(), 13u);
+  DumpState replayed = Dump(app);
+  EXPECT_FALSE(replayed.isGameWin) << "a replayed solution is never a win";
+  for (int holder : {-101, -102, -103, -104}) EXPECT_EQ(replayed.ViewPile(holder).size(), 13u);
   EXPECT_EQ(Disagreement(replayed), "");
-  ASSERT_TRUE(replayed["dialog"].is_object()) << replayed["windows"].dump();
-  EXPECT_EQ(replayed["dialog"]["head"], "DONE");
+  ASSERT_TRUE(replayed.dialog.has_value()) << testing::PrintToString(replayed.windows);
+  EXPECT_EQ(replayed.dialog->head, "DONE");
 
   app.WriteLine("tap-text Restart");
   app.WriteLine("wait 3");
-  json restarted = Dump(app);
-  EXPECT_EQ(restarted["view"]["piles"], dealt["view"]["piles"]) << "the same deal again";
-  EXPECT_EQ(restarted["undoDepth"], 0);
+  DumpState restarted = Dump(app);
+  EXPECT_EQ(restarted.view, dealt.view) << "the same deal again";
+  EXPECT_EQ(restarted.undoDepth, 0);
   EXPECT_EQ(Disagreement(restarted), "");
   app.WriteLine("quit");
   EXPECT_EQ(app.Wait(), 0) << app.Errors();

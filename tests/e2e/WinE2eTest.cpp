@@ -7,11 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/e2e/Subprocess.h"
 #include "tests/support/TempFolder.h"
@@ -21,7 +20,7 @@
 namespace {
 
 using e2e::Subprocess;
-using nlohmann::json;
+using testsupport::DumpState;
 namespace fs = std::filesystem;
 
 // The app's command line in these runs, in one place: a scripted headless run on standard input,
@@ -55,25 +54,27 @@ class TwinRun {
     for (auto& app : apps_) app->WriteLine(line);
     lines_.push_back(line);
   }
-  json Dump() {
-    json states[2];
+  DumpState Dump() {
+    DumpState states[2];
     for (int i = 0; i < 2; ++i) {
       apps_[i]->WriteLine("dump -");
       const std::string line = apps_[i]->ReadLine();
-      states[i] = json::parse(line, nullptr, /*allow_exceptions=*/false);
-      EXPECT_FALSE(states[i].is_discarded()) << "run " << i << " after '" << LastLine() << "': " << line;
+      std::optional<DumpState> state = testsupport::TryParseDump(line);
+      EXPECT_TRUE(state.has_value()) << "run " << i << " after '" << LastLine() << "': " << line;
+      if (state) states[i] = std::move(*state);
     }
     ++dumps_;
     if (states[0] != states[1] && !differed_) {
       differed_ = true;
-      ADD_FAILURE() << "the two runs with one seed differ after '" << LastLine() << "'\n"
-                    << json::diff(states[0], states[1]).dump().substr(0, 2000);
+      std::string diff;
+      for (const std::string& line : testsupport::Differences(states[0], states[1])) diff += line + "\n";
+      ADD_FAILURE() << "the two runs with one seed differ after '" << LastLine() << "'\n" << diff.substr(0, 2000);
     }
     return states[0];
   }
   // Fast frames until `until` holds for the dump (at most `maxFrames` frames); the last dump.
-  json FramesUntil(const std::function<bool(const json&)>& until, int maxFrames, int step) {
-    json state = Dump();
+  DumpState FramesUntil(const std::function<bool(const DumpState&)>& until, int maxFrames, int step) {
+    DumpState state = Dump();
     for (int frames = 0; frames < maxFrames && !until(state); frames += step) {
       Send("frames " + std::to_string(step));
       state = Dump();
@@ -100,9 +101,9 @@ class TwinRun {
 
 using e2e::Disagreement;
 
-std::size_t FoundationCards(const json& state) {
+std::size_t FoundationCards(const DumpState& state) {
   std::size_t n = 0;
-  for (const char* holder : {"-101", "-102", "-103", "-104"}) n += state["view"]["piles"][holder].size();
+  for (int holder : {-101, -102, -103, -104}) n += state.ViewPile(holder).size();
   return n;
 }
 
@@ -110,67 +111,69 @@ TEST(WinEndToEnd, AGameWonByHandDancesEndsOnATapAndNewGameDealsAFreshTable) {
   TwinRun run("game", 17);
   // The table scene starts and deals ("settle": fast frames until the table is at rest).
   run.Send("settle");
-  json state = run.Dump();
-  ASSERT_EQ(state["scene"], "Stage");
-  ASSERT_EQ(state["loadSuccess"], true);
-  ASSERT_EQ(state["view"]["piles"]["-100"].size(), 24u);
+  DumpState state = run.Dump();
+  ASSERT_EQ(state.scene, "Stage");
+  ASSERT_TRUE(state.loadSuccess);
+  ASSERT_EQ(state.ViewPile(-100).size(), 24u);
   ASSERT_EQ(Disagreement(state), "");
-  const std::string firstDeal = state["settings"]["data1"];
-  const int figure = state["settings"]["danceCurrentCounter"];
+  const std::string firstDeal = state.String("settings/data1");
+  const int figure = state.Int("settings/danceCurrentCounter");
 
   // The deal's stored solution, played as a player would: a drag per card move, a tap on the stock
   // per draw or recycle, each move at rest before the next; the table is read every tenth move.
   int played = 0;
-  for (const auto& [action, step] : testsupport::SolutionInput(state["settings"]["data2"].get<std::string>())) {
+  for (const auto& [action, step] : testsupport::SolutionInput(state.String("settings/data2"))) {
     run.Send(step);
     run.Send("settle");
     if (++played % 10 != 0) continue;
     state = run.Dump();
     ASSERT_EQ(Disagreement(state), "") << "after step " << played << " (" << step << ")";
-    ASSERT_EQ(state["undoDepth"], played) << "a step up to " << played << " (" << step << ") was refused";
+    ASSERT_EQ(state.undoDepth, played) << "a step up to " << played << " (" << step << ") was refused";
   }
   state = run.Dump();
   ASSERT_GT(played, 50);
-  ASSERT_EQ(state["undoDepth"], played);
+  ASSERT_EQ(state.undoDepth, played);
   ASSERT_EQ(Disagreement(state), "");
   ASSERT_EQ(FoundationCards(state), 52u);
 
   // The win: half a second later the win window.
-  state = run.FramesUntil([](const json& s) { return !s["windows"].empty(); }, 90, 10);
-  EXPECT_TRUE(state["isGameWin"].get<bool>());
-  EXPECT_TRUE(state["hud"]["winGame"].get<bool>());
-  EXPECT_TRUE(state["hud"]["layout"].is_null()) << "the HUD makes way for the win";
-  ASSERT_EQ(state["windows"], json::array({"WinWindow"}));
-  EXPECT_FALSE(state["dance"]["playing"].get<bool>());
-  EXPECT_EQ(state["settings"]["data1"], "") << "the won game is forgotten";
+  state = run.FramesUntil([](const DumpState& s) { return !s.windows.empty(); }, 90, 10);
+  EXPECT_TRUE(state.isGameWin);
+  EXPECT_TRUE(state.Bool("hud/winGame"));
+  EXPECT_TRUE(state.IsNull("hud/layout")) << "the HUD makes way for the win";
+  ASSERT_EQ(state.windows, std::vector<std::string>{"WinWindow"});
+  EXPECT_FALSE(state.Bool("dance/playing"));
+  EXPECT_EQ(state.String("settings/data1"), "") << "the won game is forgotten";
 
   // The win window closes itself after 4 s and the dance starts with the next figure.
-  state = run.FramesUntil([](const json& s) { return s["dance"]["playing"] == true; }, 45 * 6, 45);
-  ASSERT_TRUE(state["dance"]["playing"].get<bool>());
-  EXPECT_EQ(state["windows"], json::array());
-  EXPECT_EQ(state["dance"]["figure"], figure);
-  EXPECT_NE(state["dance"]["nextFigure"], figure);
-  EXPECT_EQ(state["dance"]["cardsShown"], 52);
-  EXPECT_TRUE(state["hud"]["blocker"].get<bool>());
+  state = run.FramesUntil(
+      [](const DumpState& s) { return s.At("dance/playing").kind == testsupport::Field::Kind::Bool && s.Bool("dance/playing"); },
+      45 * 6, 45);
+  ASSERT_TRUE(state.Bool("dance/playing"));
+  EXPECT_TRUE(state.windows.empty());
+  EXPECT_EQ(state.Int("dance/figure"), figure);
+  EXPECT_NE(state.Int("dance/nextFigure"), figure);
+  EXPECT_EQ(state.Int("dance/cardsShown"), 52);
+  EXPECT_TRUE(state.Bool("hud/blocker"));
   run.Send("wait 3");
   state = run.Dump();
-  EXPECT_EQ(state["dance"]["phase"], "circling") << "the cards have risen to their track";
-  EXPECT_EQ(state["dance"]["cardsShown"], 52);
+  EXPECT_EQ(state.String("dance/phase"), "circling") << "the cards have risen to their track";
+  EXPECT_EQ(state.Int("dance/cardsShown"), 52);
 
   // A tap anywhere: the cards fly out and the result window opens.
   run.Send("tap 540 700");
   run.Send("frames 2");
   state = run.Dump();
-  EXPECT_EQ(state["dance"]["phase"], "flyingOut");
-  ASSERT_EQ(state["result"]["kind"], "result") << state["windows"].dump();
-  EXPECT_EQ(state["result"]["buttons"], json::array({"New Game"}));
-  EXPECT_EQ(state["windows"], json::array({"ResultWindow"}));
+  EXPECT_EQ(state.String("dance/phase"), "flyingOut");
+  ASSERT_EQ(state.At("result/kind").text, "result") << testing::PrintToString(state.windows);
+  EXPECT_EQ(state.Strings("result/buttons"), std::vector<std::string>{"New Game"});
+  EXPECT_EQ(state.windows, std::vector<std::string>{"ResultWindow"});
   run.Send("frames 30");  // the fly-out's half second
   state = run.Dump();
-  EXPECT_FALSE(state["dance"]["playing"].get<bool>());
-  EXPECT_EQ(state["dance"]["cardsShown"], 0);
-  EXPECT_EQ(state["windows"], json::array({"ResultWindow"})) << "one result window";
-  EXPECT_EQ(state["result"]["rows"].size(), 6u) << "score, time and moves against the best ones";
+  EXPECT_FALSE(state.Bool("dance/playing"));
+  EXPECT_EQ(state.Int("dance/cardsShown"), 0);
+  EXPECT_EQ(state.windows, std::vector<std::string>{"ResultWindow"}) << "one result window";
+  EXPECT_EQ(state.Size("result/rows"), 6u) << "score, time and moves against the best ones";
 
   // "New Game": a fresh deal, counters at zero, nothing left of the dance.
   run.Send("frames 20");  // the window's slide in
@@ -178,29 +181,29 @@ TEST(WinEndToEnd, AGameWonByHandDancesEndsOnATapAndNewGameDealsAFreshTable) {
   run.Send("frames 5");
   run.Send("settle");
   state = run.Dump();
-  EXPECT_EQ(state["windows"], json::array());
-  EXPECT_FALSE(state["isGameWin"].get<bool>());
-  EXPECT_EQ(state["counters"], (json{{"moves", 0}, {"time", 0}, {"score", 0}}));
-  EXPECT_EQ(state["undoDepth"], 0);
-  EXPECT_EQ(state["view"]["piles"]["-100"].size(), 24u);
+  EXPECT_TRUE(state.windows.empty());
+  EXPECT_FALSE(state.isGameWin);
+  EXPECT_EQ(state.counters, (testsupport::Counters{0, 0, 0}));
+  EXPECT_EQ(state.undoDepth, 0);
+  EXPECT_EQ(state.ViewPile(-100).size(), 24u);
   EXPECT_EQ(FoundationCards(state), 0u);
   EXPECT_EQ(Disagreement(state), "");
-  EXPECT_NE(state["settings"]["data1"], firstDeal) << "another deal";
-  EXPECT_EQ(state["dance"]["cardsShown"], 0);
-  EXPECT_EQ(state["hud"]["layout"], "portrait") << "the HUD is back";
-  EXPECT_EQ(state["hud"]["moves"], "Moves:0");
-  EXPECT_FALSE(state["hud"]["blocker"].get<bool>());
+  EXPECT_NE(state.String("settings/data1"), firstDeal) << "another deal";
+  EXPECT_EQ(state.Int("dance/cardsShown"), 0);
+  EXPECT_EQ(state.String("hud/layout"), "portrait") << "the HUD is back";
+  EXPECT_EQ(state.String("hud/moves"), "Moves:0");
+  EXPECT_FALSE(state.Bool("hud/blocker"));
   // And it plays: a draw from the stock is a move, and so is each tableau top tapped to its place
   // (where the engine chooses among equal places, the twin runs choose alike).
   run.Send("tap-card -100");
   run.Send("settle");
   state = run.Dump();
-  EXPECT_EQ(state["undoDepth"], 1);
+  EXPECT_EQ(state.undoDepth, 1);
   EXPECT_EQ(Disagreement(state), "");
-  for (const char* holder : {"-105", "-106", "-107", "-108", "-109", "-110", "-111"}) {
-    const json& pile = state["view"]["piles"][holder];
+  for (int holder : {-105, -106, -107, -108, -109, -110, -111}) {
+    const testsupport::Pile pile = state.ViewPile(holder);
     if (pile.empty()) continue;
-    run.Send("tap-card " + std::to_string(pile.back()[0].get<int>()));
+    run.Send("tap-card " + std::to_string(pile.back().id));
     run.Send("settle");
     state = run.Dump();
     ASSERT_EQ(Disagreement(state), "") << "after a tap on the top of " << holder;

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "app/HeadlessSession.h"
 #include "game/ContinueModeGame.h"
@@ -24,12 +24,13 @@
 #include "screens/MainMenuScreen.h"
 #include "screens/PopUpManager.h"
 #include "platform/scene/Node.h"
+#include "tests/support/DriverDump.h"
 #include "tests/support/TempFolder.h"
 
 namespace solitaire::test {
 namespace {
 
-using nlohmann::ordered_json;
+using testsupport::DumpState;
 
 std::filesystem::path FreshFlowDir(const std::string& name) {
   std::filesystem::path dir = testsupport::ProcessTempPath("solitaire-flow-" + name);
@@ -55,12 +56,12 @@ class FlowSession {
     ASSERT_NE(session->GetDriver().Execute(line), platform::Driver::Outcome::Failed)
         << line << ": " << session->GetDriver().LastError();
   }
-  ordered_json Dump() { return session->GetDriver().Dump(); }
+  DumpState Dump() { return testsupport::ReadDump(session->GetDriver()); }
   platform::App& App() { return session->GetApp(); }
   GameSettings& Settings() { return GameSettings::Instance(App()); }
   GameFlowDispatcher& Flow() { return *App().Instances().Find<GameFlowDispatcher>(); }
   MainMenuScreen& Menu() { return *App().GetWorld().FindComponent<MainMenuScreen>(); }
-  int UndoDepth() { return Dump()["undoDepth"].get<int>(); }
+  int UndoDepth() { return Dump().undoDepth; }
   void Kill() { session.reset(); }
 
   std::ostringstream out, err;
@@ -71,19 +72,19 @@ class FlowSession {
 
 TEST(SceneFlow, TheStartRunsLogoSplashAndTableAndTheNextStartResumesTheGame) {
   const auto dir = FreshFlowDir("start");
-  ordered_json saved;
+  DumpState saved;
   {
     FlowSession app(dir);
-    EXPECT_EQ(app.Dump()["scene"], "Logo");
+    EXPECT_EQ(app.Dump().scene, "Logo");
     app.Run("frames 3");
-    EXPECT_EQ(app.Dump()["scene"], "Splash");
+    EXPECT_EQ(app.Dump().scene, "Splash");
     EXPECT_TRUE(GameStore::Of(app.App()).HasKey("Name")) << "the splash ran the start-up steps";
     app.Run("wait 2.5");
-    ordered_json table = app.Dump();
-    ASSERT_EQ(table["scene"], "Stage");
-    EXPECT_TRUE(table["loadSuccess"].get<bool>());
-    EXPECT_EQ(table["view"]["piles"]["-100"].size(), 24u);
-    EXPECT_TRUE(table["startUp"]["managers"].get<bool>());
+    DumpState table = app.Dump();
+    ASSERT_EQ(table.scene, "Stage");
+    EXPECT_TRUE(table.loadSuccess);
+    EXPECT_EQ(table.ViewPile(-100).size(), 24u);
+    EXPECT_TRUE(table.Bool("startUp/managers"));
     app.Run("tap-card -100");
     app.Run("wait 0.6");
     app.Run("tap-card -100");
@@ -93,11 +94,11 @@ TEST(SceneFlow, TheStartRunsLogoSplashAndTableAndTheNextStartResumesTheGame) {
   }
   FlowSession again(dir, "", 99);
   again.Run("wait 3");
-  ordered_json resumed = again.Dump();
-  ASSERT_EQ(resumed["scene"], "Stage");
-  EXPECT_EQ(resumed["view"]["piles"], saved["view"]["piles"]) << "logo, consent and splash leave the saved game intact";
-  EXPECT_EQ(resumed["counters"]["moves"], saved["counters"]["moves"]);
-  EXPECT_EQ(resumed["undoDepth"], 2);
+  DumpState resumed = again.Dump();
+  ASSERT_EQ(resumed.scene, "Stage");
+  EXPECT_EQ(resumed.view, saved.view) << "logo, consent and splash leave the saved game intact";
+  EXPECT_EQ(resumed.counters.moves, saved.counters.moves);
+  EXPECT_EQ(resumed.undoDepth, 2);
 }
 
 TEST(SceneFlow, TheRoutersOperationsSetTheMenuFlagAndDealOnlyWhereTheyShould) {
@@ -137,7 +138,7 @@ TEST(SceneFlow, TheRoutersOperationsSetTheMenuFlagAndDealOnlyWhereTheyShould) {
     app.Run("frames 1");
     EXPECT_EQ(app.Settings().isMenu, c.menu);
     app.Run("wait 0.2");
-    EXPECT_EQ(app.Dump()["counters"]["moves"] == 0, c.newDeal) << "a new deal (or a restart) starts the counters again";
+    EXPECT_EQ(app.Dump().counters.moves == 0, c.newDeal) << "a new deal (or a restart) starts the counters again";
     EXPECT_FALSE(app.Settings().isCriticalChanges);
     // The same deal again, untouched, for the next case.
     app.Run("wait 2.5");
@@ -155,7 +156,7 @@ TEST(SceneFlow, TheRoutersOperationsSetTheMenuFlagAndDealOnlyWhereTheyShould) {
   EXPECT_TRUE(app.Settings().isCalendarGame);
   EXPECT_FALSE(app.Settings().isGameStarted);
   app.Run("wait 0.2");
-  EXPECT_EQ(app.Dump()["counters"]["moves"], 0);
+  EXPECT_EQ(app.Dump().counters.moves, 0);
 }
 
 
@@ -164,20 +165,20 @@ TEST(SceneFlow, TheHudsBackControlOpensTheMenuAndPlayGoesBackToTheSameGame) {
   app.Run("wait 2.5");
   app.Run("tap-card -100");
   app.Run("wait 0.6");
-  const ordered_json before = app.Dump();
+  const DumpState before = app.Dump();
   app.Run("tap-node Back");
   app.Run("frames 1");
-  ordered_json menu = app.Dump()["menu"];
-  EXPECT_TRUE(menu["shown"].get<bool>());
+  DumpState menu = app.Dump();
+  EXPECT_TRUE(menu.Bool("menu/shown"));
   // No calendar, settings or statistics window exists yet: only Play is offered.
-  EXPECT_EQ(menu["entries"], ordered_json::array({"Play"}));
+  EXPECT_EQ(menu.Strings("menu/entries"), std::vector<std::string>{"Play"});
   app.Run("tap-text Play");
   app.Run("frames 1");
-  ordered_json after = app.Dump();
-  EXPECT_FALSE(after["menu"]["shown"].get<bool>());
-  EXPECT_EQ(after["view"]["piles"], before["view"]["piles"]) << "the running game simply continues";
-  EXPECT_EQ(after["counters"]["moves"], before["counters"]["moves"]);
-  EXPECT_EQ(after["undoDepth"], 0) << "leaving for the menu ends the undo history";
+  DumpState after = app.Dump();
+  EXPECT_FALSE(after.Bool("menu/shown"));
+  EXPECT_EQ(after.view, before.view) << "the running game simply continues";
+  EXPECT_EQ(after.counters.moves, before.counters.moves);
+  EXPECT_EQ(after.undoDepth, 0) << "leaving for the menu ends the undo history";
 }
 
 TEST(SceneFlow, TheDailyChallengeInVegasScoringAsksToChangeTheScoringFirst) {
@@ -212,18 +213,18 @@ TEST(SceneFlow, TheDailyChallengeInVegasScoringAsksToChangeTheScoringFirst) {
     calendarOpened = 0;
     app.Menu().ShowCallendar();
     app.Run("wait 0.5");
-    ordered_json dialog = app.Dump()["dialog"];
+    std::optional<testsupport::Dialog> dialog = app.Dump().dialog;
     if (!c.press) {
-      EXPECT_TRUE(dialog.is_null());
+      EXPECT_FALSE(dialog.has_value());
     } else {
-      ASSERT_FALSE(dialog.is_null());
-      EXPECT_EQ(dialog["head"], "CHANGE SCORING");
-      EXPECT_EQ(dialog["info"],
+      ASSERT_TRUE(dialog.has_value());
+      EXPECT_EQ(dialog->head, "CHANGE SCORING");
+      EXPECT_EQ(dialog->info,
                 "The score setting will be changed\nto standard type for Daily Challenge.\nWould you like to continue?");
-      EXPECT_EQ(dialog["buttons"], ordered_json::array({"Ok", "Cancel"}));
+      EXPECT_EQ(dialog->buttons, (std::vector<std::string>{"Ok", "Cancel"}));
       app.Run(std::string("tap-text ") + c.press);
       app.Run("wait 0.5");
-      EXPECT_TRUE(app.Dump()["dialog"].is_null()) << "the dialog is closed";
+      EXPECT_FALSE(app.Dump().dialog.has_value()) << "the dialog is closed";
       EXPECT_EQ(s.isOneCardSet, c.standardAfter) << "Ok also sets draw one";
     }
     EXPECT_EQ(s.isStandardSet, c.standardAfter);
@@ -236,24 +237,24 @@ TEST(SceneFlow, TheDailyChallengeInVegasScoringAsksToChangeTheScoringFirst) {
 TEST(SceneFlow, TheLoadingOverlayGoesWhenTheGameIsReadyAndNeverOutstaysFiveSeconds) {
   {
     FlowSession app(FreshFlowDir("overlay"), "Stage");
-    EXPECT_TRUE(app.Dump()["loadingOverlay"].get<bool>());
+    EXPECT_TRUE(app.Dump().Bool("loadingOverlay"));
     app.Run("wait 2.2");
-    ordered_json ready = app.Dump();
-    EXPECT_TRUE(ready["loadSuccess"].get<bool>());
-    EXPECT_FALSE(ready["loadingOverlay"].get<bool>()) << "gone as soon as the fresh start is ready";
+    DumpState ready = app.Dump();
+    EXPECT_TRUE(ready.loadSuccess);
+    EXPECT_FALSE(ready.Bool("loadingOverlay")) << "gone as soon as the fresh start is ready";
   }
   // A saved-game check that never completes: the overlay makes the game ready at 5 s.
   FlowSession app(FreshFlowDir("overlay-stuck"), "Stage");
   app.Run("frames 1");
   app.App().Instances().Find<ContinueModeGame>()->StopAllRoutines();
   app.Run("wait 4.8");
-  ordered_json held = app.Dump();
-  EXPECT_FALSE(held["loadSuccess"].get<bool>());
-  EXPECT_TRUE(held["loadingOverlay"].get<bool>());
+  DumpState held = app.Dump();
+  EXPECT_FALSE(held.loadSuccess);
+  EXPECT_TRUE(held.Bool("loadingOverlay"));
   app.Run("wait 0.3");
-  ordered_json forced = app.Dump();
-  EXPECT_TRUE(forced["loadSuccess"].get<bool>());
-  EXPECT_FALSE(forced["loadingOverlay"].get<bool>());
+  DumpState forced = app.Dump();
+  EXPECT_TRUE(forced.loadSuccess);
+  EXPECT_FALSE(forced.Bool("loadingOverlay"));
 }
 
 TEST(SceneFlow, OneBackPressDoesOneThingCloseTheTopWindowElseLeave) {
@@ -266,10 +267,10 @@ TEST(SceneFlow, OneBackPressDoesOneThingCloseTheTopWindowElseLeave) {
   popUps->RegisterWindow(PopUpKind::Rule, *rules);
   popUps->ShowRule();
   app.Run("wait 0.5");
-  ASSERT_EQ(app.Dump()["windows"].size(), 1u);
+  ASSERT_EQ(app.Dump().windows.size(), 1u);
   app.Run("key back");
   app.Run("wait 0.5");
-  EXPECT_TRUE(app.Dump()["windows"].empty()) << "the first press closes the window";
+  EXPECT_TRUE(app.Dump().windows.empty()) << "the first press closes the window";
   EXPECT_FALSE(app.App().QuitRequested()) << "and does nothing else";
   app.Run("key back");
   EXPECT_TRUE(app.App().QuitRequested()) << "with nothing open the app leaves (quits on desktop)";
@@ -278,7 +279,7 @@ TEST(SceneFlow, OneBackPressDoesOneThingCloseTheTopWindowElseLeave) {
 
 TEST(SceneFlow, TheBackKeyOnTheLogoLeavesTheApp) {
   FlowSession app(FreshFlowDir("back-logo"));
-  ASSERT_EQ(app.Dump()["scene"], "Logo");
+  ASSERT_EQ(app.Dump().scene, "Logo");
   app.Run("key back");
   EXPECT_TRUE(app.App().QuitRequested());
   EXPECT_EQ(app.App().ExitCode(), 0);

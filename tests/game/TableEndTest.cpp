@@ -9,7 +9,7 @@
 namespace solitaire::test {
 namespace {
 
-using nlohmann::ordered_json;
+using testsupport::DumpState;
 
 // Plays the deal's solution through the driver, as a player would, until `stop` says so.
 void PlaySolution(TableSession& table, const std::function<bool()>& stop) {
@@ -56,11 +56,11 @@ TEST(TableEnd, TheStoredSolutionPlayedByHandWinsAndTheWinIsRecorded) {
   ASSERT_TRUE(popUps->AnyWindowOpen()) << "the result window";
   table.Run("tap-text New Game");
   table.Run("wait 3");
-  ordered_json state = table.Dump();
-  EXPECT_FALSE(state["isGameWin"].get<bool>());
+  DumpState state = table.Dump();
+  EXPECT_FALSE(state.isGameWin);
   EXPECT_EQ(TableSession::Disagreement(state), "");
-  EXPECT_EQ(state["view"]["piles"]["-100"].size(), 24u) << "a new deal";
-  EXPECT_EQ(state["undoDepth"], 0);
+  EXPECT_EQ(state.ViewPile(-100).size(), 24u) << "a new deal";
+  EXPECT_EQ(state.undoDepth, 0);
 }
 
 TEST(TableEnd, AutoCompleteFinishesTheGameEvenWithTapToMoveOff) {
@@ -69,13 +69,13 @@ TEST(TableEnd, AutoCompleteFinishesTheGameEvenWithTapToMoveOff) {
   table.Settings().isAutoTapMoveSet = false;
   PlaySolution(table, [&table] { return table.Manager().IsRuleAprooveAutoComplete(); });
   ASSERT_TRUE(table.Manager().IsRuleAprooveAutoComplete());
-  int before = table.TableState()["undoDepth"].get<int>();
+  int before = table.TableState().undoDepth;
   table.Manager().AutoCompleteGame();
   table.Run("wait 20");
-  ordered_json state = table.TableState();
+  DumpState state = table.TableState();
   EXPECT_EQ(TableSession::Disagreement(state), "");
-  EXPECT_TRUE(state["isGameWin"].get<bool>());
-  EXPECT_GT(state["undoDepth"].get<int>(), before) << "each auto move is an ordinary undoable move";
+  EXPECT_TRUE(state.isGameWin);
+  EXPECT_GT(state.undoDepth, before) << "each auto move is an ordinary undoable move";
   EXPECT_FALSE(table.Manager().AutoCompleteRunning()) << "the passes end with the tableau";
 }
 
@@ -87,18 +87,18 @@ TEST(TableEnd, TheSolutionReplayEndsInItsDialogWithoutAWin) {
   table.Manager().OnSolutionPressed();
   std::size_t steps = table.Manager().GetSolitaire()->GetSolution().size();
   table.Run("wait " + std::to_string(4 + static_cast<int>(steps) * 10 / 45 + 2));
-  ordered_json state = table.Dump();
+  DumpState state = table.Dump();
   EXPECT_EQ(TableSession::Disagreement(state), "");
-  EXPECT_FALSE(state["isGameWin"].get<bool>());
-  for (const char* holder : {"-101", "-102", "-103", "-104"}) EXPECT_EQ(state["view"]["piles"][holder].size(), 13u);
+  EXPECT_FALSE(state.isGameWin);
+  for (int holder : {-101, -102, -103, -104}) EXPECT_EQ(state.ViewPile(holder).size(), 13u);
   if (PopUpManager* popUps = PopUpManager::Instance(table.App())) {
     EXPECT_TRUE(popUps->AnyWindowOpen()) << "the end-of-replay dialog is open";
   }
   // Player input during the replay's end changes nothing.
-  int depth = state["undoDepth"].get<int>();
+  int depth = state.undoDepth;
   table.Run("tap-card -100");
   table.Run("frames 3");
-  EXPECT_EQ(table.Dump()["undoDepth"], depth);
+  EXPECT_EQ(table.Dump().undoDepth, depth);
 }
 
 TEST(TableEnd, TapsDuringTheDealAndAMoveUndoneInFlightLeaveEveryCardInItsPlace) {
@@ -110,10 +110,10 @@ TEST(TableEnd, TapsDuringTheDealAndAMoveUndoneInFlightLeaveEveryCardInItsPlace) 
     table.Run("drag 100 400 900 900 0.05");
   }
   table.Run("wait 2.5");
-  ordered_json state = table.Dump();
+  DumpState state = table.Dump();
   EXPECT_EQ(TableSession::Disagreement(state), "");
-  EXPECT_EQ(state["undoDepth"], 0);
-  EXPECT_EQ(state["view"]["piles"]["-100"].size(), 24u);
+  EXPECT_EQ(state.undoDepth, 0);
+  EXPECT_EQ(state.ViewPile(-100).size(), 24u);
   // A draw undone at once, three times over, while the cards travel.
   for (int i = 0; i < 3; ++i) {
     table.Run("tap-card -100");
@@ -123,8 +123,8 @@ TEST(TableEnd, TapsDuringTheDealAndAMoveUndoneInFlightLeaveEveryCardInItsPlace) 
   }
   table.Run("wait 1");
   state = table.Dump();
-  EXPECT_EQ(state["view"]["piles"]["-300"].size(), 0u);
-  EXPECT_FALSE(state["view"]["animating"].get<bool>());
+  EXPECT_EQ(state.ViewPile(-300).size(), 0u);
+  EXPECT_FALSE(state.viewAnimating);
   for (const auto& [id, card] : table.View().Registry()) {
     if (!card->isRoot && card->parentCard) {
       EXPECT_EQ(card->GetNode().LocalPosition(), table.View().GetOffset(card->parentCard)) << "card " << id;

@@ -10,8 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "app/HeadlessSession.h"
 #include "game/ContinueModeGame.h"
@@ -22,11 +21,12 @@
 #include "platform/headless/Driver.h"
 #include "view/CardItem.h"
 #include "view/SolitaireStageViewHelperClass.h"
+#include "tests/support/DriverDump.h"
 #include "tests/support/TempFolder.h"
 
 namespace solitaire::test {
 
-inline const char* kHolders[] = {"-101", "-102", "-103", "-104", "-105", "-106", "-107", "-108", "-109", "-110", "-111"};
+inline constexpr int kHolders[] = {-101, -102, -103, -104, -105, -106, -107, -108, -109, -110, -111};
 
 class TableSession {
  public:
@@ -49,30 +49,28 @@ class TableSession {
     auto outcome = session->GetDriver().Execute(line);
     ASSERT_NE(outcome, platform::Driver::Outcome::Failed) << line << ": " << session->GetDriver().LastError();
   }
-  nlohmann::ordered_json Dump() { return session->GetDriver().Dump(); }
+  testsupport::DumpState Dump() { return testsupport::ReadDump(session->GetDriver()); }
   // The table part of the dump (view, engine, undoDepth, isGameWin), read from the objects: usable
   // while another section of the full dump cannot be written (the HUD's, with its layout hidden
   // after a win).
-  nlohmann::ordered_json TableState() {
-    nlohmann::ordered_json state;
-    nlohmann::ordered_json view = nlohmann::ordered_json::object();
-    for (const char* holder : {"-100", "-300", "-101", "-102", "-103", "-104", "-105", "-106", "-107", "-108", "-109",
-                               "-110", "-111"}) {
-      nlohmann::ordered_json cards = nlohmann::ordered_json::array();
-      CardItem* pile = View().FindCardItem(std::stoi(holder));
+  testsupport::DumpState TableState() {
+    testsupport::DumpState state;
+    state.hasView = true;
+    for (int holder : testsupport::kDumpHolders) {
+      testsupport::Pile& cards = state.view[holder];
+      CardItem* pile = View().FindCardItem(holder);
       for (CardItem* c = pile ? pile->childCard : nullptr; c; c = c->childCard) cards.push_back({c->Id, c->isOppened});
-      view[holder] = cards;
     }
-    state["view"] = {{"piles", view}, {"busy", View().IsBusy()}};
-    nlohmann::ordered_json engine = nlohmann::ordered_json::object();
-    for (const auto& [holder, cards] : Manager().EnginePiles()) {
-      nlohmann::ordered_json list = nlohmann::ordered_json::array();
-      for (const auto& [id, open] : cards) list.push_back({id, open});
-      engine[std::to_string(holder)] = list;
+    state.viewBusy = View().IsBusy();
+    if (Manager().GetSolitaire()) {
+      state.hasEngine = true;
+      for (const auto& [holder, cards] : Manager().EnginePiles()) {
+        testsupport::Pile& pile = state.engine[holder];
+        for (const auto& [id, open] : cards) pile.push_back({id, open});
+      }
     }
-    state["engine"] = Manager().GetSolitaire() ? nlohmann::ordered_json{{"piles", engine}} : nlohmann::ordered_json();
-    state["undoDepth"] = Manager().Executor().Count();
-    state["isGameWin"] = Manager().GetManagerLogic().isGameWin;
+    state.undoDepth = static_cast<int>(Manager().Executor().Count());
+    state.isGameWin = Manager().GetManagerLogic().isGameWin;
     return state;
   }
   platform::App& App() { return session->GetApp(); }
@@ -84,46 +82,44 @@ class TableSession {
   void Kill() { session.reset(); }
 
   // "" when engine and view hold the same table with 52 cards once each, else what differs.
-  static std::string Disagreement(const nlohmann::ordered_json& state) {
-    const auto& view = state["view"]["piles"];
-    if (state["engine"].is_null()) {  // before the first deal: nothing on the table yet
-      for (const auto& [holder, cards] : view.items())
+  static std::string Disagreement(const testsupport::DumpState& state) {
+    using testsupport::Describe;
+    using testsupport::Pile;
+    if (!state.hasEngine) {  // before the first deal: nothing on the table yet
+      for (const auto& [holder, cards] : state.view)
         if (!cards.empty()) return "cards on the screen without a game";
       return "";
     }
-    const auto& engine = state["engine"]["piles"];
+    auto engine = [&state](int holder) {
+      auto it = state.engine.find(holder);
+      return it == state.engine.end() ? Pile{} : it->second;
+    };
+    std::multiset<int> ids;
+    for (const auto& [holder, cards] : state.view)
+      for (const auto& card : cards) ids.insert(card.id);
     // The deal (and a resume) is being laid out card by card, with input refused: the cards are all
     // there, the piles are compared once it is done.
-    bool layingOut = state["view"]["busy"].get<bool>();
-    nlohmann::ordered_json deck = nlohmann::ordered_json::array();
-    for (auto it = view["-100"].rbegin(); it != view["-100"].rend(); ++it) deck.push_back(*it);
-    for (const auto& card : view["-300"]) deck.push_back(card);
-    std::ostringstream problem;
-    if (layingOut) {
-      std::multiset<int> ids;
-      for (const auto& [holder, cards] : view.items())
-        for (const auto& card : cards) ids.insert(card[0].get<int>());
+    if (state.viewBusy)
       return ids.size() == 52 && std::set<int>(ids.begin(), ids.end()).size() == 52 ? "" : "cards lost during the deal";
-    }
-    if (deck != engine["-100"]) problem << "stock/waste " << deck.dump() << " vs engine " << engine["-100"].dump() << "; ";
-    for (const char* holder : kHolders)
-      if (view[holder] != engine[holder])
-        problem << holder << " view " << view[holder].dump() << " vs engine " << engine[holder].dump() << "; ";
-    std::multiset<int> ids;
-    for (const auto& [holder, cards] : view.items())
-      for (const auto& card : cards) ids.insert(card[0].get<int>());
+    Pile deck(state.ViewPile(-100).rbegin(), state.ViewPile(-100).rend());
+    for (const auto& card : state.ViewPile(-300)) deck.push_back(card);
+    std::ostringstream problem;
+    if (deck != engine(-100)) problem << "stock/waste " << Describe(deck) << " vs engine " << Describe(engine(-100)) << "; ";
+    for (int holder : kHolders)
+      if (state.ViewPile(holder) != engine(holder))
+        problem << holder << " view " << Describe(state.ViewPile(holder)) << " vs engine " << Describe(engine(holder)) << "; ";
     std::multiset<int> all;
     for (int id = 1; id <= 52; ++id) all.insert(id);
     if (ids != all) problem << "the view does not hold the 52 cards once each; ";
     return problem.str();
   }
 
-  // The open cards in the view.
-  static std::vector<int> OpenCards(const nlohmann::ordered_json& state) {
+  // The open cards in the view, in the dump's order of the piles.
+  static std::vector<int> OpenCards(const testsupport::DumpState& state) {
     std::vector<int> open;
-    for (const auto& [holder, cards] : state["view"]["piles"].items())
-      for (const auto& card : cards)
-        if (card[1].get<bool>()) open.push_back(card[0].get<int>());
+    for (int holder : testsupport::kDumpHolders)
+      for (const auto& card : state.ViewPile(holder))
+        if (card.faceUp) open.push_back(card.id);
     return open;
   }
 

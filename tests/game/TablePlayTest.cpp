@@ -11,24 +11,24 @@
 namespace solitaire::test {
 namespace {
 
-using nlohmann::ordered_json;
+using testsupport::DumpState;
 
 TEST(TablePlay, TheAppOpensOnADealtTableWhereEngineAndViewAgree) {
   TableSession table(FreshDir("dealt"));
   table.Run("wait 2.5");
-  ordered_json state = table.Dump();
-  EXPECT_EQ(state["scene"], "Stage");
-  EXPECT_TRUE(state["loadSuccess"].get<bool>());
+  DumpState state = table.Dump();
+  EXPECT_EQ(state.scene, "Stage");
+  EXPECT_TRUE(state.loadSuccess);
   EXPECT_EQ(TableSession::Disagreement(state), "");
-  EXPECT_EQ(state["view"]["piles"]["-100"].size(), 24u);
+  EXPECT_EQ(state.ViewPile(-100).size(), 24u);
   for (int pile = 0; pile < 7; ++pile) {
-    const auto& cards = state["view"]["piles"][std::to_string(-105 - pile)];
+    const auto& cards = state.ViewPile(-105 - pile);
     SCOPED_TRACE("pile " + std::to_string(pile));
     ASSERT_EQ(cards.size(), static_cast<std::size_t>(pile + 1));
-    for (int row = 0; row <= pile; ++row) EXPECT_EQ(cards[static_cast<std::size_t>(row)][1].get<bool>(), row == pile);
+    for (int row = 0; row <= pile; ++row) EXPECT_EQ(cards[static_cast<std::size_t>(row)].faceUp, row == pile);
   }
-  EXPECT_EQ(state["counters"], (ordered_json{{"moves", 0}, {"time", 0}, {"score", 0}}));
-  EXPECT_FALSE(state["view"]["animating"].get<bool>());
+  EXPECT_EQ(state.counters, (testsupport::Counters{0, 0, 0}));
+  EXPECT_FALSE(state.viewAnimating);
 }
 
 TEST(TablePlay, WithoutAUsableDealListADealIsMadeAndSolvedOnTheSpot) {
@@ -45,9 +45,9 @@ TEST(TablePlay, WithoutAUsableDealListADealIsMadeAndSolvedOnTheSpot) {
     GameSettings::Instance(table.App()).textAssetOneCard = list;
     GameSettings::Instance(table.App()).textAssetThreeCards = list;
     table.Run("wait 2.5");
-    ordered_json state = table.Dump();
+    DumpState state = table.Dump();
     EXPECT_EQ(TableSession::Disagreement(state), "");
-    EXPECT_EQ(state["view"]["piles"]["-100"].size(), 24u);
+    EXPECT_EQ(state.ViewPile(-100).size(), 24u);
     EXPECT_FALSE(GameSettings::Instance(table.App()).calendarData[1].empty()) << "the made deal comes with its solution";
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "The deal list holds no usable deal"));
   }
@@ -64,25 +64,25 @@ TEST(TablePlay, AMoveByTapAndByDragScoresAndARefusedDropPutsTheCardBack) {
   int expected = manager.GetSolitaire()->IsIdInThronOrThronBase(move->idTo) ? 10 : 5;
   table.Run("drag-card " + std::to_string(move->idFrom) + " " + std::to_string(move->idTo));
   table.Run("wait 0.5");
-  ordered_json state = table.Dump();
+  DumpState state = table.Dump();
   EXPECT_EQ(TableSession::Disagreement(state), "");
-  EXPECT_EQ(state["counters"]["moves"], 1);
-  EXPECT_EQ(state["counters"]["score"], expected);
-  EXPECT_EQ(state["undoDepth"], 1);
+  EXPECT_EQ(state.counters.moves, 1);
+  EXPECT_EQ(state.counters.score, expected);
+  EXPECT_EQ(state.undoDepth, 1);
 
   manager.OnUndoPressed();
   table.Run("wait 0.5");
   state = table.Dump();
   EXPECT_EQ(TableSession::Disagreement(state), "");
-  EXPECT_EQ(state["counters"]["moves"], 2) << "an undo counts as a move";
-  EXPECT_EQ(state["counters"]["score"], 0) << "the undo takes the points back";
+  EXPECT_EQ(state.counters.moves, 2) << "an undo counts as a move";
+  EXPECT_EQ(state.counters.score, 0) << "the undo takes the points back";
 
   table.Run("tap-card " + std::to_string(move->idFrom));
   table.Run("wait 0.5");
   state = table.Dump();
   EXPECT_EQ(TableSession::Disagreement(state), "");
-  EXPECT_EQ(state["counters"]["moves"], 3);
-  EXPECT_EQ(state["undoDepth"], 1);
+  EXPECT_EQ(state.counters.moves, 3);
+  EXPECT_EQ(state.undoDepth, 1);
 
   // A drop the rules refuse: a tableau top onto a foundation it cannot join is put back.
   for (int id : TableSession::OpenCards(state)) {
@@ -91,11 +91,11 @@ TEST(TablePlay, AMoveByTapAndByDragScoresAndARefusedDropPutsTheCardBack) {
     int parent = card->parentCard->Id;
     table.Run("drag-card " + std::to_string(id) + " -101");
     table.Run("wait 0.5");
-    ordered_json after = table.Dump();
+    DumpState after = table.Dump();
     EXPECT_EQ(TableSession::Disagreement(after), "");
     EXPECT_EQ(card->parentCard->Id, parent);
-    EXPECT_EQ(after["undoDepth"], 1) << "a refused drop records nothing";
-    EXPECT_EQ(after["counters"]["moves"], 3);
+    EXPECT_EQ(after.undoDepth, 1) << "a refused drop records nothing";
+    EXPECT_EQ(after.counters.moves, 3);
     EXPECT_EQ(card->GetNode().LocalPosition(), table.View().GetOffset(card->parentCard)) << "the card is back in its place";
     break;
   }
@@ -131,18 +131,18 @@ TEST(TablePlay, DrawAndRecycleFollowTheDrawModeAndTheVegasLimits) {
     int draws = c.oneCard ? 24 : 8;
     for (int i = 0; i < draws; ++i) table.Run("tap-card -100");
     table.Run("wait 0.6");
-    ordered_json state = table.Dump();
+    DumpState state = table.Dump();
     ASSERT_EQ(TableSession::Disagreement(state), "");
-    EXPECT_EQ(state["view"]["piles"]["-100"].size(), 0u);
-    EXPECT_EQ(state["view"]["piles"]["-300"].size(), 24u);
-    EXPECT_EQ(state["undoDepth"], draws) << "one undoable step per tap, three cards at a time in draw three";
+    EXPECT_EQ(state.ViewPile(-100).size(), 0u);
+    EXPECT_EQ(state.ViewPile(-300).size(), 24u);
+    EXPECT_EQ(state.undoDepth, draws) << "one undoable step per tap, three cards at a time in draw three";
     int recycles = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
       table.Run("tap-card -100");  // the empty stock: a recycle
       table.Run("wait 0.6");
       state = table.Dump();
       ASSERT_EQ(TableSession::Disagreement(state), "");
-      if (state["view"]["piles"]["-100"].size() == 24u) {
+      if (state.ViewPile(-100).size() == 24u) {
         ++recycles;
         for (int i = 0; i < draws; ++i) table.Run("tap-card -100");
         table.Run("wait 0.6");
@@ -154,7 +154,7 @@ TEST(TablePlay, DrawAndRecycleFollowTheDrawModeAndTheVegasLimits) {
       EXPECT_FALSE(CardItemsDeck::instance()->DeckImageRefresh()) << "the stock shows it is locked";
     }
     // Undo back through the recycles: the count and the table follow.
-    int depth = table.Dump()["undoDepth"].get<int>();
+    int depth = table.Dump().undoDepth;
     for (int i = 0; i < depth; ++i) {
       table.Manager().OnUndoPressed();
       table.Run("frames 3");
@@ -162,7 +162,7 @@ TEST(TablePlay, DrawAndRecycleFollowTheDrawModeAndTheVegasLimits) {
     }
     table.Run("wait 0.6");
     EXPECT_EQ(table.Settings().countDeckTurn, 0);
-    EXPECT_EQ(table.Dump()["view"]["piles"]["-100"].size(), 24u);
+    EXPECT_EQ(table.Dump().ViewPile(-100).size(), 24u);
   }
 }
 
@@ -175,7 +175,7 @@ TEST(TablePlay, RandomInputAtAnyMomentNeverPutsEngineAndViewApart) {
     auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     table.Run("frames 1");
     for (int step = 0; step < 160; ++step) {
-      ordered_json state = table.TableState();
+      DumpState state = table.TableState();
       std::vector<int> open = TableSession::OpenCards(state);
       std::string line;
       switch (pick(10)) {
@@ -196,9 +196,9 @@ TEST(TablePlay, RandomInputAtAnyMomentNeverPutsEngineAndViewApart) {
       ASSERT_EQ(TableSession::Disagreement(table.TableState()), "") << "after step " << step << " '" << line << "'";
     }
     table.Run("wait 1.5");
-    ordered_json state = table.Dump();
+    DumpState state = table.Dump();
     EXPECT_EQ(TableSession::Disagreement(state), "");
-    EXPECT_FALSE(state["view"]["animating"].get<bool>()) << "no card is left travelling";
+    EXPECT_FALSE(state.viewAnimating) << "no card is left travelling";
     // Every card rests where its pile puts it.
     for (const auto& [id, card] : table.View().Registry()) {
       if (card->isRoot || !card->parentCard) continue;
@@ -213,7 +213,9 @@ TEST(TablePlay, RandomInputAtAnyMomentNeverPutsEngineAndViewApart) {
     state = table.Dump();
     EXPECT_EQ(TableSession::Disagreement(state), "");
     table.Manager().GetSolitaire()->Restart();
-    EXPECT_EQ(table.Dump()["engine"], state["engine"]) << "undoing everything gives the dealt table";
+    DumpState dealt = table.Dump();
+    EXPECT_EQ(dealt.hasEngine, state.hasEngine);
+    EXPECT_EQ(dealt.engine, state.engine) << "undoing everything gives the dealt table";
   }
 }
 

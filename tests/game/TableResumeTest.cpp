@@ -12,30 +12,30 @@
 namespace solitaire::test {
 namespace {
 
-using nlohmann::ordered_json;
+using testsupport::DumpState;
 
 // Plays `moves` undoable steps (taps on open cards and on the stock), each left to land.
 void PlaySteps(TableSession& table, int moves, unsigned seed) {
   std::mt19937 random(seed);
   int made = 0;
   for (int attempt = 0; made < moves && attempt < 200; ++attempt) {
-    ordered_json state = table.Dump();
+    DumpState state = table.Dump();
     std::vector<int> open = TableSession::OpenCards(state);
-    int before = state["undoDepth"].get<int>();
+    int before = state.undoDepth;
     if (random() % 3 == 0 || open.empty()) {
       table.Run("tap-card -100");
     } else {
       table.Run("tap-card " + std::to_string(open[random() % open.size()]));
     }
     table.Run("wait 0.6");
-    if (table.Dump()["undoDepth"].get<int>() > before) ++made;
+    if (table.Dump().undoDepth > before) ++made;
   }
   ASSERT_EQ(made, moves);
 }
 
 TEST(TableResume, AKilledGameComesBackWithItsLayoutCountersAndUndoHistory) {
   std::filesystem::path dir = FreshDir("resume");
-  ordered_json saved, dealt;
+  DumpState saved, dealt;
   {
     TableSession table(dir, 11);
     table.Run("wait 2.5");
@@ -46,37 +46,37 @@ TEST(TableResume, AKilledGameComesBackWithItsLayoutCountersAndUndoHistory) {
   }
   TableSession table(dir, 99);  // another seed: a fresh start would deal another game
   table.Run("wait 2.5");
-  ordered_json resumed = table.Dump();
+  DumpState resumed = table.Dump();
   EXPECT_EQ(TableSession::Disagreement(resumed), "");
-  EXPECT_EQ(resumed["view"]["piles"], saved["view"]["piles"]);
-  EXPECT_EQ(resumed["engine"]["piles"], saved["engine"]["piles"]) << "the engine holds the saved table";
-  EXPECT_EQ(resumed["counters"]["moves"], saved["counters"]["moves"]);
-  EXPECT_EQ(resumed["counters"]["score"], saved["counters"]["score"]);
-  EXPECT_EQ(resumed["undoDepth"], 3);
-  EXPECT_FALSE(resumed["isGameStarted"].get<bool>()) << "the clock waits for the next action";
+  EXPECT_EQ(resumed.view, saved.view);
+  EXPECT_EQ(resumed.engine, saved.engine) << "the engine holds the saved table";
+  EXPECT_EQ(resumed.counters.moves, saved.counters.moves);
+  EXPECT_EQ(resumed.counters.score, saved.counters.score);
+  EXPECT_EQ(resumed.undoDepth, 3);
+  EXPECT_FALSE(resumed.isGameStarted) << "the clock waits for the next action";
 
   for (int i = 0; i < 3; ++i) {
     table.Manager().OnUndoPressed();
     table.Run("wait 0.6");
-    ordered_json state = table.Dump();
+    DumpState state = table.Dump();
     ASSERT_EQ(TableSession::Disagreement(state), "") << "after undo " << i;
-    EXPECT_EQ(state["counters"]["moves"], saved["counters"]["moves"].get<int>() + i + 1);
+    EXPECT_EQ(state.counters.moves, saved.counters.moves + i + 1);
   }
-  ordered_json undone = table.Dump();
-  EXPECT_EQ(undone["view"]["piles"], dealt["view"]["piles"]) << "undo reaches the interrupted game's deal";
-  EXPECT_EQ(undone["engine"]["piles"], dealt["engine"]["piles"]);
+  DumpState undone = table.Dump();
+  EXPECT_EQ(undone.view, dealt.view) << "undo reaches the interrupted game's deal";
+  EXPECT_EQ(undone.engine, dealt.engine);
 
   table.Manager().OnRestartPressed();
   table.Run("wait 2.5");
-  ordered_json restarted = table.Dump();
+  DumpState restarted = table.Dump();
   EXPECT_EQ(TableSession::Disagreement(restarted), "");
-  EXPECT_EQ(restarted["view"]["piles"], dealt["view"]["piles"]) << "restart deals the interrupted game again";
-  EXPECT_EQ(restarted["undoDepth"], 0);
+  EXPECT_EQ(restarted.view, dealt.view) << "restart deals the interrupted game again";
+  EXPECT_EQ(restarted.undoDepth, 0);
 }
 
 TEST(TableResume, AnUndoHistoryEmptiedOnTheWayToTheMenuStaysEmptyAfterTheNextStart) {
   std::filesystem::path dir = FreshDir("menu-undo");
-  ordered_json left;
+  DumpState left;
   {
     TableSession table(dir, 11);
     table.Run("wait 2.5");
@@ -84,30 +84,30 @@ TEST(TableResume, AnUndoHistoryEmptiedOnTheWayToTheMenuStaysEmptyAfterTheNextSta
     table.Run("tap-text Back");  // the menu: the game goes on without its undo history
     table.Run("tap-text Play");
     table.Run("wait 0.6");
-    ASSERT_EQ(table.Dump()["undoDepth"], 0);
+    ASSERT_EQ(table.Dump().undoDepth, 0);
     PlaySteps(table, 1, 7);
     left = table.Dump();
     table.Kill();
   }
   TableSession table(dir, 99);
   table.Run("wait 2.5");
-  ordered_json resumed = table.Dump();
+  DumpState resumed = table.Dump();
   EXPECT_EQ(TableSession::Disagreement(resumed), "");
-  EXPECT_EQ(resumed["engine"]["piles"], left["engine"]["piles"]);
-  EXPECT_EQ(resumed["counters"]["moves"], left["counters"]["moves"]);
-  EXPECT_EQ(resumed["undoDepth"], 1) << "only the step made after the menu can be undone";
+  EXPECT_EQ(resumed.engine, left.engine);
+  EXPECT_EQ(resumed.counters.moves, left.counters.moves);
+  EXPECT_EQ(resumed.undoDepth, 1) << "only the step made after the menu can be undone";
   table.Manager().OnUndoPressed();
   table.Run("wait 0.6");
   table.Manager().OnUndoPressed();
   table.Run("wait 0.6");
-  ordered_json undone = table.Dump();
+  DumpState undone = table.Dump();
   EXPECT_EQ(TableSession::Disagreement(undone), "");
-  EXPECT_EQ(undone["undoDepth"], 0);
+  EXPECT_EQ(undone.undoDepth, 0);
 }
 
 TEST(TableResume, AnUntouchedDealSavesNothingAndTheNextStartDealsAfresh) {
   std::filesystem::path dir = FreshDir("untouched");
-  ordered_json first;
+  DumpState first;
   {
     TableSession table(dir, 11);
     table.Run("wait 2.5");
@@ -117,9 +117,9 @@ TEST(TableResume, AnUntouchedDealSavesNothingAndTheNextStartDealsAfresh) {
   }
   TableSession table(dir, 12);
   table.Run("wait 2.5");
-  ordered_json second = table.Dump();
-  EXPECT_EQ(second["undoDepth"], 0);
-  EXPECT_NE(second["view"]["piles"], first["view"]["piles"]) << "a fresh deal";
+  DumpState second = table.Dump();
+  EXPECT_EQ(second.undoDepth, 0);
+  EXPECT_NE(second.view, first.view) << "a fresh deal";
 }
 
 struct DamagedCase {
@@ -168,15 +168,15 @@ TEST(TableResume, ADamagedSavedGameIsDroppedWithOneWarningAndAFreshDealIsDealt) 
     platform::LogCapture log;
     TableSession table(dir, 13);
     table.Run("wait 2.5");
-    ordered_json state = table.Dump();
+    DumpState state = table.Dump();
     int warnings = 0;
     for (const auto& line : log.Lines())
       if (line.level == platform::LogLevel::Warning && line.text.rfind("Audio", 0) != 0) ++warnings;
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(TableSession::Disagreement(state), "");
-    EXPECT_EQ(state["undoDepth"], 0);
-    EXPECT_TRUE(state["loadSuccess"].get<bool>());
-    EXPECT_EQ(state["view"]["piles"]["-100"].size(), 24u) << "a freshly dealt table";
+    EXPECT_EQ(state.undoDepth, 0);
+    EXPECT_TRUE(state.loadSuccess);
+    EXPECT_EQ(state.ViewPile(-100).size(), 24u) << "a freshly dealt table";
     EXPECT_EQ(PlayerPrefAPI::Current().LoadDataInMatch(), "") << "the damaged save is gone";
   }
 }
@@ -191,14 +191,14 @@ TEST(TableResume, AResumedUntouchedGameLeftForTheMenuIsContinuedNotLaidOutAgain)
   }
   TableSession table(dir, 11);
   table.Run("wait 2.5");
-  ordered_json resumed = table.Dump();
+  DumpState resumed = table.Dump();
   table.Manager().GeneralBackToMenu();
   GameFlowDispatcher::Instance()->FromMenuToGame();
   table.Run("wait 2.5");
-  ordered_json again = table.Dump();
+  DumpState again = table.Dump();
   EXPECT_EQ(TableSession::Disagreement(again), "");
-  EXPECT_EQ(again["view"]["piles"], resumed["view"]["piles"]);
-  EXPECT_TRUE(again["loadSuccess"].get<bool>());
+  EXPECT_EQ(again.view, resumed.view);
+  EXPECT_TRUE(again.loadSuccess);
 }
 
 }  // namespace

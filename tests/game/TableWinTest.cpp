@@ -13,7 +13,7 @@
 namespace solitaire::test {
 namespace {
 
-using nlohmann::ordered_json;
+using testsupport::DumpState;
 using State = ContractCommand::State;
 
 // Plays the deal's solution through the driver, as a player would, until `stop` says so after a step.
@@ -63,44 +63,44 @@ TEST(TableWin, TheDanceFollowsTheWinWindowATapEndsItAndNewGameDealsACleanTable) 
   const int figure = table.Settings().danceCurrentCounter;
   PlaySolution(table, [] { return false; });
   table.Run("wait 1");
-  ordered_json state = table.Dump();
-  ASSERT_TRUE(state["isGameWin"].get<bool>());
-  EXPECT_FALSE(state["dance"]["playing"].get<bool>()) << "the win window comes first";
-  ASSERT_EQ(state["windows"].size(), 1u);
+  DumpState state = table.Dump();
+  ASSERT_TRUE(state.isGameWin);
+  EXPECT_FALSE(state.Bool("dance/playing")) << "the win window comes first";
+  ASSERT_EQ(state.windows.size(), 1u);
 
   table.Run("wait 4.5");
   state = table.Dump();
-  EXPECT_EQ(state["windows"], ordered_json::array()) << "the win window closed itself";
-  EXPECT_TRUE(state["dance"]["playing"].get<bool>());
-  EXPECT_EQ(state["dance"]["figure"], figure);
-  EXPECT_EQ(state["dance"]["nextFigure"], (figure + 1) % table.Settings().danceTotalCounter);
-  EXPECT_EQ(state["dance"]["cardsShown"], 52);
+  EXPECT_TRUE(state.windows.empty()) << "the win window closed itself";
+  EXPECT_TRUE(state.Bool("dance/playing"));
+  EXPECT_EQ(state.Int("dance/figure"), figure);
+  EXPECT_EQ(state.Int("dance/nextFigure"), (figure + 1) % table.Settings().danceTotalCounter);
+  EXPECT_EQ(state.Int("dance/cardsShown"), 52);
   EXPECT_EQ(ShownTableCards(table), 0) << "the table's cards make way for the dancers";
-  EXPECT_TRUE(state["hud"]["blocker"].get<bool>()) << "a tap anywhere ends the dance";
+  EXPECT_TRUE(state.Bool("hud/blocker")) << "a tap anywhere ends the dance";
 
   table.Run("tap 540 700");
   table.Run("frames 2");
   state = table.Dump();
-  EXPECT_EQ(state["dance"]["phase"], "flyingOut");
-  ASSERT_EQ(state["result"]["kind"], "result") << state["windows"].dump();
-  EXPECT_FALSE(state["hud"]["blocker"].get<bool>());
+  EXPECT_EQ(state.String("dance/phase"), "flyingOut");
+  ASSERT_EQ(state.String("result/kind"), "result") << testing::PrintToString(state.windows);
+  EXPECT_FALSE(state.Bool("hud/blocker"));
   table.Run("wait 1");
   state = table.Dump();
-  EXPECT_EQ(state["dance"]["phase"], "idle");
-  EXPECT_EQ(state["dance"]["cardsShown"], 0);
-  EXPECT_EQ(state["windows"].size(), 1u) << "the fly-out's end opens no second result window";
+  EXPECT_EQ(state.String("dance/phase"), "idle");
+  EXPECT_EQ(state.Int("dance/cardsShown"), 0);
+  EXPECT_EQ(state.windows.size(), 1u) << "the fly-out's end opens no second result window";
 
   table.Run("tap-text New Game");
   table.Run("wait 2.5");
   state = table.Dump();
-  EXPECT_FALSE(state["isGameWin"].get<bool>());
+  EXPECT_FALSE(state.isGameWin);
   EXPECT_EQ(TableSession::Disagreement(state), "");
-  EXPECT_EQ(state["view"]["piles"]["-100"].size(), 24u) << "a new deal";
+  EXPECT_EQ(state.ViewPile(-100).size(), 24u) << "a new deal";
   EXPECT_EQ(ShownTableCards(table), 52) << "every card of the new deal is on the screen";
-  EXPECT_EQ(state["counters"], (ordered_json{{"moves", 0}, {"time", 0}, {"score", 0}}));
-  EXPECT_EQ(state["undoDepth"], 0);
-  EXPECT_EQ(state["windows"], ordered_json::array());
-  EXPECT_EQ(state["dance"]["cardsShown"], 0);
+  EXPECT_EQ(state.counters, (testsupport::Counters{0, 0, 0}));
+  EXPECT_EQ(state.undoDepth, 0);
+  EXPECT_TRUE(state.windows.empty());
+  EXPECT_EQ(state.Int("dance/cardsShown"), 0);
 }
 
 TEST(TableWin, TheCelebrationFinishesOnceWhicheverEndsItAndANewDealCutsItShort) {
@@ -129,7 +129,7 @@ TEST(TableWin, TheCelebrationFinishesOnceWhicheverEndsItAndANewDealCutsItShort) 
     for (const std::string& line : c.lines) table.Run(line);
     EXPECT_EQ(finished, c.finished);
     EXPECT_EQ(table.Manager().Hud().DancePlaying(), c.playing);
-    EXPECT_EQ(table.Dump()["dance"]["cardsShown"], 0);
+    EXPECT_EQ(table.Dump().Int("dance/cardsShown"), 0);
   }
   // A new deal during the dance: nothing of it is left and its finishing action never runs.
   int finished = 0;
@@ -138,8 +138,8 @@ TEST(TableWin, TheCelebrationFinishesOnceWhicheverEndsItAndANewDealCutsItShort) 
   table.Manager().GeneralNewGame();
   table.Run("frames 1");
   EXPECT_FALSE(table.Manager().Hud().DancePlaying());
-  EXPECT_EQ(table.Dump()["dance"]["cardsShown"], 0);
-  EXPECT_FALSE(table.Dump()["hud"]["blocker"].get<bool>());
+  EXPECT_EQ(table.Dump().Int("dance/cardsShown"), 0);
+  EXPECT_FALSE(table.Dump().Bool("hud/blocker"));
   table.Run("wait 30");
   EXPECT_EQ(finished, 0);
   EXPECT_EQ(TableSession::Disagreement(table.Dump()), "");
@@ -167,10 +167,10 @@ TEST(TableWin, WithTheCongratulationsOffTheResultWindowFollowsTheWinWindow) {
   table.Settings().isCongratsScreenSet = false;
   PlaySolution(table, [] { return false; });
   table.Run("wait 5.5");
-  ordered_json state = table.Dump();
-  ASSERT_TRUE(state["isGameWin"].get<bool>());
-  EXPECT_FALSE(state["dance"]["playing"].get<bool>());
-  EXPECT_EQ(state["result"]["kind"], "result");
+  DumpState state = table.Dump();
+  ASSERT_TRUE(state.isGameWin);
+  EXPECT_FALSE(state.Bool("dance/playing"));
+  EXPECT_EQ(state.String("result/kind"), "result");
   EXPECT_EQ(ShownTableCards(table), 52) << "no dance, so the table stays as it was won";
 }
 
@@ -200,13 +200,13 @@ TEST(TableSalute, ACardLandingOnAFoundationSalutesThereAndUndoOrAPutBackDoesNot)
     if (!table.Manager().GetSolitaire()->CanAttach(landedId, top->Id)) refusing = top->Id;
   }
   ASSERT_NE(refusing, -1);
-  ordered_json landedState = table.Dump();
+  DumpState landedState = table.Dump();
   table.Run("drag-card " + std::to_string(landedId) + " " + std::to_string(refusing));
   for (int frame = 0; frame < 20; ++frame) {
     table.Run("frames 1");
     ASSERT_TRUE(Saluting(table).empty()) << "frame " << frame;
   }
-  EXPECT_EQ(table.Dump()["view"]["piles"], landedState["view"]["piles"]) << "the card is back on its foundation";
+  EXPECT_EQ(table.Dump().view, landedState.view) << "the card is back on its foundation";
 
   // The move undone: the card leaves the foundation without a salute.
   table.Run("tap-node Undo");
@@ -228,15 +228,15 @@ TEST(TableSalute, ACardLandingOnAFoundationSalutesThereAndUndoOrAPutBackDoesNot)
     if (top != holder && top->isOppened && top->Rank != 1) refused = top->Id;
   }
   ASSERT_NE(refused, -1);
-  ordered_json beforeDrop = table.Dump();
+  DumpState beforeDrop = table.Dump();
   table.Run("drag-card " + std::to_string(refused) + " " + std::to_string(emptyFoundation->Id));
   for (int frame = 0; frame < 20; ++frame) {
     table.Run("frames 1");
     ASSERT_TRUE(Saluting(table).empty()) << "frame " << frame;
   }
-  ordered_json afterDrop = table.Dump();
-  EXPECT_EQ(afterDrop["view"]["piles"], beforeDrop["view"]["piles"]) << "the card went back";
-  EXPECT_EQ(afterDrop["undoDepth"], beforeDrop["undoDepth"]);
+  DumpState afterDrop = table.Dump();
+  EXPECT_EQ(afterDrop.view, beforeDrop.view) << "the card went back";
+  EXPECT_EQ(afterDrop.undoDepth, beforeDrop.undoDepth);
 }
 
 TEST(TableSeed, TheEnginesChoicesRepeatWithTheDevicesSeed) {

@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "screens/HudDriverExtensions.h"
 #include "tests/hud/HudFixture.h"
+#include "tests/support/DriverDump.h"
 
 namespace solitaire {
 namespace {
@@ -23,7 +25,7 @@ class DrivenHud : public test::HudScene {
     RegisterHudDriverExtensions(driver);
   }
   bool Run(const std::string& line) { return driver.Execute(line) != platform::Driver::Outcome::Failed; }
-  nlohmann::ordered_json Dump() { return driver.Dump(); }
+  testsupport::DumpState Dump() { return testsupport::ReadDump(driver); }
 
   std::ostringstream out, err;
   platform::HeadlessLoop loop;
@@ -34,11 +36,11 @@ TEST(HudDriver, TapTextPressesHudButtonsAndMenuEntriesByTheirLabels) {
   DrivenHud d;
   ASSERT_TRUE(d.Run("tap-text New"));
   auto dump = d.Dump();
-  ASSERT_EQ(dump["hud"]["menu"].size(), 3u);  // no calendar or statistics window yet
-  EXPECT_EQ(dump["hud"]["menu"][0]["label"], "Random Shuffle");
+  ASSERT_EQ(dump.Size("hud/menu"), 3u);  // no calendar or statistics window yet
+  EXPECT_EQ(dump.String("hud/menu/0/label"), "Random Shuffle");
   ASSERT_TRUE(d.Run("tap-text Random Shuffle"));
   EXPECT_EQ(d.actions.calls, std::vector<std::string>{"NewGame"});
-  EXPECT_TRUE(d.Dump()["hud"]["menu"].empty());
+  EXPECT_EQ(d.Dump().Size("hud/menu"), 0u);
   ASSERT_TRUE(d.Run("tap-node Undo"));
   EXPECT_EQ(d.actions.calls.back(), "Undo");
   EXPECT_FALSE(d.Run("tap-text Nothing Like This"));
@@ -51,13 +53,16 @@ TEST(HudDriver, DumpShowsCountersButtonsAndTheirState) {
   d.hud->SetTime(59);
   d.hud->SetScore(-4);
   d.hud->VisibleButtonsAction(false);
-  auto hud = d.Dump()["hud"];
-  EXPECT_EQ(hud["layout"], "portrait");
-  EXPECT_EQ(hud["moves"], "Moves:3");
-  EXPECT_EQ(hud["time"], "Time:00:59");
-  EXPECT_EQ(hud["score"], "Score:-4");
+  testsupport::DumpState dump = d.Dump();
+  EXPECT_EQ(dump.String("hud/layout"), "portrait");
+  EXPECT_EQ(dump.String("hud/moves"), "Moves:3");
+  EXPECT_EQ(dump.String("hud/time"), "Time:00:59");
+  EXPECT_EQ(dump.String("hud/score"), "Score:-4");
   std::map<std::string, bool> usable;
-  for (auto& b : hud["buttons"]) usable[b["name"]] = b["usable"];
+  for (std::size_t i = 0; i < dump.Size("hud/buttons"); ++i) {
+    const std::string button = "hud/buttons/" + std::to_string(i);
+    usable[dump.String(button + "/name")] = dump.Bool(button + "/usable");
+  }
   EXPECT_FALSE(usable["Undo"]);
   EXPECT_TRUE(usable["Back"]);
   EXPECT_EQ(usable.count("SolutionPause"), 1u);
@@ -66,21 +71,22 @@ TEST(HudDriver, DumpShowsCountersButtonsAndTheirState) {
 
 TEST(HudDriver, DialogAndWindowsSectionsAndTapTextOnADialogButton) {
   DrivenHud d;
-  EXPECT_TRUE(d.Dump()["dialog"].is_null());
+  EXPECT_FALSE(d.Dump().dialog.has_value());
   int yes = 0;
   PopUpManager* popUps = &d.PopUps();
   d.PopUps().ShowDialog("Question", "Really?", {{"Yes", 1, [&, popUps] { ++yes; popUps->Close(); }}, {"No", 2, {}}});
   ASSERT_TRUE(d.Run("wait 0.5"));
   auto dump = d.Dump();
-  EXPECT_EQ(dump["windows"], nlohmann::ordered_json::array({"DialogWindow"}));
-  EXPECT_EQ(dump["dialog"]["head"], "Question");
-  EXPECT_EQ(dump["dialog"]["buttons"], nlohmann::ordered_json::array({"Yes", "No"}));
+  EXPECT_EQ(dump.windows, std::vector<std::string>{"DialogWindow"});
+  ASSERT_TRUE(dump.dialog.has_value());
+  EXPECT_EQ(dump.dialog->head, "Question");
+  EXPECT_EQ(dump.dialog->buttons, (std::vector<std::string>{"Yes", "No"}));
   // A HUD button under the dialog cannot be reached.
   EXPECT_FALSE(d.Run("tap-text Hints"));
   ASSERT_TRUE(d.Run("tap-text Yes"));
   ASSERT_TRUE(d.Run("wait 0.5"));
   EXPECT_EQ(yes, 1);
-  EXPECT_TRUE(d.Dump()["windows"].empty());
+  EXPECT_TRUE(d.Dump().windows.empty());
 }
 
 TEST(HudDriver, ADialogOverTheFullBlockerTakesItsOwnTaps) {
@@ -117,13 +123,13 @@ TEST(HudDriver, MashingButtonsNeverStacksWindowsOrLeavesABlocker) {
   d.Run("key back");  // closes the dialog, using up the settings' marker
   EXPECT_FALSE(d.Run("tap-text OK"));
   d.Run("wait 1");
-  EXPECT_EQ(d.Dump()["windows"], nlohmann::ordered_json::array({"Settings"}));
+  EXPECT_EQ(d.Dump().windows, std::vector<std::string>{"Settings"});
   popUps->Close();
   d.Run("wait 1");
   EXPECT_FALSE(d.app->QuitRequested());
   auto dump = d.Dump();
-  EXPECT_TRUE(dump["windows"].empty());
-  EXPECT_FALSE(dump["hud"]["blocker"].get<bool>());
+  EXPECT_TRUE(dump.windows.empty());
+  EXPECT_FALSE(dump.Bool("hud/blocker"));
   EXPECT_EQ(std::count(d.actions.calls.begin(), d.actions.calls.end(), "Restart"), 1);
 }
 

@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "app/HeadlessSession.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
 #include "screens/HudDriverExtensions.h"
+#include "tests/support/DriverDump.h"
 
 namespace solitaire {
 namespace {
@@ -42,9 +42,9 @@ class StageSession {
   bool Run(const std::string& line) {
     return session->GetDriver().Execute(line) != platform::Driver::Outcome::Failed;
   }
-  nlohmann::ordered_json Dump() { return session->GetDriver().Dump(); }
+  testsupport::DumpState Dump() { return testsupport::ReadDump(session->GetDriver()); }
   bool WindowOpen(const std::string& name) {
-    for (auto& w : Dump()["windows"])
+    for (const std::string& w : Dump().windows)
       if (w == name) return true;
     return false;
   }
@@ -57,10 +57,10 @@ class StageSession {
 TEST(StageHud, SolutionReplayEndsInItsDialogWhoseNewGameButtonDealsAgain) {
   StageSession s;
   ASSERT_TRUE(s.Run("wait 3"));
-  auto hud = s.Dump()["hud"];
-  ASSERT_FALSE(hud.is_null());
-  EXPECT_EQ(hud["layout"], "portrait");
-  EXPECT_EQ(hud["moves"], "Moves:0");
+  testsupport::DumpState first = s.Dump();
+  ASSERT_FALSE(first.IsNull("hud"));
+  EXPECT_EQ(first.String("hud/layout"), "portrait");
+  EXPECT_EQ(first.String("hud/moves"), "Moves:0");
   ASSERT_TRUE(s.Run("tap-node Solution")) << s.session->GetDriver().LastError();
   ASSERT_TRUE(s.Run("frames 2"));
   // The replay's controls stand in for the main buttons while it plays.
@@ -69,30 +69,34 @@ TEST(StageHud, SolutionReplayEndsInItsDialogWhoseNewGameButtonDealsAgain) {
   bool asked = false;
   for (int i = 0; i < 150 && !asked; ++i) {
     ASSERT_TRUE(s.Run("wait 2"));
-    asked = !s.Dump()["dialog"].is_null();
+    asked = s.Dump().dialog.has_value();
   }
   ASSERT_TRUE(asked) << "the replay did not end in its dialog";
   ASSERT_TRUE(s.Run("wait 0.5"));  // its slide in
   auto dump = s.Dump();
-  EXPECT_EQ(dump["windows"], nlohmann::ordered_json::array({"DialogWindow"}));
-  EXPECT_EQ(dump["dialog"]["buttons"], nlohmann::ordered_json::array({"New Game", "Restart"}));
+  EXPECT_EQ(dump.windows, std::vector<std::string>{"DialogWindow"});
+  ASSERT_TRUE(dump.dialog.has_value());
+  EXPECT_EQ(dump.dialog->buttons, (std::vector<std::string>{"New Game", "Restart"}));
   // The table's buttons are out of reach under the dialog.
   EXPECT_FALSE(s.Run("tap-text 2x"));
   ASSERT_TRUE(s.Run("tap-text New Game")) << s.session->GetDriver().LastError();
   ASSERT_TRUE(s.Run("wait 4"));
   dump = s.Dump();
-  EXPECT_TRUE(dump["windows"].empty());
-  EXPECT_TRUE(dump["dialog"].is_null());
-  EXPECT_EQ(dump["hud"]["moves"], "Moves:0");
+  EXPECT_TRUE(dump.windows.empty());
+  EXPECT_FALSE(dump.dialog.has_value());
+  EXPECT_EQ(dump.String("hud/moves"), "Moves:0");
   // The main buttons are back and usable.
   std::map<std::string, bool> usable;
-  for (auto& b : dump["hud"]["buttons"]) usable[b["name"]] = b["usable"] && b["shown"];
+  for (std::size_t i = 0; i < dump.Size("hud/buttons"); ++i) {
+    const std::string button = "hud/buttons/" + std::to_string(i);
+    usable[dump.String(button + "/name")] = dump.Bool(button + "/usable") && dump.Bool(button + "/shown");
+  }
   EXPECT_TRUE(usable["New"]);
   EXPECT_TRUE(usable["Undo"]);
   EXPECT_FALSE(usable["SolutionPause"]);
   int tableCards = 0;
-  for (auto& [id, pile] : dump["engine"]["piles"].items())
-    if (id != "-101" && id != "-102" && id != "-103" && id != "-104") tableCards += int(pile.size());
+  for (const auto& [id, pile] : dump.engine)
+    if (id != -101 && id != -102 && id != -103 && id != -104) tableCards += int(pile.size());
   EXPECT_EQ(tableCards, 52);  // a fresh deal, nothing on the foundations
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/FrameworkStore.h"
+#include "tests/support/DriverDump.h"
 #include "services/ConsentDriverExtensions.h"
 #include "tests/support/TempFolder.h"
 
@@ -69,7 +69,7 @@ class GDPRManagerTest : public ::testing::Test {
     ASSERT_EQ(driver.Execute("tap-node " + node), Driver::Outcome::Continue) << err.str();
     loop.RunFrames(1);
   }
-  std::string Dialog() { return driver.Dump()["consent"]["dialog"].get<std::string>(); }
+  std::string Dialog() { return testsupport::ReadDump(driver).String("consent/dialog"); }
 
   platform::LogCapture log;
   // The store outlives the app, as the app's own store does (its world goes first).
@@ -272,17 +272,17 @@ TEST_F(GDPRManagerTest, ADamagedOrForeignStoreAsksAgain) {
 TEST_F(GDPRManagerTest, TheDumpShowsStatesRegionAndDialog) {
   Region(true);
   Try();
-  auto consent = driver.Dump()["consent"];
-  EXPECT_EQ(consent["manager"], true);
-  EXPECT_EQ(consent["applicable"], true);
-  EXPECT_EQ(consent["Publicidad"], "NotAsked");
-  EXPECT_EQ(consent["dialog"], "terms");
+  testsupport::DumpState consent = testsupport::ReadDump(driver);
+  EXPECT_EQ(consent.Bool("consent/manager"), true);
+  EXPECT_EQ(consent.Bool("consent/applicable"), true);
+  EXPECT_EQ(consent.String("consent/Publicidad"), "NotAsked");
+  EXPECT_EQ(consent.String("consent/dialog"), "terms");
   Tap("DeclineButton");
-  consent = driver.Dump()["consent"];
-  EXPECT_EQ(consent["Publicidad"], "No");
-  EXPECT_EQ(consent["Analiticas"], "No");
-  EXPECT_EQ(consent["termsOfService"], "No");
-  EXPECT_EQ(consent["dialog"], "none");
+  consent = testsupport::ReadDump(driver);
+  EXPECT_EQ(consent.String("consent/Publicidad"), "No");
+  EXPECT_EQ(consent.String("consent/Analiticas"), "No");
+  EXPECT_EQ(consent.String("consent/termsOfService"), "No");
+  EXPECT_EQ(consent.String("consent/dialog"), "none");
 }
 
 TEST_F(GDPRManagerTest, ASecondManagerRemovesItsObject) {
