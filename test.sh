@@ -30,7 +30,7 @@ if [ -n "$soak" ]; then
   exec "$root/scripts/soak.sh" "$soak"
 fi
 
-build() {  # build DIR extra-cmake-args...
+build() {  # build DIR extra-cmake-args... (CC and CXX from the environment)
   local dir="$1"; shift
   rm -rf "$dir"
   cmake -S "$root" -B "$dir" -DSOLITAIRE_WERROR=ON "$@" >/dev/null
@@ -44,10 +44,29 @@ if [ "$fast" -eq 1 ]; then
 fi
 
 # One build serves every test: the sanitizers find what an unchecked build would let pass, and -O1
-# keeps both the build and the runs inside CI's time on a 2-core machine.
-build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DSOLITAIRE_SANITIZE=ON
+# keeps both the build and the runs inside CI's time on a 2-core machine. Where Clang can build
+# libFuzzer targets, that build is a Clang one and holds the fuzz targets too (production code with
+# coverage counters), so the fuzz step needs no build of its own; elsewhere it is a g++ build and the
+# fuzz step is skipped.
+started=$(date +%s)
+fuzz_probe="$(mktemp -d)"
+printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n' > "$fuzz_probe/p.cpp"
+if command -v clang >/dev/null && command -v clang++ >/dev/null &&
+   clang++ -fsanitize=fuzzer,address,undefined "$fuzz_probe/p.cpp" -o "$fuzz_probe/p" 2>/dev/null; then
+  CC=clang CXX=clang++ build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" \
+    "-DCMAKE_C_FLAGS_DEBUG=-O1 -gline-tables-only" -DSOLITAIRE_SANITIZE=ON -DSOLITAIRE_FUZZ=ON
+  fuzz_tree="$root/build/asan"
+else
+  build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DSOLITAIRE_SANITIZE=ON
+  fuzz_tree=""
+fi
+rm -rf "$fuzz_probe"
+built=$(date +%s)
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" ctest --test-dir "$root/build/asan" --output-on-failure -j"$jobs"
+tested=$(date +%s)
 
-# Every fuzz target for a short, bounded time under the sanitizers (a Clang build of its own).
-"$root/scripts/fuzz.sh"
+# Every fuzz target for a short, bounded time under the sanitizers, from the build above.
+FUZZ_TREE="$fuzz_tree" "$root/scripts/fuzz.sh"
+finished=$(date +%s)
+echo "test.sh: configure+build $((built - started)) s, ctest $((tested - built)) s, fuzz $((finished - tested)) s"

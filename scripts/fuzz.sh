@@ -6,6 +6,9 @@
 # instrumented for coverage), builds only the fuzz targets, and runs each on a scratch copy of its
 # seed corpus (tests/fuzz/corpus/<target>/), as many targets at a time as there are jobs
 # (JOBS, default: the number of cores). New inputs stay in the scratch copy, never in the repository.
+# With FUZZ_TREE=DIR (./test.sh sets it) the targets already built in DIR are run and nothing is built:
+# a Clang tree configured with -DSOLITAIRE_SANITIZE=ON -DSOLITAIRE_FUZZ=ON; FUZZ_TREE empty or unset,
+# the build of its own in build/fuzz.
 # A crash, a hang, a leak or a broken invariant fails the run (exit 1) and prints the saved input and
 # the command that reproduces it; to keep it as a regression test, copy the input into the target's
 # corpus folder once the fault is fixed. Without a Clang that can build fuzzers: one message, exit 0.
@@ -31,6 +34,12 @@ if [ -z "$clangxx" ] || [ -z "$clangc" ] ||
 fi
 
 started=$(date +%s)
+if [ -n "${FUZZ_TREE:-}" ]; then
+  build="$FUZZ_TREE"
+  for name in "${targets[@]}"; do
+    [ -x "$build/tests/fuzz/fuzz_$name" ] || { echo "fuzz.sh: $build has no fuzz_$name" >&2; exit 1; }
+  done
+else
 # A build folder made by another compiler cannot be reconfigured for Clang: start it again.
 if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=.*clang" "$build/CMakeCache.txt"; then
   rm -rf "$build"
@@ -53,6 +62,7 @@ if ! cmake --build "$build" -j"$jobs" --target fuzz_targets >"$build/build.log" 
   grep -E "error|Error" -A5 "$build/build.log" | head -60 >&2
   echo "fuzz.sh: building the fuzz targets failed (log: $build/build.log)" >&2
   exit 1
+fi
 fi
 built=$(date +%s)
 

@@ -83,7 +83,8 @@ TEST_F(ConsentDialogTest, TermsDialogRecordsTheAnswerOfEachWayOut) {
     SCOPED_TRACE(c.node);
     consent->SetTermsOfService(ConsentState::NotAsked);
     closed = 0;
-    ASSERT_EQ(ConsentDialog::FindOpen(app), OpenTerms());
+    ConsentDialog* terms = OpenTerms();
+    ASSERT_EQ(ConsentDialog::FindOpen(app), terms);
     EXPECT_EQ(ConsentDialog::FindOpen(app)->GetKind(), ConsentDialog::Kind::TermsOfService);
     Tap(c.node);
     EXPECT_EQ(consent->TermsOfService(), c.terms);

@@ -119,6 +119,7 @@ TEST(TreeWalk, DeactivatingAParentFromAChildsOnDisableIsSafe) {
   f.a->SetActive(false);
   EXPECT_EQ(Take(f.journal), "A.OnDisable A1.OnDisable A1.OnEnable");
   EXPECT_TRUE(child->ActiveInHierarchy());
+  rchild->onDisable = nullptr;  // the fixture's teardown disables it again, after `child` is gone
 }
 
 }  // namespace
