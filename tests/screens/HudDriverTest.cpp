@@ -9,7 +9,7 @@
 
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
-#include "screens/HudDriverExtensions.h"
+#include "app/HudDriverExtensions.h"
 #include "tests/hud/HudFixture.h"
 
 namespace solitaire {
