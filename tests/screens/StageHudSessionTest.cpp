@@ -11,7 +11,7 @@
 #include "app/HeadlessSession.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
-#include "screens/HudDriverExtensions.h"
+#include "app/HudDriverExtensions.h"
 #include "tests/support/DriverDump.h"
 
 namespace solitaire {
