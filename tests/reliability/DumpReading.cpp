@@ -1,29 +1,32 @@
 #include "tests/reliability/DumpReading.h"
 
 namespace reliability {
+namespace {
 
-const Json& Section(const Json& state, const char* name) {
-  static const Json none;
-  if (!state.is_object()) return none;
-  auto it = state.find(name);
-  return it == state.end() ? none : *it;
+using testsupport::Field;
+
+// The number of entries of the list at `path`, 0 when there is none.
+std::size_t ListSize(const State& state, const std::string& path) {
+  const Field& field = state.At(path);
+  return field.kind == Field::Kind::Array ? field.size : 0;
 }
 
-int CounterOf(const Json& state, const char* name) { return IntOf(Section(state, "counters"), name, 0); }
+}  // namespace
 
-bool Settled(const Json& state) {
-  const Json& view = Section(state, "view");
-  return view.is_object() && !BoolOf(view, "busy", true) && !BoolOf(view, "animating", true) &&
-         !EnginePiles(state).is_null() && BoolOf(state, "loadSuccess", false);
+int CounterOf(const State& state, const char* name) {
+  if (!state.hasCounters) return 0;
+  const std::string_view n = name;
+  int value = n == "moves" ? state.counters.moves : n == "time" ? state.counters.time : state.counters.score;
+  return value < 0 ? 0 : value;
 }
 
-bool FreshDeal(const Json& state) {
-  const Json& piles = ViewPiles(state);
-  if (!piles.is_object()) return false;
-  auto size = [&piles](int holder) {
-    auto it = piles.find(std::to_string(holder));
-    return it == piles.end() || !it->is_array() ? std::size_t{0} : it->size();
-  };
+bool Settled(const State& state) {
+  return state.hasView && !state.viewBusy && !state.viewAnimating && state.hasEngine && state.loadSuccess;
+}
+
+bool FreshDeal(const State& state) {
+  if (!state.hasView) return false;
+  auto size = [&state](int holder) { return state.ViewPile(holder).size(); };
   if (size(-100) != 24 || size(-300) != 0) return false;
   for (int holder : kFoundations)
     if (size(holder) != 0) return false;
@@ -32,43 +35,43 @@ bool FreshDeal(const Json& state) {
   return true;
 }
 
-bool SolutionRunning(const Json& state) {
-  const Json& buttons = Section(Section(state, "hud"), "buttons");
-  if (!buttons.is_array()) return false;
-  for (const auto& b : buttons) {
-    std::string name = StringOf(b, "name", "");
-    if (BoolOf(b, "shown", false) && name.rfind("Solution", 0) == 0 && name != "Solution") return true;
+bool SolutionRunning(const State& state) {
+  for (std::size_t i = 0; i < ListSize(state, "hud/buttons"); ++i) {
+    const std::string b = "hud/buttons/" + std::to_string(i);
+    std::string name = StringOf(state, b + "/name", "");
+    if (BoolOf(state, b + "/shown", false) && name.rfind("Solution", 0) == 0 && name != "Solution") return true;
   }
   return false;
 }
 
-bool WindowOpen(const Json& state) {
-  const Json& windows = Section(state, "windows");
-  const Json& menu = Section(Section(state, "hud"), "menu");
-  return (windows.is_array() && !windows.empty()) || Section(state, "dialog").is_object() ||
-         Section(state, "result").is_object() || (menu.is_array() && !menu.empty());
+bool WindowOpen(const State& state) {
+  return !state.windows.empty() || state.dialog.has_value() || state.At("result").kind == Field::Kind::Object ||
+         ListSize(state, "hud/menu") > 0;
 }
 
-std::vector<std::string> Labels(const Json& list, bool usableOnly) {
+std::vector<std::string> Labels(const State& state, const std::string& path, bool usableOnly) {
   std::vector<std::string> labels;
-  if (!list.is_array()) return labels;
-  for (const auto& entry : list) {
-    if (entry.is_string()) labels.push_back(entry.get<std::string>());
-    else if (entry.is_object() && (!usableOnly || BoolOf(entry, "usable", false))) labels.push_back(StringOf(entry, "label", ""));
+  for (std::size_t i = 0; i < ListSize(state, path); ++i) {
+    const std::string entry = path + "/" + std::to_string(i);
+    const Field& field = state.At(entry);
+    if (field.kind == Field::Kind::String) labels.push_back(field.text);
+    else if (field.kind == Field::Kind::Object && (!usableOnly || BoolOf(state, entry + "/usable", false)))
+      labels.push_back(StringOf(state, entry + "/label", ""));
   }
   return labels;
 }
 
-std::vector<std::string> UsableHudButtons(const Json& state) {
+std::vector<std::string> UsableHudButtons(const State& state) {
   std::vector<std::string> labels;
-  const Json& buttons = Section(Section(state, "hud"), "buttons");
-  if (!buttons.is_array()) return labels;
-  for (const auto& b : buttons)
-    if (BoolOf(b, "shown", false) && BoolOf(b, "usable", false)) labels.push_back(StringOf(b, "label", ""));
+  for (std::size_t i = 0; i < ListSize(state, "hud/buttons"); ++i) {
+    const std::string b = "hud/buttons/" + std::to_string(i);
+    if (BoolOf(state, b + "/shown", false) && BoolOf(state, b + "/usable", false))
+      labels.push_back(StringOf(state, b + "/label", ""));
+  }
   return labels;
 }
 
-bool HistoryCut(const Json& before, const Json& after) {
+bool HistoryCut(const State& before, const State& after) {
   int moves = CounterOf(after, "moves");
   return IntOf(before, "undoDepth", 0) > 0 && IntOf(after, "undoDepth", -1) == 0 && moves > 0 &&
          moves == CounterOf(before, "moves");

@@ -9,24 +9,22 @@
 
 namespace reliability {
 
-// A section of the dump, null when it is missing.
-const Json& Section(const Json& state, const char* name);
 // A counter ("moves", "time", "score"), 0 outside the table.
-int CounterOf(const Json& state, const char* name);
+int CounterOf(const State& state, const char* name);
 // The table is ready and at rest: dealt, laid out, no card moving, input taken (loadSuccess).
-bool Settled(const Json& state);
+bool Settled(const State& state);
 // The table as dealt: 24 cards in the stock, none on the waste and the foundations, i+1 in pile i.
-bool FreshDeal(const Json& state);
+bool FreshDeal(const State& state);
 // The solution's replay is on (its buttons are shown).
-bool SolutionRunning(const Json& state);
+bool SolutionRunning(const State& state);
 // Something covers the table: a window, the dialog, the result window or the new-game menu.
-bool WindowOpen(const Json& state);
-// The labels of a list of strings, or of objects with "label" (and "usable" when usableOnly).
-std::vector<std::string> Labels(const Json& list, bool usableOnly);
+bool WindowOpen(const State& state);
+// The labels of the list at `path`: strings, or objects with "label" (and "usable" when usableOnly).
+std::vector<std::string> Labels(const State& state, const std::string& path, bool usableOnly);
 // The labels of the HUD's buttons shown and usable now.
-std::vector<std::string> UsableHudButtons(const Json& state);
+std::vector<std::string> UsableHudButtons(const State& state);
 // The undo stack emptied while the game goes on: the moves kept (an undo would count one more),
 // not a new deal or restart (they set the moves to 0).
-bool HistoryCut(const Json& before, const Json& after);
+bool HistoryCut(const State& before, const State& after);
 
 }  // namespace reliability

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "tests/reliability/ChildProcess.h"
@@ -15,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Placed(const Json& state) { return IntOf(state, "undoDepth", 0) > 0 || CounterOf(state, "moves") > 0; }
+bool Placed(const State& state) { return IntOf(state, "undoDepth", 0) > 0 || CounterOf(state, "moves") > 0; }
 
 // The binary with its line history, so a twin run can repeat it exactly.
 class Run {
@@ -27,7 +28,7 @@ class Run {
     lines_.push_back(line);
   }
   // The state now; false (with `failure` set) when the app does not answer.
-  bool Dump(Json& into) {
+  bool Dump(State& into) {
     process_.WriteLine("dump -");
     std::string line = process_.ReadLine(60000);
     if (line == "<timeout>" || line == "<eof>") {
@@ -35,17 +36,17 @@ class Run {
       failure = "the app gave no dump (" + line + ", exit " + std::to_string(code) + "): " + Tail(process_.Errors());
       return false;
     }
-    try {
-      into = Json::parse(line);
-      return true;
-    } catch (const std::exception&) {
+    std::optional<State> state = testsupport::TryParseDump(line);
+    if (!state) {
       failure = "an unreadable dump: " + line.substr(0, 200);
       return false;
     }
+    into = std::move(*state);
+    return true;
   }
   // Runs the app until its table is dealt and takes input (at most 10 s of game time, at least
   // 2.5 s: the deal and the readiness wait); false when it does not answer.
-  bool WaitForTable(Json& into) {
+  bool WaitForTable(State& into) {
     Send("wait 2.5");
     for (int i = 0; i < 15; ++i) {
       if (!Dump(into)) return false;
@@ -74,18 +75,19 @@ std::string ErrorsLogged(const std::string& errors) {
 }
 
 // The playable lines of the deal's stored solution: moves as drags, draws and recycles as stock taps.
-std::vector<std::pair<int, std::string>> SolutionLines(const Json& dealt) {
+std::vector<std::pair<int, std::string>> SolutionLines(const State& dealt) {
   std::vector<std::pair<int, std::string>> lines;
-  const Json& settings = Section(dealt, "settings");
-  for (auto& step : testsupport::SolutionInput(settings.is_object() ? StringOf(settings, "data2", "") : ""))
+  for (auto& step : testsupport::SolutionInput(StringOf(dealt, "settings/data2", "")))
     lines.emplace_back(step.action, std::move(step.line));
   return lines;
 }
 
-std::string Brief(const Json& s) {
-  return Section(s, "counters").dump() + " undo " + std::to_string(IntOf(s, "undoDepth", -1)) +
-         (Section(s, "view").is_object() ? std::string(" animating ") + (BoolOf(Section(s, "view"), "animating", false) ? "yes" : "no") : "");
+std::string Brief(const State& s) {
+  return CountersText(s) + " undo " + std::to_string(IntOf(s, "undoDepth", -1)) +
+         (s.hasView ? std::string(" animating ") + (s.viewAnimating ? "yes" : "no") : "");
 }
+
+std::string PilesText(const State& s) { return s.hasEngine ? testsupport::Describe(s.engine) : "none"; }
 
 }  // namespace
 
@@ -118,7 +120,8 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
     return outcome;
   };
 
-  Json dealt, settled, killed;
+  State dealt, settled, killed;
+  bool dealtRead = false;
   bool freshExpected = false;
   std::vector<std::string> history;
   {
@@ -129,6 +132,7 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
       freshExpected = true;
     } else {
       if (!game.WaitForTable(dealt)) return fail("before the kill: " + game.failure);
+      dealtRead = true;
       if (!Settled(dealt)) return fail("the table is not dealt and ready 10 s after the start");
       settled = dealt;
       auto lines = SolutionLines(dealt);
@@ -156,11 +160,11 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
         game.Send("wait 0.3");
       }
       if (moment == KillMoment::DuringWinWindow) {
-        for (int i = 0; i < 12 && !BoolOf(settled, "isGameWin", false); ++i) {
+        for (int i = 0; i < 12 && !settled.isGameWin; ++i) {
           game.Send("wait 0.3");
           if (!game.Dump(settled)) return fail("before the kill: " + game.failure);
         }
-        if (!BoolOf(settled, "isGameWin", false)) return fail("the stored solution did not win the game");
+        if (!settled.isGameWin) return fail("the stored solution did not win the game");
         game.Send("frames " + std::to_string(1 + pick(180)));
         freshExpected = true;
       } else if (moment == KillMoment::AfterLanding) {
@@ -168,7 +172,7 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
         for (int i = 0; i < 90; ++i) {
           game.Send("frames 1");
           if (!game.Dump(killed)) return fail("before the kill: " + game.failure);
-          if (!BoolOf(Section(killed, "view"), "animating", true)) break;
+          if (killed.hasView && !killed.viewAnimating) break;
         }
       } else if (n < lines.size()) {
         game.Send(pick(5) == 0 ? "tap-card " + std::to_string(1 + pick(52)) : lines[n].second);
@@ -184,16 +188,15 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
     history = game.Lines();
   }
   outcome.placementsBefore = IntOf(killed, "undoDepth", 0);
-  const Json& view = Section(killed, "view");
-  outcome.killedAt = view.is_object() ? std::string(BoolOf(view, "busy", false) ? "laying out" : BoolOf(view, "animating", false) ? "cards moving" : "at rest") +
-                                            (BoolOf(killed, "isGameWin", false) ? ", won" : "")
-                                      : "before the table";
+  outcome.killedAt = killed.hasView ? std::string(killed.viewBusy ? "laying out" : killed.viewAnimating ? "cards moving" : "at rest") +
+                                          (killed.isGameWin ? ", won" : "")
+                                    : "before the table";
 
   // What the resume may show: the killed table when it was at rest, else the last placement at
   // rest before the kill line or the table the kill line led to once its cards landed (a twin run
   // of the same lines shows it); a fresh deal when nothing had been placed or the game was won.
-  std::vector<Json> expected;
-  if (BoolOf(killed, "isGameWin", false)) freshExpected = true;
+  std::vector<State> expected;
+  if (killed.isGameWin) freshExpected = true;
   if (!freshExpected) {
     if (Settled(killed)) {
       expected.push_back(killed);
@@ -203,15 +206,15 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
       fs::remove_all(twinDir);
       reliability::Run twin(binary_, twinDir, seed);
       for (const auto& line : history) twin.Send(line);
-      Json same, landed;
+      State same, landed;
       if (!twin.Dump(same)) return fail("the twin run: " + twin.failure);
-      if (EnginePiles(same) != EnginePiles(killed) || CounterOf(same, "moves") != CounterOf(killed, "moves")) {
+      if (!SamePiles(EnginePiles(same), EnginePiles(killed)) || CounterOf(same, "moves") != CounterOf(killed, "moves")) {
         if (const char* keep = std::getenv("RELIABILITY_KEEP_LINES")) {
           std::ofstream out(keep);
           for (const auto& line : history) out << line << "\n";
         }
         return fail("the same seed and lines did not give the same table (the run is not repeatable): killed " +
-                    Brief(killed) + " " + EnginePiles(killed).dump() + ", again " + Brief(same) + " " + EnginePiles(same).dump() +
+                    Brief(killed) + " " + PilesText(killed) + ", again " + Brief(same) + " " + PilesText(same) +
                     " after " + std::to_string(history.size()) + " lines, the last " + history.back());
       }
       twin.Send("wait 2");
@@ -225,14 +228,14 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
   }
 
   reliability::Run resumedRun(binary_, dir, seed + 1000);
-  Json resumed;
+  State resumed;
   if (!resumedRun.WaitForTable(resumed)) return fail("after the kill: " + resumedRun.failure);
   std::string problem = TableProblem(resumed);
   if (!Settled(resumed)) problem += "the table is not ready 10 s after the start; ";
   if (!problem.empty()) return fail("the resumed table: " + problem);
   std::string differences;
   bool matched = false;
-  for (const Json& e : expected) {
+  for (const State& e : expected) {
     std::string d = ResumeDifference(resumed, e);
     if (d.empty()) {
       matched = true;
@@ -248,9 +251,9 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
                 ": " + differences);
 
   // The undo history came back with it: undoing every step gives the interrupted game's own deal.
-  if (matched && outcome.resumedAGame && !dealt.is_null()) {
+  if (matched && outcome.resumedAGame && dealtRead) {
     int depth = IntOf(resumed, "undoDepth", 0);
-    Json state = resumed;
+    State state = resumed;
     for (int i = 0; i < depth + 5 && IntOf(state, "undoDepth", 0) > 0; ++i) {
       resumedRun.Send("tap-node Undo");
       resumedRun.Send("wait 0.4");
@@ -259,7 +262,7 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
       if (!p.empty()) return fail("undo after the resume: " + p);
     }
     if (IntOf(state, "undoDepth", -1) != 0) return fail("undo after the resume stopped at depth " + std::to_string(IntOf(state, "undoDepth", -1)));
-    if (EnginePiles(state) != EnginePiles(dealt)) return fail("undoing every resumed step does not give the deal");
+    if (!SamePiles(EnginePiles(state), EnginePiles(dealt))) return fail("undoing every resumed step does not give the deal");
   }
   resumedRun.Send("quit");
   int code = resumedRun.Process().Finish(10000);

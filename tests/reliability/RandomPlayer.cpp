@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/headless/Driver.h"
 #include "tests/reliability/DumpReading.h"
 #include "tests/reliability/HarnessOptions.h"
+#include "tests/support/DriverDump.h"
 #include "tests/support/SolutionInput.h"
 
 namespace reliability {
@@ -42,21 +44,24 @@ RandomPlayer::RandomPlayer(std::uint64_t seed, PlayOptions options)
 int RandomPlayer::Pick(int n) { return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
 bool RandomPlayer::Chance(double p) { return static_cast<double>(random_() % 1000000) < p * 1e6; }
 
-std::string RandomPlayer::NextLine(const Json& state, StepFacts& facts) {
+std::string RandomPlayer::NextLine(const State& state, StepFacts& facts) {
   std::vector<int> open, all, tops;
-  const Json& piles = ViewPiles(state);
-  if (piles.is_object())
-    for (const auto& [holder, cards] : piles.items()) {
+  const Piles* piles = ViewPiles(state);
+  if (piles)
+    for (int holder : testsupport::kDumpHolders) {  // the dump's order: a seed plays the same game
+      auto it = piles->find(holder);
+      if (it == piles->end()) continue;
+      const testsupport::Pile& cards = it->second;
       for (const auto& card : cards) {
-        all.push_back(card.at(0).get<int>());
-        if (card.at(1).get<bool>()) open.push_back(card.at(0).get<int>());
+        all.push_back(card.id);
+        if (card.faceUp) open.push_back(card.id);
       }
-      tops.push_back(cards.empty() ? std::stoi(holder) : cards.back().at(0).get<int>());
+      tops.push_back(cards.empty() ? holder : cards.back().id);
     }
   std::vector<std::string> hudButtons = UsableHudButtons(state);
-  std::vector<std::string> windowButtons = Labels(Section(Section(state, "dialog"), "buttons"), false);
-  for (const auto& l : Labels(Section(Section(state, "result"), "buttons"), false)) windowButtons.push_back(l);
-  for (const auto& l : Labels(Section(Section(state, "hud"), "menu"), true)) windowButtons.push_back(l);
+  std::vector<std::string> windowButtons = Labels(state, "dialog/buttons", false);
+  for (const auto& l : Labels(state, "result/buttons", false)) windowButtons.push_back(l);
+  for (const auto& l : Labels(state, "hud/menu", true)) windowButtons.push_back(l);
   bool covered = WindowOpen(state);
   auto any = [this](const std::vector<int>& ids) { return std::to_string(ids[static_cast<std::size_t>(Pick(static_cast<int>(ids.size())))]); };
   auto x = [this] { return std::to_string(Pick(kWidth + 200) - 100); };
@@ -120,15 +125,14 @@ std::string RandomPlayer::NextLine(const Json& state, StepFacts& facts) {
   });
   add(0.6, [&] {
     facts.mayReset = facts.undo = true;
-    return BoolOf(Section(state, "screen"), "portrait", true) ? "resize " + std::to_string(kHeight) + " " + std::to_string(kWidth)
+    return BoolOf(state, "screen/portrait", true) ? "resize " + std::to_string(kHeight) + " " + std::to_string(kWidth)
                                                              : "resize " + std::to_string(kWidth) + " " + std::to_string(kHeight);
   });
 
   // A game that follows the deal's stored solution plays its next step most of the time, among
   // input that leaves the table as it is (hints, waits, refused drags), so it reaches the win.
   if (followSolution_ && !covered && Chance(0.7)) {
-    const Json& settings = Section(state, "settings");
-    std::string solution = settings.is_object() ? StringOf(settings, "data2", "") : "";
+    std::string solution = StringOf(state, "settings/data2", "");
     if (solution != solutionText_) {
       solutionText_ = solution;
       solutionLines_.clear();
@@ -154,9 +158,9 @@ std::string RandomPlayer::NextLine(const Json& state, StepFacts& facts) {
       if (label == "Auto") add(6, [] { return std::string("tap-node AutoComplete"); });
     // Face-down tableau cards only: a press on the stock is a draw.
     for (int holder : kTableau)
-      if (piles.is_object() && piles.contains(std::to_string(holder)))
-        for (const auto& card : piles.at(std::to_string(holder)))
-          if (!card.at(1).get<bool>()) closed.push_back(card.at(0).get<int>());
+      if (piles && piles->count(holder))
+        for (const auto& card : piles->at(holder))
+          if (!card.faceUp) closed.push_back(card.id);
     if (!closed.empty()) add(2, [&] { return "drag-card " + any(closed) + " " + any(tops); });
   }
 
@@ -189,36 +193,37 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
     std::unique_ptr<solitaire::HeadlessSession> session =
         std::make_unique<solitaire::HeadlessSession>(SessionOptionsFor(dataDir, seed_), out, err);
     std::size_t logSeen = 0;
-    Json deal;              // the engine's piles of the current deal, as dealt
+    std::optional<Piles> deal;  // the engine's piles of the current deal, as dealt
     bool dealKnown = false; // the undo stack leads back to `deal`
     bool quit = false;      // the app has left (the back key with nothing open)
 
-    auto dump = [&](int step, const std::string& line, Json& into) -> bool {
+    auto dump = [&](int step, const std::string& line, State& into) -> bool {
       try {
-        into = session->GetDriver().Dump();
+        into = testsupport::ReadDump(session->GetDriver());
         return true;
       } catch (const std::exception& e) {
         result.violations.push_back({seed_, step, line, std::string("the dump failed: ") + e.what()});
         return false;
       }
     };
-    auto check = [&](int step, const std::string& line, const Json& before, const Json& after, const StepFacts& facts) {
+    // `before` null: the first state of a run.
+    auto check = [&](int step, const std::string& line, const State* before, const State& after, const StepFacts& facts) {
       std::string problem = TableProblem(after);
-      if (!before.is_null()) problem += CountersProblem(before, after, facts);
+      if (before) problem += CountersProblem(*before, after, facts);
       auto lines = capture.Lines();
       problem += Join(lines, logSeen);
       logSeen = lines.size();
       if (!problem.empty()) result.violations.push_back({seed_, step, line, problem});
       return problem.empty();
     };
-    auto track = [&](const Json& s) {
+    auto track = [&](const State& s) {
       // A new deal or restart being laid out: the deal is known again once it is seen at rest.
       if (SolutionRunning(s) || (CounterOf(s, "moves") == 0 && IntOf(s, "undoDepth", -1) == 0)) dealKnown = false;
       if (Settled(s) && CounterOf(s, "moves") == 0 && IntOf(s, "undoDepth", -1) == 0 && FreshDeal(s)) {
-        deal = EnginePiles(s);
+        deal = s.hasEngine ? std::optional<Piles>(s.engine) : std::nullopt;
         dealKnown = true;
       }
-      if (BoolOf(s, "isGameWin", false)) result.won = true;
+      if (s.isGameWin) result.won = true;
     };
     auto run = [&](const std::string& line) {
       if (line.empty() || quit) return;
@@ -231,7 +236,7 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
     };
     // The app left: it is started again on the same data folder, as the player would, and must
     // show the game it left (or, before anything was placed, a fresh deal).
-    auto restart = [&](int step, const std::string& line, const Json& left, Json& resumed) -> bool {
+    auto restart = [&](int step, const std::string& line, const State& left, State& resumed) -> bool {
       session.reset();
       quit = false;
       session = std::make_unique<solitaire::HeadlessSession>(SessionOptionsFor(dataDir, seed_ + 1), out, err);
@@ -242,11 +247,11 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
         if (Settled(resumed)) break;
         run("wait 0.5");
       }
-      if (!check(step, line + " (started again)", Json(), resumed, {})) return false;
+      if (!check(step, line + " (started again)", nullptr, resumed, {})) return false;
       bool placed = IntOf(left, "undoDepth", 0) > 0 || CounterOf(left, "moves") > 0;
       std::string problem;
       if (!Settled(resumed)) problem = "the table is not ready 10 s after the start; ";
-      else if (Settled(left) && placed && !SolutionRunning(left) && !BoolOf(left, "isGameWin", false)) {
+      else if (Settled(left) && placed && !SolutionRunning(left) && !left.isGameWin) {
         std::string d = ResumeDifference(resumed, left);
         if (!d.empty()) problem += "the resumed game differs from the game left in: " + d;
       } else if (!placed && !SolutionRunning(left) &&
@@ -256,20 +261,18 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
         problem += "a game left before any placement is not resumed as a fresh deal; ";
       }
       if (!problem.empty()) {
-        auto brief = [](const Json& j) {
-          return Section(j, "counters").dump() + " undo " + std::to_string(IntOf(j, "undoDepth", -1));
-        };
+        auto brief = [](const State& j) { return CountersText(j) + " undo " + std::to_string(IntOf(j, "undoDepth", -1)); };
         problem += "left " + brief(left) + ", resumed " + brief(resumed);
         result.violations.push_back({seed_, step, line + " (started again)", problem});
       }
-      if (!(Settled(left) && placed && EnginePiles(resumed) == EnginePiles(left))) dealKnown = false;
+      if (!(Settled(left) && placed && SamePiles(EnginePiles(resumed), EnginePiles(left)))) dealKnown = false;
       track(resumed);
       ++result.restarts;
       return problem.empty();
     };
 
-    Json state;
-    if (!dump(-1, "", state) || !check(-1, "", Json(), state, {})) return result;
+    State state;
+    if (!dump(-1, "", state) || !check(-1, "", nullptr, state, {})) return result;
     track(state);
     // A game that follows the solution needs about two steps per solution step to reach the win.
     const int steps = followSolution_ && options_.stopAfterStep < 0 ? options_.steps * 2 : options_.steps;
@@ -281,21 +284,21 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
       run(line);
       run(timing);
       std::string both = timing.empty() ? line : line + " / " + timing;
-      Json next;
-      if (!dump(step, both, next) || !check(step, both, state, next, facts)) break;
+      State next;
+      if (!dump(step, both, next) || !check(step, both, &state, next, facts)) break;
       track(next);
       // The way to the menu empties the undo history while the game goes on (the rules' own
       // choice): undoing everything can no longer reach the deal, and a resume must not bring the
       // history back (the resume check above compares the undo depth exactly).
       if (HistoryCut(state, next)) dealKnown = false;
       if (quit) {
-        Json resumed;
+        State resumed;
         if (!restart(step, both, next, resumed)) break;
         next = std::move(resumed);
       }
       state = std::move(next);
       if (options_.trace)
-        *options_.trace << "#   undo depth " << IntOf(state, "undoDepth", -1) << ", counters " << Section(state, "counters").dump()
+        *options_.trace << "#   undo depth " << IntOf(state, "undoDepth", -1) << ", counters " << CountersText(state)
                         << (Settled(state) ? "" : ", not at rest") << "\n";
       result.steps = step + 1;
       if (step == options_.stopAfterStep) {
@@ -315,35 +318,35 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
     for (int attempt = 0; attempt < 6 && (WindowOpen(state) || SolutionRunning(state)); ++attempt) {
       run(SolutionRunning(state) && !WindowOpen(state) ? "tap-node SolutionExit" : "key back");
       run("wait 1");
-      Json next;
-      if (!dump(undoStep, "closing the windows", next) || !check(undoStep, "closing the windows", state, next, {true, true}))
+      State next;
+      if (!dump(undoStep, "closing the windows", next) || !check(undoStep, "closing the windows", &state, next, {true, true}))
         return result;
       track(next);
       if (quit) {
-        Json resumed;
+        State resumed;
         if (!restart(undoStep, "closing the windows", next, resumed)) return result;
         next = std::move(resumed);
       }
       state = std::move(next);
     }
     if (options_.undoAtEnd && dealKnown && !WindowOpen(state) && !SolutionRunning(state) &&
-        !BoolOf(state, "isGameWin", false) && Settled(state)) {
+        !state.isGameWin && Settled(state)) {
       int depth = IntOf(state, "undoDepth", 0);
       for (int i = 0; i < depth + 10 && IntOf(state, "undoDepth", 0) > 0; ++i) {
         std::string line = i % 2 ? "shortcut undo" : "tap-node Undo";
         run(line);
         run("wait 0.4");
-        Json next;
-        if (!dump(undoStep, line, next) || !check(undoStep, line + " (undo of everything)", state, next, {true, false}))
+        State next;
+        if (!dump(undoStep, line, next) || !check(undoStep, line + " (undo of everything)", &state, next, {true, false}))
           return result;
         state = std::move(next);
       }
       if (IntOf(state, "undoDepth", -1) == 0 && Settled(state)) {
         result.undoChecked = true;
-        if (EnginePiles(state) != deal)
+        if (!SamePiles(EnginePiles(state), deal ? &*deal : nullptr))
           result.violations.push_back({seed_, undoStep, "undo of everything",
-                                       "the table after undoing every step " + EnginePiles(state).dump() +
-                                           " is not the deal " + deal.dump()});
+                                       "the table after undoing every step " + testsupport::Describe(state.engine) +
+                                           " is not the deal " + (deal ? testsupport::Describe(*deal) : "(none)")});
       } else {
         result.violations.push_back({seed_, undoStep, "undo of everything",
                                      "undo stopped at depth " + std::to_string(IntOf(state, "undoDepth", -1))});

@@ -40,7 +40,7 @@ struct GameResult {
   int restarts = 0;                     // 0  times the app left (back key) and was started again
   std::vector<Violation> violations;    // {}  at most one: a game stops at its first violation
   std::vector<Violation> knownFaults;   // {}  known faults met (not violations unless strict)
-  Json lastState;                       // null  the dump after the last step
+  State lastState;                      // {}  the dump after the last step
 };
 
 class RandomPlayer {
@@ -51,7 +51,7 @@ class RandomPlayer {
   GameResult Play(const std::filesystem::path& dataDir);
 
  private:
-  std::string NextLine(const Json& state, StepFacts& facts);
+  std::string NextLine(const State& state, StepFacts& facts);
   std::string TimingLine();
   int Pick(int n);
   bool Chance(double p);

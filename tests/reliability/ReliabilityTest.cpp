@@ -15,24 +15,30 @@ namespace reliability {
 namespace {
 
 // Piles from short text: "-105=4d 5u;-300=3u" (card id, d face down / u face up), bottom to top.
-Json Piles(const std::string& text) {
-  Json piles = Json::object();
-  for (int holder : {-100, -300, -101, -102, -103, -104, -105, -106, -107, -108, -109, -110, -111})
-    piles[std::to_string(holder)] = Json::array();
+Piles PilesFrom(const std::string& text) {
+  Piles piles;
+  for (int holder : testsupport::kDumpHolders) piles[holder];
   std::stringstream entries(text);
   std::string entry;
   while (std::getline(entries, entry, ';')) {
     auto eq = entry.find('=');
     std::stringstream cards(entry.substr(eq + 1));
     std::string card;
-    while (cards >> card) piles[entry.substr(0, eq)].push_back({std::stoi(card), card.back() == 'u'});
+    while (cards >> card) piles[std::stoi(entry.substr(0, eq))].push_back({std::stoi(card), card.back() == 'u'});
   }
   return piles;
 }
 
+void SetStandardScoring(State& state, bool standard) {
+  testsupport::Field field;
+  field.kind = testsupport::Field::Kind::Bool;
+  field.flag = standard;
+  state.fields["settings/isStandardSet"] = field;
+}
+
 // A dealt table as the dump shows it: pile i holds i+1 cards, the top one face up; the other 24 in
 // the stock. The engine's Deck pile is the stock read from its top.
-Json Dealt() {
+State Dealt() {
   std::string view, deck;
   int id = 1;
   for (int pile = 0; pile < 7; ++pile) {
@@ -43,74 +49,77 @@ Json Dealt() {
   std::string stock = "-100=";
   for (int card = id; card <= 52; ++card) stock += std::to_string(card) + "d ";
   for (int card = 52; card >= id; --card) deck += std::to_string(card) + "d ";
-  Json state;
-  state["view"] = {{"piles", Piles(view + stock)}, {"busy", false}, {"animating", false}};
-  state["engine"] = {{"piles", Piles(view + "-100=" + deck)}};
-  state["counters"] = {{"moves", 4}, {"time", 30}, {"score", 20}};
-  state["undoDepth"] = 3;
-  state["settings"] = {{"isStandardSet", true}};
+  State state;
+  state.hasView = true;
+  state.view = PilesFrom(view + stock);
+  state.hasEngine = true;
+  state.engine = PilesFrom(view + "-100=" + deck);
+  state.hasCounters = true;
+  state.counters = {4, 30, 20};
+  state.undoDepth = 3;
+  SetStandardScoring(state, true);
   return state;
 }
 
 struct TableCase {
   const char* name;
-  std::function<void(Json&)> change;
+  std::function<void(State&)> change;
   const char* expected;  // a piece of the problem reported; "" when the table is sound
 };
 
 TEST(TableInvariants, CatchTheFaultsOfATableAndPassASoundOne) {
-  auto view = [](Json& s) -> Json& { return s["view"]["piles"]; };
-  auto engine = [](Json& s) -> Json& { return s["engine"]["piles"]; };
+  auto view = [](State& s) -> Piles& { return s.view; };
+  auto engine = [](State& s) -> Piles& { return s.engine; };
   const TableCase cases[] = {
-      {"a dealt table", [](Json&) {}, ""},
+      {"a dealt table", [](State&) {}, ""},
       {"a card drawn to the waste, the Deck pile unchanged in the engine",
-       [&](Json& s) {
-         Json top = view(s)["-100"].back();
-         view(s)["-100"].erase(view(s)["-100"].size() - 1);
-         top[1] = true;
-         view(s)["-300"].push_back(top);
+       [&](State& s) {
+         testsupport::Card top = view(s)[-100].back();
+         view(s)[-100].pop_back();
+         top.faceUp = true;
+         view(s)[-300].push_back(top);
          // The engine's Deck pile in drawing order: the stock from its top, then the waste.
-         Json drawn = engine(s)["-100"][0];
-         drawn[1] = true;
-         engine(s)["-100"].erase(0);
-         engine(s)["-100"].push_back(drawn);
+         testsupport::Card drawn = engine(s)[-100][0];
+         drawn.faceUp = true;
+         engine(s)[-100].erase(engine(s)[-100].begin());
+         engine(s)[-100].push_back(drawn);
        },
        ""},
       {"the stock compared in the wrong direction",
-       [&](Json& s) { engine(s)["-100"] = view(s)["-100"]; }, "stock+waste"},
-      {"a face state differs between view and engine", [&](Json& s) { engine(s)["-111"].back()[1] = false; }, "-111 view"},
+       [&](State& s) { engine(s)[-100] = view(s)[-100]; }, "stock+waste"},
+      {"a face state differs between view and engine", [&](State& s) { engine(s)[-111].back().faceUp = false; }, "-111 view"},
       {"a card on the screen twice and one missing",
-       [&](Json& s) {
-         view(s)["-105"][0][0] = 2;
-         engine(s)["-105"][0][0] = 2;
+       [&](State& s) {
+         view(s)[-105][0].id = 2;
+         engine(s)[-105][0].id = 2;
        },
        "holds card 1 0 times"},
       {"a face-down card on a face-up one",
-       [&](Json& s) {
-         for (Json* piles : {&view(s), &engine(s)}) {
-           (*piles)["-106"][0][1] = true;
-           (*piles)["-106"][1][1] = false;
+       [&](State& s) {
+         for (Piles* piles : {&view(s), &engine(s)}) {
+           (*piles)[-106][0].faceUp = true;
+           (*piles)[-106][1].faceUp = false;
          }
        },
        "face-down card 3 on a face-up one"},
       {"a face-down card on a foundation",
-       [&](Json& s) {
-         for (Json* piles : {&view(s), &engine(s)}) {
-           (*piles)["-101"].push_back((*piles)["-106"][0]);
-           (*piles)["-106"].erase(0);
+       [&](State& s) {
+         for (Piles* piles : {&view(s), &engine(s)}) {
+           (*piles)[-101].push_back((*piles)[-106][0]);
+           (*piles)[-106].erase((*piles)[-106].begin());
          }
        },
        "foundation -101 has face-down card 2"},
       {"while a deal is laid out the piles are not yet compared",
-       [&](Json& s) {
-         s["view"]["busy"] = true;
-         engine(s)["-111"] = Json::array();
+       [&](State& s) {
+         s.viewBusy = true;
+         engine(s)[-111].clear();
        },
        "the engine holds 45 cards"},
   };
   for (const TableCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Json state = Dealt();
+    State state = Dealt();
     c.change(state);
     std::string problem = TableProblem(state);
     if (std::string(c.expected).empty()) {
@@ -145,11 +154,11 @@ TEST(TableInvariants, TheCountersGoBackOnlyByTheRules) {
   };
   for (const CounterCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Json before = Dealt();
-    Json after = Dealt();
-    after["counters"] = {{"moves", c.moves}, {"time", c.time}, {"score", c.score}};
-    after["undoDepth"] = c.undoDepth;
-    after["settings"]["isStandardSet"] = c.standard;
+    State before = Dealt();
+    State after = Dealt();
+    after.counters = {c.moves, c.time, c.score};
+    after.undoDepth = c.undoDepth;
+    SetStandardScoring(after, c.standard);
     std::string problem = CountersProblem(before, after, c.facts);
     if (std::string(c.expected).empty()) {
       EXPECT_EQ(problem, "");
@@ -160,18 +169,18 @@ TEST(TableInvariants, TheCountersGoBackOnlyByTheRules) {
 }
 
 TEST(TableInvariants, AResumeMayLackOnlyTheTimePenaltiesSinceTheLastPlacement) {
-  Json left = Dealt();
-  Json resumed = Dealt();
+  State left = Dealt();
+  State resumed = Dealt();
   EXPECT_EQ(ResumeDifference(resumed, left), "");
-  resumed["counters"] = {{"moves", 4}, {"time", 21}, {"score", 22}};
+  resumed.counters = {4, 21, 22};
   EXPECT_EQ(ResumeDifference(resumed, left), "") << "one penalty after the last placement";
-  resumed["undoDepth"] = 5;
+  resumed.undoDepth = 5;
   EXPECT_EQ(ResumeDifference(resumed, left), "undo depth; ");
   resumed = Dealt();
-  resumed["counters"]["score"] = 10;
+  resumed.counters.score = 10;
   EXPECT_EQ(ResumeDifference(resumed, left), "score; ");
   resumed = Dealt();
-  resumed["engine"]["piles"]["-106"][0][1] = true;
+  resumed.engine[-106][0].faceUp = true;
   EXPECT_EQ(ResumeDifference(resumed, left), "engine piles; ");
 }
 
@@ -185,7 +194,7 @@ TEST(RandomPlay, TheSameSeedPlaysTheSameGame) {
     GameResult result = RandomPlayer(seed, options).Play(std::filesystem::path(testing::TempDir()) /
                                                          ("solitaire-replay-" + std::to_string(seed)));
     EXPECT_TRUE(result.violations.empty()) << Describe(result.violations.front());
-    return lines.str() + Section(result.lastState, "engine").dump();
+    return lines.str() + testsupport::Describe(result.lastState.engine);
   };
   std::string first = trace(21);
   EXPECT_EQ(first, trace(21));

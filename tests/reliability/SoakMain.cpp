@@ -79,7 +79,12 @@ int main(int argc, char** argv) {
       ++violations;
       std::cout << reliability::Describe(v) << std::endl;
     }
-    if (replayTo >= 0) std::cout << "# state after step " << result.steps - 1 << ": " << result.lastState.dump() << "\n";
+    if (replayTo >= 0) {
+      const reliability::State& last = result.lastState;
+      std::cout << "# state after step " << result.steps - 1 << ": counters " << reliability::CountersText(last) << ", undo "
+                << last.undoDepth << "\n#   view " << testsupport::Describe(last.view) << "\n#   engine "
+                << testsupport::Describe(last.engine) << "\n";
+    }
   }
   std::filesystem::remove_all(base);
   std::cerr << "undo of every step checked in " << undoChecked << " games, " << won << " games won, " << restarts

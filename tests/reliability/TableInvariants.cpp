@@ -1,24 +1,27 @@
 #include "tests/reliability/TableInvariants.h"
 
+#include <cmath>
 #include <set>
 #include <sstream>
 
 namespace reliability {
 namespace {
 
-std::string Key(int holder) { return std::to_string(holder); }
+using testsupport::Describe;
+using testsupport::Field;
+using testsupport::Pile;
 
-const Json& Pile(const Json& piles, int holder) {
-  static const Json empty = Json::array();
-  auto it = piles.find(Key(holder));
-  return it == piles.end() ? empty : *it;
+const Pile& PileOf(const Piles& piles, int holder) {
+  static const Pile empty;
+  auto it = piles.find(holder);
+  return it == piles.end() ? empty : it->second;
 }
 
 // "" when the piles hold 1..52 once each.
-std::string FullDeck(const Json& piles, const char* whose) {
+std::string FullDeck(const Piles& piles, const char* whose) {
   std::multiset<int> ids;
-  for (const auto& [holder, cards] : piles.items())
-    for (const auto& card : cards) ids.insert(card.at(0).get<int>());
+  for (const auto& [holder, cards] : piles)
+    for (const auto& card : cards) ids.insert(card.id);
   std::ostringstream problem;
   if (ids.size() != 52) problem << whose << " holds " << ids.size() << " cards; ";
   for (int id = 1; id <= 52; ++id)
@@ -31,131 +34,113 @@ std::string FullDeck(const Json& piles, const char* whose) {
   return problem.str();
 }
 
-std::string FaceOrder(const Json& piles, const char* whose) {
+std::string FaceOrder(const Piles& piles, const char* whose) {
   std::ostringstream problem;
   for (int holder : kTableau) {
     bool faceUpSeen = false;
-    for (const auto& card : Pile(piles, holder)) {
-      bool up = card.at(1).get<bool>();
-      if (faceUpSeen && !up) {
-        problem << whose << " pile " << holder << " has face-down card " << card.at(0) << " on a face-up one; ";
+    for (const auto& card : PileOf(piles, holder)) {
+      if (faceUpSeen && !card.faceUp) {
+        problem << whose << " pile " << holder << " has face-down card " << card.id << " on a face-up one; ";
         break;
       }
-      faceUpSeen = faceUpSeen || up;
+      faceUpSeen = faceUpSeen || card.faceUp;
     }
   }
   for (int holder : kFoundations)
-    for (const auto& card : Pile(piles, holder))
-      if (!card.at(1).get<bool>()) problem << whose << " foundation " << holder << " has face-down card " << card.at(0) << "; ";
+    for (const auto& card : PileOf(piles, holder))
+      if (!card.faceUp) problem << whose << " foundation " << holder << " has face-down card " << card.id << "; ";
   return problem.str();
 }
 
-bool Busy(const Json& state) {
-  auto it = state.find("view");
-  return it != state.end() && it->is_object() && BoolOf(*it, "busy", false);
+bool Busy(const State& state) { return state.hasView && state.viewBusy; }
+
+int Counter(const State& state, const char* name) {
+  if (!state.hasCounters) return 0;
+  const std::string_view n = name;
+  return n == "moves" ? state.counters.moves : n == "time" ? state.counters.time : state.counters.score;
 }
 
-int Counter(const Json& state, const char* name) {
-  const Json& counters = state.at("counters");
-  return counters.is_object() ? IntOf(counters, name, 0) : 0;
-}
-
-bool StandardScoring(const Json& state) {
-  auto it = state.find("settings");
-  if (it == state.end() || !it->is_object()) return true;
-  return BoolOf(*it, "isStandardSet", true);
-}
+bool StandardScoring(const State& state) { return BoolOf(state, "settings/isStandardSet", true); }
 
 }  // namespace
 
-int IntOf(const Json& object, const std::string& key, int fallback) {
-  if (!object.is_object()) return fallback;
-  auto it = object.find(key);
-  return it != object.end() && it->is_number_integer() ? it->get<int>() : fallback;
+int IntOf(const State& state, std::string_view path, int fallback) {
+  if (path == "undoDepth") return state.undoDepth >= 0 ? state.undoDepth : fallback;
+  const Field& field = state.At(path);
+  return field.kind == Field::Kind::Number && std::floor(field.number) == field.number ? static_cast<int>(field.number)
+                                                                                       : fallback;
 }
 
-bool BoolOf(const Json& object, const std::string& key, bool fallback) {
-  if (!object.is_object()) return fallback;
-  auto it = object.find(key);
-  return it != object.end() && it->is_boolean() ? it->get<bool>() : fallback;
+bool BoolOf(const State& state, std::string_view path, bool fallback) {
+  const Field& field = state.At(path);
+  return field.kind == Field::Kind::Bool ? field.flag : fallback;
 }
 
-std::string StringOf(const Json& object, const std::string& key, const std::string& fallback) {
-  if (!object.is_object()) return fallback;
-  auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
+std::string StringOf(const State& state, std::string_view path, const std::string& fallback) {
+  const Field& field = state.At(path);
+  return field.kind == Field::Kind::String ? field.text : fallback;
 }
 
-const Json& ViewPiles(const Json& state) {
-  static const Json none;
-  auto view = state.find("view");
-  if (view == state.end() || !view->is_object()) return none;
-  auto piles = view->find("piles");
-  return piles == view->end() ? none : *piles;
+const Piles* ViewPiles(const State& state) { return state.hasView ? &state.view : nullptr; }
+
+const Piles* EnginePiles(const State& state) { return state.hasEngine ? &state.engine : nullptr; }
+
+bool SamePiles(const Piles* a, const Piles* b) { return (!a && !b) || (a && b && *a == *b); }
+
+std::string CountersText(const State& state) {
+  if (!state.hasCounters) return "none";
+  std::ostringstream text;
+  text << state.counters;
+  return text.str();
 }
 
-const Json& EnginePiles(const Json& state) {
-  static const Json none;
-  auto engine = state.find("engine");
-  if (engine == state.end() || !engine->is_object()) return none;
-  auto piles = engine->find("piles");
-  return piles == engine->end() ? none : *piles;
-}
-
-std::string PilesProblem(const Json& state) {
-  auto viewIt = state.find("view");
-  if (viewIt == state.end() || !viewIt->is_object()) return "";  // not the table scene
-  const Json& view = viewIt->at("piles");
-  const Json& engine = EnginePiles(state);
-  if (engine.is_null()) {
-    for (const auto& [holder, cards] : view.items())
+std::string PilesProblem(const State& state) {
+  if (!state.hasView) return "";  // not the table scene
+  const Piles& view = state.view;
+  const Piles* engine = EnginePiles(state);
+  if (!engine) {
+    for (const auto& [holder, cards] : view)
       if (!cards.empty()) return "cards on the screen without a game; ";
     return "";
   }
   if (Busy(state)) return "";
-  Json deck = Json::array();
-  const Json& stock = Pile(view, -100);
-  for (auto it = stock.rbegin(); it != stock.rend(); ++it) deck.push_back(*it);
-  for (const auto& card : Pile(view, -300)) deck.push_back(card);
+  const Pile& stock = PileOf(view, -100);
+  Pile deck(stock.rbegin(), stock.rend());
+  for (const auto& card : PileOf(view, -300)) deck.push_back(card);
   std::ostringstream problem;
-  if (deck != Pile(engine, -100))
-    problem << "stock+waste " << deck.dump() << " vs engine Deck " << Pile(engine, -100).dump() << "; ";
+  if (deck != PileOf(*engine, -100))
+    problem << "stock+waste " << Describe(deck) << " vs engine Deck " << Describe(PileOf(*engine, -100)) << "; ";
   for (int holder : kFoundations)
-    if (Pile(view, holder) != Pile(engine, holder))
-      problem << holder << " view " << Pile(view, holder).dump() << " vs engine " << Pile(engine, holder).dump() << "; ";
+    if (PileOf(view, holder) != PileOf(*engine, holder))
+      problem << holder << " view " << Describe(PileOf(view, holder)) << " vs engine " << Describe(PileOf(*engine, holder)) << "; ";
   for (int holder : kTableau)
-    if (Pile(view, holder) != Pile(engine, holder))
-      problem << holder << " view " << Pile(view, holder).dump() << " vs engine " << Pile(engine, holder).dump() << "; ";
+    if (PileOf(view, holder) != PileOf(*engine, holder))
+      problem << holder << " view " << Describe(PileOf(view, holder)) << " vs engine " << Describe(PileOf(*engine, holder)) << "; ";
   return problem.str();
 }
 
-std::string CardsProblem(const Json& state) {
-  auto viewIt = state.find("view");
-  const Json& engine = EnginePiles(state);
-  if (engine.is_null()) return "";
+std::string CardsProblem(const State& state) {
+  const Piles* engine = EnginePiles(state);
+  if (!engine) return "";
   std::string problem;
-  if (viewIt != state.end() && viewIt->is_object()) problem += FullDeck(viewIt->at("piles"), "the view");
-  problem += FullDeck(engine, "the engine");
+  if (state.hasView) problem += FullDeck(state.view, "the view");
+  problem += FullDeck(*engine, "the engine");
   return problem;
 }
 
-std::string FaceOrderProblem(const Json& state) {
+std::string FaceOrderProblem(const State& state) {
   std::string problem;
-  auto viewIt = state.find("view");
-  if (viewIt != state.end() && viewIt->is_object() && !Busy(state)) problem += FaceOrder(viewIt->at("piles"), "the view");
-  const Json& engine = EnginePiles(state);
-  if (!engine.is_null()) problem += FaceOrder(engine, "the engine");
+  if (state.hasView && !Busy(state)) problem += FaceOrder(state.view, "the view");
+  if (const Piles* engine = EnginePiles(state)) problem += FaceOrder(*engine, "the engine");
   return problem;
 }
 
-std::string TableProblem(const Json& state) {
+std::string TableProblem(const State& state) {
   return PilesProblem(state) + CardsProblem(state) + FaceOrderProblem(state);
 }
 
-std::string CountersProblem(const Json& before, const Json& after, const StepFacts& facts) {
-  if (!before.contains("counters") || !after.contains("counters") || !before.at("counters").is_object() ||
-      !after.at("counters").is_object())
-    return "";
+std::string CountersProblem(const State& before, const State& after, const StepFacts& facts) {
+  if (!before.hasCounters || !after.hasCounters) return "";
   int moves0 = Counter(before, "moves"), moves1 = Counter(after, "moves");
   int time0 = Counter(before, "time"), time1 = Counter(after, "time");
   int score0 = Counter(before, "score"), score1 = Counter(after, "score");
@@ -177,10 +162,10 @@ std::string CountersProblem(const Json& before, const Json& after, const StepFac
   return problem.str();
 }
 
-std::string ResumeDifference(const Json& resumed, const Json& expected) {
+std::string ResumeDifference(const State& resumed, const State& expected) {
   std::string d;
-  if (EnginePiles(resumed) != EnginePiles(expected)) d += "engine piles; ";
-  if (ViewPiles(resumed) != ViewPiles(expected)) d += "view piles; ";
+  if (!SamePiles(EnginePiles(resumed), EnginePiles(expected))) d += "engine piles; ";
+  if (!SamePiles(ViewPiles(resumed), ViewPiles(expected))) d += "view piles; ";
   if (Counter(resumed, "moves") != Counter(expected, "moves")) d += "moves; ";
   int lost = Counter(resumed, "score") - Counter(expected, "score");
   bool standard = StandardScoring(expected);
