@@ -1,6 +1,7 @@
 // [SECTION] auto-complete, the solution replay, the end of a game and leaving it (see StageManager.h).
 #include "game/GameFlowDispatcher.h"
 #include "game/PlayerPrefAPI.h"
+#include "screens/PopUpManager.h"
 #include "game/StageManager.h"
 #include "game/StatsSettings.h"
 #include "game/StringsConvert.h"
@@ -68,21 +69,22 @@ platform::Routine StageManager::SolutionRoutine() {
 }
 
 void StageManager::PopUpExitSolution() {
-  hud.ShowDialog("DONE", "Would you like to start a new game?",
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowDialog("DONE", "Would you like to start a new game?",
                  {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
                   ResultButtonData("Restart", 0, [this] { OnSolutionRestart(); })});
 }
 
 void StageManager::OnSolutionNewGame() {
   if (continueMode) continueMode->ClearAllDataCard(true);
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralNewGame();
 }
 
 void StageManager::OnSolutionRestart() {
   if (continueMode) continueMode->ClearAllDataCard(true);
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   GeneralRestartGame();
 }
 
@@ -107,7 +109,11 @@ void StageManager::OnGameCompleted() {
   hud.SetSolutionLayout(false);
   // A won game is never offered again (the win window forgets it too when it opens).
   if (continueMode) continueMode->ClearAllDataCard(true);
-  hud.ShowWin([this] { OnCardDance(); });
+  if (PopUpManager* popUps = PopUps()) {
+    popUps->ShowWin([this] { OnCardDance(); });
+  } else {
+    OnCardDance();  // no windows in this scene: the end of the game runs straight through
+  }
 }
 
 void StageManager::OnCardDance() {
@@ -151,14 +157,16 @@ void StageManager::PopUpReturnToMenu() {
                          StringsConvert::ConvertToMinutesSeconds(stats.Get(StatsType::shortestTime, type)), white),
       ResultTextLineData(std::to_string(managerLogic->moves), white, false,
                          std::to_string(stats.Get(StatsType::moves, type)), white)};
-  hud.ShowResult("", lines, managerLogic->isGameWin, {ResultButtonData("New Game", 2, [this] { OnWinDealGame(); })});
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowResult("", lines, managerLogic->isGameWin, {ResultButtonData("New Game", 2, [this] { OnWinDealGame(); })});
 }
 
 void StageManager::PopUpReturnToCalendar() {
   platform::Log::Info("PopUpReturnToCalendar");
   if (!managerLogic->isGameWin) return;
   platform::Color white{1, 1, 1, 1};
-  hud.ShowScroll("Total Score",
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowScroll("Total Score",
                  {ResultTextLineData("Total Score", white, true, StringsConvert::ConvertToComaFormat(managerLogic->score),
                                      platform::Color{0, 1, 0, 1}),
                   ResultTextLineData("", white), ResultTextLineData("Pleace check your network connection", white)},
@@ -167,7 +175,7 @@ void StageManager::PopUpReturnToCalendar() {
 
 void StageManager::OnWinDealGame() {
   Settings().randomDeal = false;
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   hud.SetWinGame(false);
   hud.VisibleLayout(true);
@@ -175,7 +183,7 @@ void StageManager::OnWinDealGame() {
 }
 
 void StageManager::OnReturnCalendarClose() {
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralBackToCalendar();
 }
@@ -241,7 +249,7 @@ void StageManager::GeneralBackToSettings() {
 
 void StageManager::OnBreakGameReturnToCalendarClose() {
   Settings().isCalendarGame = false;
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralBackToCalendar();
 }
