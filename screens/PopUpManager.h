@@ -6,12 +6,11 @@
 // the back key add a BackScreen marker. Kinds not registered are skipped with a warning (HasWindow
 // answers false, so callers can hide the controls that open them).
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <array>
-#include <cstddef>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
