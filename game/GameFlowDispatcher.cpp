@@ -4,7 +4,7 @@
 #include "game/GameProgress.h"
 #include "game/GameStore.h"
 #include "game/StageManager.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "screens/PopUpManager.h"

@@ -6,7 +6,7 @@
 #include "game/PlayerPrefAPI.h"
 #include "screens/PopUpManager.h"
 #include "game/StageManager.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "view/CardItem.h"

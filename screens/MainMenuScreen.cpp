@@ -1,6 +1,6 @@
 #include "screens/MainMenuScreen.h"
 
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/art/ArtNames.h"
 #include "platform/scene/Node.h"
@@ -9,8 +9,8 @@
 #include "platform/ui/Text.h"
 #include "screens/IMainMenuFlow.h"
 #include "screens/PopUpManager.h"
-#include "screens/ResultButtonData.h"
-#include "screens/WindowKit.h"
+#include "widgets/ResultButtonData.h"
+#include "widgets/WindowKit.h"
 
 namespace solitaire {
 

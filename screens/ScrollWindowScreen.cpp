@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "screens/IPopUpActions.h"
 #include "screens/PopUpManager.h"
-#include "screens/ResultButtonIniter.h"
+#include "widgets/ResultButtonIniter.h"
 #include "screens/ResultTextLineIniter.h"
 
 namespace solitaire {

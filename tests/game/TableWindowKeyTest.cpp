@@ -18,7 +18,7 @@
 #include "app/Scenes.h"
 #include "game/ContinueModeGame.h"
 #include "game/StageManager.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/device/Device.h"

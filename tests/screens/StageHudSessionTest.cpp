@@ -11,12 +11,12 @@
 
 #include "app/HeadlessSession.h"
 #include "game/GameStore.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/headless/Driver.h"
-#include "screens/HudDriverExtensions.h"
+#include "app/HudDriverExtensions.h"
 #include "screens/PopUpManager.h"
 
 namespace solitaire {
