@@ -126,7 +126,9 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(DealContract contract
   GameSettings::Instance(GetApp()).countDeckTurn = 0;
   if (movementManager) movementManager->SetMovingSpeed(SmoothMovementManager::Speed::Deal);
   activeAutoMove = false;
-  TableSound::StartNew();
+  // The new-game sound waits for the game to be ready: the deal laid out while the saved game is
+  // still being checked is silent.
+  if (LoadSuccess()) TableSound::StartNew();
   host->DealStarted();
   co_await platform::WaitSeconds(waitTime);
   host->BlockInput(true);

@@ -3,10 +3,13 @@
 // after every step.
 #include <random>
 
+#include "settings/SoundSettings.h"
 #include "settings/TextAsset.h"
 #include "platform/core/Log.h"
 #include "tests/game/TableFixture.h"
 #include "view/CardItemsDeck.h"
+#include "widgets/Sound.h"
+#include "widgets/SoundSource.h"
 
 namespace solitaire::test {
 namespace {
@@ -168,6 +171,21 @@ TEST(TablePlay, DrawAndRecycleFollowTheDrawModeAndTheVegasLimits) {
     EXPECT_EQ(table.Settings().countDeckTurn, 0);
     EXPECT_EQ(table.Dump()["view"]["piles"]["-100"].size(), 24u);
   }
+}
+
+// The new-game sound: the deal laid out while the saved game is still being checked (the first one
+// of a start) is silent; a deal once the game is ready is heard.
+TEST(TablePlay, TheNewGameSoundWaitsUntilTheGameIsReady) {
+  TableSession table(FreshDir("deal-sound"));
+  SoundSource* source = Sound::Instance(table.App()).Source();
+  ASSERT_NE(source, nullptr);
+  table.Run("wait 2.5");
+  ASSERT_TRUE(table.Continue().LoadSuccess());
+  EXPECT_EQ(source->PlayCount(), 0) << "the first deal came before the game was ready";
+  table.Continue().ClearAllDataCard(true);
+  table.Manager().OnNewGamePressed();
+  table.Run("wait 0.5");
+  EXPECT_EQ(source->CurrentClip(), SoundSettings::Instance(table.App()).startNew);
 }
 
 // Seeded random play through real input at any moment, engine and view compared after every line.
