@@ -5,7 +5,7 @@
 #include "game/GameStore.h"
 #include "game/StoreFlush.h"
 #include "hud/GameSettings.h"
-#include "platform/art/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"

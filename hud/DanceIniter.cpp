@@ -9,7 +9,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "screens/WindowKit.h"
 
 namespace solitaire {

@@ -8,7 +8,7 @@
 #include "hud/HideBottomPanelAnim.h"
 #include "hud/StatusBar.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ColumnLayoutGroup.h"

@@ -2,7 +2,7 @@
 
 #include "hud/GameSettings.h"
 #include "hud/RecordLoader.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 
 namespace solitaire {
 

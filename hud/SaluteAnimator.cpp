@@ -6,7 +6,7 @@
 #include "hud/ParticleBurst.h"
 #include "hud/Sound.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "platform/scene/Node.h"
 #include "screens/WindowKit.h"
 

@@ -13,7 +13,7 @@
 #include "hud/TextAsset.h"
 #include "hud/WindowSettings.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolders.h"
 #include "platform/device/Device.h"

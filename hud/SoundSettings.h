@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/SoundCatalogue.h"
+#include "sounds/SoundCatalogue.h"
 
 namespace platform {
 class App;

@@ -15,7 +15,7 @@
 #include "hud/IHUDActions.h"
 #include "hud/ImageSettings.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Canvas.h"

@@ -2,7 +2,7 @@
 
 #include "hud/GameSettings.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

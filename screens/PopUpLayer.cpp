@@ -1,7 +1,7 @@
 #include "screens/PopUpLayer.h"
 
 #include "hud/ParticleBurst.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ColumnLayoutGroup.h"

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/App.h"
-#include "platform/consent/ConsentDialog.h"
+#include "consent/ConsentDialog.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/headless/Driver.h"
 #include "services/GDPRManager.h"

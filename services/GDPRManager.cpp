@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/app/App.h"
-#include "platform/consent/ConsentDetailsDialog.h"
-#include "platform/consent/ConsentDialog.h"
+#include "consent/ConsentDetailsDialog.h"
+#include "consent/ConsentDialog.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/consent/ConsentState.h"
 #include "platform/consent/ConsentStore.h"
-#include "platform/consent/TermsOfServiceDialog.h"
+#include "consent/TermsOfServiceDialog.h"
 #include "platform/consent/UrlOpener.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/consent/ConsentDetailsDialog.h"
+#include "consent/ConsentDetailsDialog.h"
 #include "platform/scene/Component.h"
 
 namespace platform {

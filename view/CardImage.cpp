@@ -7,7 +7,7 @@
 #include "hud/GameSettings.h"
 #include "hud/ImageSettings.h"
 #include "platform/app/App.h"
-#include "platform/art/FaceComposer.h"
+#include "art/FaceComposer.h"
 #include "platform/ui/Image.h"
 
 namespace solitaire {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/core/Log.h"
 
 namespace platform {

@@ -9,7 +9,7 @@
 #include "game/PlayerPrefAPI.h"
 #include "game/StatsSettings.h"
 #include "hud/GameSettings.h"
-#include "platform/art/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/storage/KeyValueStore.h"

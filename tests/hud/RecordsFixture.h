@@ -13,8 +13,8 @@
 
 #include "hud/SettingsResources.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
-#include "platform/audio/SoundCatalogue.h"
+#include "art/ArtGenerator.h"
+#include "sounds/SoundCatalogue.h"
 
 namespace solitaire::test {
 

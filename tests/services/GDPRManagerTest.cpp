@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/app/App.h"
-#include "platform/consent/ConsentDialog.h"
+#include "consent/ConsentDialog.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/consent/ConsentState.h"
 #include "platform/consent/ConsentStore.h"

@@ -10,8 +10,8 @@
 #include "hud/GameSettings.h"
 #include "hud/ImageSettings.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
-#include "platform/art/FaceComposer.h"
+#include "art/ArtGenerator.h"
+#include "art/FaceComposer.h"
 #include "platform/ui/Image.h"
 #include "view/CardImage.h"
 

@@ -10,10 +10,10 @@
 
 #include <string>
 
-#include "platform/art/ArtGenerator.h"
-#include "platform/art/ArtNames.h"
-#include "platform/art/FaceComposer.h"
-#include "platform/render/ArtGalleryScene.h"
+#include "art/ArtGenerator.h"
+#include "art/ArtNames.h"
+#include "art/FaceComposer.h"
+#include "art/ArtGalleryScene.h"
 #include "platform/render/BitmapScaler.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/SoftwareRenderer.h"

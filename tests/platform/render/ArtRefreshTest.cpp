@@ -10,10 +10,10 @@
 
 #include "platform/app/App.h"
 #include "platform/art/ArtCatalogue.h"
-#include "platform/art/ArtGenerator.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtGenerator.h"
+#include "art/ArtNames.h"
 #include "platform/art/ArtRefresher.h"
-#include "platform/art/FaceComposer.h"
+#include "art/FaceComposer.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "tests/platform/render/RenderFixture.h"

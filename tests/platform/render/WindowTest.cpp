@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtGenerator.h"
+#include "art/ArtNames.h"
 #include "platform/art/ArtRefresher.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/scene/World.h"
