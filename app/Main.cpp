@@ -288,6 +288,7 @@ int RunWindow(const Options& options, std::istream& in, std::ostream& out, std::
       // A player's window opens the consent dialogs' links in the system browser; headless runs and
       // scripted windows only log them.
       if (!script) platform::UseSystemBrowser();
+      KeepArtAtScreenSize(app);
       OpenAudio(app);
       RegisterScenes(app);
       app.Scenes().LoadNow(FirstScene());

@@ -11,6 +11,7 @@
 #include "platform/app/App.h"
 #include "platform/art/ArtCatalogue.h"
 #include "art/ArtGenerator.h"
+#include "art/ArtGeneratorSource.h"
 #include "art/ArtNames.h"
 #include "platform/art/ArtRefresher.h"
 #include "art/FaceComposer.h"
@@ -44,6 +45,8 @@ struct RefreshScene {
     app.GetScreen().SetSize(270, 480);
     art = std::make_shared<const ArtCatalogue>(ArtGenerator::Generate(ArtSizeClass::ForScreen(270, 480)));
     app.GetResources().Register<ArtCatalogue>(std::string(ArtRefresher::kResourceName), art);
+    // As the app's start-up does: the art follows the screen, drawn by the game's art.
+    ArtRefresher::Install(app, std::make_shared<const platform::ArtGeneratorSource>());
     auto owned = std::make_unique<SoftwareRenderer>();
     renderer = owned.get();
     app.SetRenderer(std::move(owned));

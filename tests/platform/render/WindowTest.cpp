@@ -10,6 +10,7 @@
 
 #include "platform/app/App.h"
 #include "art/ArtGenerator.h"
+#include "art/ArtGeneratorSource.h"
 #include "art/ArtNames.h"
 #include "platform/art/ArtRefresher.h"
 #include "platform/input/PointerEvents.h"
@@ -264,6 +265,8 @@ TEST_F(Window, TheArtIsDrawnAgainOnceAResizeHasSettled) {
   const auto art = std::make_shared<const platform::ArtCatalogue>(
       platform::ArtGenerator::Generate(ArtSizeClass::ForScreen(400, 600), platform::ArtGenerator::kBackgrounds));
   app.GetResources().Register<platform::ArtCatalogue>(std::string(platform::ArtRefresher::kResourceName), art);
+  // As the app's start-up does once its window is open.
+  platform::ArtRefresher::Install(app, std::make_shared<const platform::ArtGeneratorSource>());
   Node* ground = app.GetWorld().CreateNode("Ground");
   ground->SetAnchors({0, 0}, {1, 1});
   ground->SetSizeDelta({0, 0});
