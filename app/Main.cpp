@@ -126,20 +126,19 @@ void RegisterGalleryCommand(platform::Driver& driver) {
       art = app.GetResources().Load<platform::ArtCatalogue>(kArtResource);
     if (!art || !(art->Size() == size)) {
       if (!*generated || !((*generated)->Size() == size))
-        *generated = std::make_shared<const platform::ArtCatalogue>(platform::ArtGenerator::Generate(size));
+        *generated = std::make_shared<const platform::ArtCatalogue>(solitaire::ArtGenerator::Generate(size));
       art = *generated;
     }
-    const auto pages = platform::ArtGalleryScene::Pages(*art, app.GetWorld().ScreenSize());
+    const auto pages = solitaire::ArtGalleryScene::Pages(*art, app.GetWorld().ScreenSize());
     if (std::find(pages.begin(), pages.end(), page) == pages.end()) {
       std::string list;
       for (const auto& p : pages) list += (list.empty() ? "" : ", ") + p;
       return "expected gallery PAGE with PAGE one of " + list;
     }
-    app.Scenes().Register(platform::ArtGalleryScene::kSceneName,
-                          [art, name = std::string(page)](platform::App& a) {
-                            platform::ArtGalleryScene::BuildPage(a.GetWorld(), *art, name);
-                          });
-    if (!app.Scenes().LoadNow(platform::ArtGalleryScene::kSceneName)) return "cannot show the gallery";
+    app.Scenes().Register(solitaire::ArtGalleryScene::kSceneName, [art, name = std::string(page)](platform::App& a) {
+      solitaire::ArtGalleryScene::BuildPage(a.GetWorld(), *art, name);
+    });
+    if (!app.Scenes().LoadNow(solitaire::ArtGalleryScene::kSceneName)) return "cannot show the gallery";
     d.Loop().StepFrame();
     return {};
   });

@@ -35,7 +35,7 @@ void RegisterScenes(platform::App& app) {
 const char* FirstScene() { return LogoScene::kSceneName; }
 
 void KeepArtAtScreenSize(platform::App& app) {
-  platform::ArtRefresher::Install(app, std::make_shared<const platform::ArtGeneratorSource>());
+  platform::ArtRefresher::Install(app, std::make_shared<const solitaire::ArtGeneratorSource>());
 }
 
 std::filesystem::path FindAppDataFolder() {

@@ -55,11 +55,11 @@ int main(int argc, char** argv) {
     size.cardHeight = int(cardWidth * 1.4);
   }
   const auto start = std::chrono::steady_clock::now();
-  const platform::ArtCatalogue catalogue = platform::ArtGenerator::Generate(size);
+  const platform::ArtCatalogue catalogue = solitaire::ArtGenerator::Generate(size);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::printf("generated %zu pictures for %dx%d (cards %dx%d) in %.1f ms\n", catalogue.Count(), width, height,
               size.cardWidth, size.cardHeight, ms);
-  const std::vector<std::filesystem::path> sheets = platform::art::GallerySheets::WriteAll(catalogue, out);
+  const std::vector<std::filesystem::path> sheets = solitaire::art::GallerySheets::WriteAll(catalogue, out);
   for (const auto& sheet : sheets) std::printf("%s\n", sheet.c_str());
   return sheets.empty() ? 1 : 0;
 }

@@ -9,7 +9,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace platform {
+namespace solitaire {
+
+using namespace platform;
+
 namespace {
 
 constexpr Color kGround{0.17f, 0.19f, 0.22f, 1};
@@ -286,4 +289,4 @@ Node* ArtGalleryScene::BuildFace(Node* parent, const ArtCatalogue& art, int set,
   return card;
 }
 
-}  // namespace platform
+}  // namespace solitaire

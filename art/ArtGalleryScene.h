@@ -18,21 +18,24 @@
 #include "platform/core/Geometry.h"
 
 namespace platform {
-
 class Node;
 class World;
+}  // namespace platform
+
+namespace solitaire {
 
 class ArtGalleryScene {
  public:
   static constexpr const char* kSceneName = "ArtGallery";
 
   // The pages of this catalogue for a screen of that size, in order.
-  static std::vector<std::string> Pages(const ArtCatalogue& art, Vec2 screen);
+  static std::vector<std::string> Pages(const platform::ArtCatalogue& art, platform::Vec2 screen);
   // Builds the page as a new root canvas of the world; nullptr (nothing built) for an unknown page.
-  static Node* BuildPage(World& world, const ArtCatalogue& art, std::string_view page);
+  static platform::Node* BuildPage(platform::World& world, const platform::ArtCatalogue& art, std::string_view page);
   // One card face built from its layers under `parent`, its top-left corner at x, y (pixels from the
   // parent's top-left corner); nullptr when the set, suit or rank is out of range.
-  static Node* BuildFace(Node* parent, const ArtCatalogue& art, int set, int suit, int rank, float x, float y);
+  static platform::Node* BuildFace(platform::Node* parent, const platform::ArtCatalogue& art, int set, int suit,
+                                   int rank, float x, float y);
 };
 
-}  // namespace platform
+}  // namespace solitaire

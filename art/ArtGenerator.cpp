@@ -17,7 +17,9 @@
 #include "art/LargeIndexFaceSet.h"
 #include "art/TableArt.h"
 
-namespace platform {
+namespace solitaire {
+
+using namespace platform;
 
 static_assert(ArtGenerator::kBackCount == art::CardBackArt::kCount);
 static_assert(ArtGenerator::kBackgroundCount == art::BackgroundArt::kCount);
@@ -107,4 +109,4 @@ ArtCatalogue ArtGenerator::Generate(const ArtSizeClass& requested, unsigned part
   return catalogue;
 }
 
-}  // namespace platform
+}  // namespace solitaire

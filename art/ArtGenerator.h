@@ -7,7 +7,7 @@
 #include "platform/art/ArtCatalogue.h"
 #include "platform/art/ArtSizeClass.h"
 
-namespace platform {
+namespace solitaire {
 
 class ArtGenerator {
  public:
@@ -29,18 +29,19 @@ class ArtGenerator {
   static constexpr int kBackgroundCount = 5;
 
   // Draws the parts asked for. Pictures are straight-alpha bitmaps ready to upload; the backgrounds
-  // and their previews are drawn when first found (ArtCatalogue::AddLater). With `parallel` the face
+  // and their previews are drawn when first found (platform::ArtCatalogue::AddLater). With `parallel` the face
   // sets are drawn on a helper thread while the calling thread draws the rest; the call returns when
   // all are done.
-  static ArtCatalogue Generate(const ArtSizeClass& size, unsigned parts = kAll, bool parallel = true);
+  static platform::ArtCatalogue Generate(const platform::ArtSizeClass& size, unsigned parts = kAll,
+                                         bool parallel = true);
 
   // The class Generate draws for `size` (and the catalogue's Size()): tiny or broken sizes raised to
   // the smallest sensible ones.
-  static ArtSizeClass Drawable(const ArtSizeClass& size);
+  static platform::ArtSizeClass Drawable(const platform::ArtSizeClass& size);
   // The parts whose pictures differ between art drawn for `from` and for `to` (0: all the same).
   // Backgrounds follow the screen's shorter and longer sides (a rotation keeps them), the rest the
   // card size and the interface scale; the density draws nothing.
-  static unsigned PartsChanged(const ArtSizeClass& from, const ArtSizeClass& to);
+  static unsigned PartsChanged(const platform::ArtSizeClass& from, const platform::ArtSizeClass& to);
 };
 
-}  // namespace platform
+}  // namespace solitaire

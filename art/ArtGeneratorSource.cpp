@@ -2,7 +2,9 @@
 
 #include "art/ArtGenerator.h"
 
-namespace platform {
+namespace solitaire {
+
+using namespace platform;
 
 ArtSizeClass ArtGeneratorSource::Drawable(const ArtSizeClass& size) const { return ArtGenerator::Drawable(size); }
 
@@ -14,4 +16,4 @@ ArtCatalogue ArtGeneratorSource::Draw(const ArtSizeClass& size, unsigned parts) 
   return ArtGenerator::Generate(size, parts);
 }
 
-}  // namespace platform
+}  // namespace solitaire

@@ -3,14 +3,14 @@
 
 #include "platform/art/ArtSource.h"
 
-namespace platform {
+namespace solitaire {
 
-class ArtGeneratorSource final : public ArtSource {
+class ArtGeneratorSource final : public platform::ArtSource {
  public:
-  ArtSizeClass Drawable(const ArtSizeClass& size) const override;
-  unsigned PartsChanged(const ArtSizeClass& from, const ArtSizeClass& to) const override;
+  platform::ArtSizeClass Drawable(const platform::ArtSizeClass& size) const override;
+  unsigned PartsChanged(const platform::ArtSizeClass& from, const platform::ArtSizeClass& to) const override;
   // The parts as ArtGenerator::Part bits, drawn on helper threads.
-  ArtCatalogue Draw(const ArtSizeClass& size, unsigned parts) const override;
+  platform::ArtCatalogue Draw(const platform::ArtSizeClass& size, unsigned parts) const override;
 };
 
-}  // namespace platform
+}  // namespace solitaire

@@ -1,6 +1,6 @@
 #include "art/ArtNames.h"
 
-namespace platform {
+namespace solitaire {
 namespace {
 
 std::string Face(int set, std::string_view part) { return "face/" + std::to_string(set) + "/" + std::string(part); }
@@ -41,4 +41,4 @@ std::string ArtNames::FoundationHolder(int suit) {
 }
 std::string ArtNames::Salute(int suit) { return "salute/" + std::to_string(suit); }
 
-}  // namespace platform
+}  // namespace solitaire

@@ -27,7 +27,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace solitaire {
 
 class ArtNames {
  public:
@@ -100,4 +100,4 @@ class ArtNames {
   static constexpr std::string_view kIconNext = "icon/next";   // calendar's next-month arrow
 };
 
-}  // namespace platform
+}  // namespace solitaire

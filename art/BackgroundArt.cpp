@@ -8,7 +8,10 @@
 
 #include "art/ArtNames.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+
 namespace {
 
 constexpr int kTile = 256;  // texture tile side, a power of two
@@ -181,4 +184,4 @@ void BackgroundArt::Build(ArtCatalogue& catalogue, int index, int screenW, int s
   later(ArtNames::BackgroundPreview(index), pw, int(std::lround(double(pw) * longer / shorter)));
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -7,16 +7,16 @@
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Bitmap.h"
 
-namespace platform::art {
+namespace solitaire::art {
 
 class BackgroundArt {
  public:
   static constexpr int kCount = 5;
   // Draws background i at w × h pixels.
-  static Bitmap Draw(int index, int w, int h);
+  static platform::Bitmap Draw(int index, int w, int h);
   // Adds background i in both orientations for a screen (portrait: the shorter side across) and its
   // picker preview (a portrait thumbnail previewWidth pixels wide), each drawn when first found.
-  static void Build(ArtCatalogue& catalogue, int index, int screenW, int screenH, int previewWidth);
+  static void Build(platform::ArtCatalogue& catalogue, int index, int screenW, int screenH, int previewWidth);
 };
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -8,7 +8,11 @@
 #include "platform/art/ArtPaint.h"
 #include "platform/art/CairoCanvas.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
+
 namespace {
 
 void Emit(ArtCatalogue& c, std::string_view name, int w, int h, const std::function<void(cairo_t*)>& paint) {
@@ -169,4 +173,4 @@ void BadgeArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
   });
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

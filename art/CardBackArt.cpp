@@ -7,7 +7,11 @@
 #include "platform/art/ArtPaint.h"
 #include "platform/art/CairoCanvas.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
+
 namespace {
 
 struct Field {
@@ -192,4 +196,4 @@ void CardBackArt::Build(ArtCatalogue& catalogue, int index, int w, int h) {
   catalogue.Add(ArtNames::Back(index), canvas.ToBitmap());
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -6,13 +6,13 @@
 
 #include "platform/art/ArtCatalogue.h"
 
-namespace platform::art {
+namespace solitaire::art {
 
 class CardBackArt {
  public:
   static constexpr int kCount = 5;
   // Draws back i (0 .. kCount - 1) for cards of w × h pixels under back/<i>.
-  static void Build(ArtCatalogue& catalogue, int index, int w, int h);
+  static void Build(platform::ArtCatalogue& catalogue, int index, int w, int h);
 };
 
-}  // namespace platform::art
+}  // namespace solitaire::art

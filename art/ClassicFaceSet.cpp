@@ -10,7 +10,11 @@
 #include "art/RankGlyph.h"
 #include "art/SuitShape.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
+
 namespace {
 
 constexpr std::uint32_t kRed = 0xC41E3A;
@@ -137,4 +141,4 @@ CardFaceSet ClassicFaceSet::Build(ArtCatalogue& catalogue, int index, int w, int
   return set;
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

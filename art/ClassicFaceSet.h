@@ -4,13 +4,13 @@
 
 #include "platform/art/ArtCatalogue.h"
 
-namespace platform::art {
+namespace solitaire::art {
 
 class ClassicFaceSet {
  public:
   // Draws every picture of the set for cards of w × h pixels into the catalogue under face/<index>/…
   // and returns the set's data.
-  static CardFaceSet Build(ArtCatalogue& catalogue, int index, int w, int h);
+  static platform::CardFaceSet Build(platform::ArtCatalogue& catalogue, int index, int w, int h);
 };
 
-}  // namespace platform::art
+}  // namespace solitaire::art

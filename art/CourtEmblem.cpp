@@ -6,7 +6,11 @@
 #include "platform/art/ArtPaint.h"
 #include "art/SuitShape.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
+
 namespace {
 
 // White takes the tint as it is; a light grey gives a darker shade of it. Details are cut out, so the
@@ -173,4 +177,4 @@ void CourtEmblem::Draw(cairo_t* cr, int suit, int court, double x, double y, dou
   cairo_restore(cr);
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -5,7 +5,7 @@
 
 #include <cairo.h>
 
-namespace platform::art {
+namespace solitaire::art {
 
 class CourtEmblem {
  public:
@@ -13,4 +13,4 @@ class CourtEmblem {
   static void Draw(cairo_t* cr, int suit, int court, double x, double y, double w, double h);
 };
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -8,7 +8,11 @@
 #include "art/CourtProps.h"
 #include "art/SuitShape.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
+
 namespace {
 
 using P = CourtProps;
@@ -278,4 +282,4 @@ void CourtFigure::Draw(cairo_t* cr, int suit, int court, double x, double y, dou
   cairo_restore(cr);
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

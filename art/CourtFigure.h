@@ -5,7 +5,7 @@
 
 #include <cairo.h>
 
-namespace platform::art {
+namespace solitaire::art {
 
 class CourtFigure {
  public:
@@ -18,4 +18,4 @@ class CourtFigure {
   static void DrawHalf(cairo_t* cr, int suit, int court);
 };
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -5,7 +5,11 @@
 
 #include "platform/art/ArtPaint.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
+
 namespace {
 
 constexpr std::uint32_t kRed = CourtProps::kRed, kBlue = CourtProps::kBlue, kGold = CourtProps::kGold,
@@ -181,4 +185,4 @@ void CourtProps::Cap(cairo_t* cr, const CourtPalette& p) {
   Dot(cr, 51, 32.75, 1.6, kWhite);
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace platform::art {
+namespace solitaire::art {
 
 struct CourtPalette {
   std::uint32_t robe, band, trim;  // body of the robe, its middle band, the trim and motifs
@@ -44,4 +44,4 @@ class CourtProps {
   static void Cap(cairo_t* cr, const CourtPalette& p);
 };
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -10,13 +10,17 @@
 #include "platform/art/CairoCanvas.h"
 #include "art/RankGlyph.h"
 
-namespace platform {
+namespace solitaire {
+
+using namespace platform;
+using namespace platform::art;
+
 namespace {
 
 // Draws a picture stretched over the rectangle.
 bool Place(cairo_t* cr, const Bitmap* bitmap, const ArtRect& r) {
   if (!bitmap || bitmap->Empty() || r.width <= 0 || r.height <= 0) return false;
-  cairo_surface_t* surface = art::SurfaceFromBitmap(*bitmap);
+  cairo_surface_t* surface = platform::art::SurfaceFromBitmap(*bitmap);
   cairo_save(cr);
   cairo_translate(cr, r.x, r.y);
   cairo_scale(cr, double(r.width) / bitmap->width, double(r.height) / bitmap->height);
@@ -32,12 +36,12 @@ const Bitmap* Picture(const ArtCatalogue& catalogue, const std::string& name) {
   return sprite && sprite->bitmap ? sprite->bitmap.get() : nullptr;
 }
 
-art::ArtFont FontOfFile(const std::string& path) {
-  for (art::ArtFont f : {art::ArtFont::SansBold, art::ArtFont::SansCondensedBold, art::ArtFont::SerifBold,
-                         art::ArtFont::SerifCondensedBold}) {
-    if (path == art::ArtFonts::Path(f)) return f;
+platform::art::ArtFont FontOfFile(const std::string& path) {
+  for (platform::art::ArtFont f : {platform::art::ArtFont::SansBold, platform::art::ArtFont::SansCondensedBold,
+                                   platform::art::ArtFont::SerifBold, platform::art::ArtFont::SerifCondensedBold}) {
+    if (path == platform::art::ArtFonts::Path(f)) return f;
   }
-  return art::ArtFont::SansBold;
+  return platform::art::ArtFont::SansBold;
 }
 
 }  // namespace
@@ -59,7 +63,7 @@ Bitmap FaceComposer::Compose(const ArtCatalogue& catalogue, int faceSet, int sui
   if (faceSet < 0 || std::size_t(faceSet) >= sets.size() || suit < 0 || suit > 3 || rank < 0 || rank > 12) return {};
   const CardFaceSet& g = sets[std::size_t(faceSet)];
   const bool red = suit < 2;
-  art::CairoCanvas canvas(g.cardWidth, g.cardHeight);
+  platform::art::CairoCanvas canvas(g.cardWidth, g.cardHeight);
   cairo_t* cr = canvas.Cr();
   if (!Place(cr, Picture(catalogue, g.blankCard), {0, 0, g.cardWidth, g.cardHeight})) return {};
 
@@ -91,4 +95,4 @@ Bitmap FaceComposer::Compose(const ArtCatalogue& catalogue, int faceSet, int sui
   return canvas.ToBitmap();
 }
 
-}  // namespace platform
+}  // namespace solitaire

@@ -5,15 +5,15 @@
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Bitmap.h"
 
-namespace platform {
+namespace solitaire {
 
 class FaceComposer {
  public:
   // The face of a card of the face set (suit 0..3, rank 0..12); an empty bitmap when the set, the
   // suit or the rank is out of range or a picture it needs is missing.
-  static Bitmap Compose(const ArtCatalogue& catalogue, int faceSet, int suit, int rank);
+  static platform::Bitmap Compose(const platform::ArtCatalogue& catalogue, int faceSet, int suit, int rank);
   // The picture multiplied by a colour, channel by channel (how a tinted image is drawn).
-  static Bitmap Tint(const Bitmap& bitmap, const Color& color);
+  static platform::Bitmap Tint(const platform::Bitmap& bitmap, const platform::Color& color);
 };
 
-}  // namespace platform
+}  // namespace solitaire

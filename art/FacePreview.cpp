@@ -7,7 +7,10 @@
 #include "platform/art/CairoCanvas.h"
 #include "art/FaceComposer.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
 
 void FacePreview::Build(ArtCatalogue& catalogue, int set) {
   if (set < 0 || std::size_t(set) >= catalogue.FaceSets().size()) return;
@@ -37,4 +40,4 @@ void FacePreview::Build(ArtCatalogue& catalogue, int set) {
   catalogue.SetFaceSet(set, std::move(data));
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -3,12 +3,12 @@
 
 #include "platform/art/ArtCatalogue.h"
 
-namespace platform::art {
+namespace solitaire::art {
 
 class FacePreview {
  public:
   // Composes the set's preview from its pictures and adds it under face/<set>/preview.
-  static void Build(ArtCatalogue& catalogue, int set);
+  static void Build(platform::ArtCatalogue& catalogue, int set);
 };
 
-}  // namespace platform::art
+}  // namespace solitaire::art

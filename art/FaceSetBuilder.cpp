@@ -5,7 +5,10 @@
 #include "platform/art/CairoCanvas.h"
 #include "art/SuitShape.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
 
 void FaceSetBuilder::Emit(ArtCatalogue& catalogue, const std::string& name, int w, int h, const Painter& paint) {
   CairoCanvas canvas(w, h);
@@ -34,4 +37,4 @@ ArtRect FaceSetBuilder::Fraction(int cardW, int cardH, double x, double y, doubl
   return {left, top, std::max(1, int(std::lround(cardW * w))), std::max(1, int(std::lround(cardH * h)))};
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

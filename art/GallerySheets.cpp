@@ -13,7 +13,11 @@
 #include "platform/art/CairoCanvas.h"
 #include "art/FaceComposer.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
+
 namespace {
 
 // A page to lay pictures on.
@@ -291,4 +295,4 @@ bool GallerySheets::WriteInterface(const ArtCatalogue& catalogue, const std::fil
   return sheet.Save(file);
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

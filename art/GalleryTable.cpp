@@ -11,7 +11,11 @@
 #include "art/FaceComposer.h"
 #include "art/GallerySheets.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
+
 namespace {
 
 void Put(cairo_t* cr, const Bitmap& b, double x, double y) {
@@ -128,4 +132,4 @@ std::vector<std::filesystem::path> GallerySheets::WriteAll(const ArtCatalogue& c
   return written;
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

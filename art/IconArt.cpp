@@ -11,7 +11,11 @@
 #include "art/RankGlyph.h"
 #include "art/SuitShape.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
+
 namespace {
 
 using Glyph = std::function<void(cairo_t*)>;
@@ -232,4 +236,4 @@ void IconArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
   }
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -5,11 +5,11 @@
 #include "platform/art/ArtCatalogue.h"
 #include "platform/art/ArtSizeClass.h"
 
-namespace platform::art {
+namespace solitaire::art {
 
 class IconArt {
  public:
-  static void Build(ArtCatalogue& catalogue, const ArtSizeClass& size);
+  static void Build(platform::ArtCatalogue& catalogue, const platform::ArtSizeClass& size);
 };
 
-}  // namespace platform::art
+}  // namespace solitaire::art

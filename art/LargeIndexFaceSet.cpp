@@ -9,7 +9,11 @@
 #include "art/RankGlyph.h"
 #include "art/SuitShape.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
+
 namespace {
 
 constexpr std::uint32_t kRed = 0xD3203A;
@@ -77,4 +81,4 @@ CardFaceSet LargeIndexFaceSet::Build(ArtCatalogue& catalogue, int index, int w, 
   return set;
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

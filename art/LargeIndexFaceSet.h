@@ -4,12 +4,12 @@
 
 #include "platform/art/ArtCatalogue.h"
 
-namespace platform::art {
+namespace solitaire::art {
 
 class LargeIndexFaceSet {
  public:
   // Draws every picture of the set for cards of w × h pixels under face/<index>/… and returns its data.
-  static CardFaceSet Build(ArtCatalogue& catalogue, int index, int w, int h);
+  static platform::CardFaceSet Build(platform::ArtCatalogue& catalogue, int index, int w, int h);
 };
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -1,6 +1,6 @@
 #include "art/PipLayout.h"
 
-namespace platform::art {
+namespace solitaire::art {
 namespace {
 
 constexpr double L = 0.33, C = 0.5, R = 0.67;
@@ -36,4 +36,4 @@ std::vector<Pip> PipLayout::For(int rank) {
 
 double PipLayout::PipHeight(int rank) { return rank >= 8 ? 0.125 : 0.14; }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace platform::art {
+namespace solitaire::art {
 
 struct Pip {
   double x = 0.5, y = 0.5;  // centre, fractions of card width and height
@@ -19,4 +19,4 @@ class PipLayout {
   static double PipHeight(int rank);
 };
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
 
 void RankGlyph::Draw(cairo_t* cr, const std::string& text, ArtFont font, double x, double y, double w, double h,
                      Rgb color, GlyphAlign align, double maxSqueeze, double tracking) {
@@ -54,4 +57,4 @@ void RankGlyph::Draw(cairo_t* cr, const std::string& text, ArtFont font, double 
   cairo_restore(cr);
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -9,7 +9,7 @@
 #include "platform/art/ArtFonts.h"
 #include "platform/art/ArtPaint.h"
 
-namespace platform::art {
+namespace solitaire::art {
 
 enum class GlyphAlign { Left, Center };
 
@@ -17,8 +17,9 @@ class RankGlyph {
  public:
   // Draws `text` with its ink exactly `h` tall from y, within x .. x + w, at most `maxSqueeze` narrower
   // than natural (0.6: down to 60 % width) before it shrinks as a whole.
-  static void Draw(cairo_t* cr, const std::string& text, ArtFont font, double x, double y, double w, double h,
-                   Rgb color, GlyphAlign align, double maxSqueeze = 0.6, double tracking = 0.0);
+  static void Draw(cairo_t* cr, const std::string& text, platform::art::ArtFont font, double x, double y, double w,
+                   double h, platform::art::Rgb color, GlyphAlign align, double maxSqueeze = 0.6,
+                   double tracking = 0.0);
 };
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform::art {
+namespace solitaire::art {
 namespace {
 
 // All shapes are laid out in a unit box: x in -0.5..0.5 scaled by the aspect, y in -0.5..0.5 (down).
@@ -118,4 +118,4 @@ void SuitShape::Fill(cairo_t* cr, int suit, double cx, double cy, double height,
   cairo_restore(cr);
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

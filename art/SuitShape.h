@@ -3,7 +3,7 @@
 
 #include <cairo.h>
 
-namespace platform::art {
+namespace solitaire::art {
 
 class SuitShape {
  public:
@@ -20,4 +20,4 @@ class SuitShape {
   static bool IsRed(int suit) { return suit == 0 || suit == 1; }
 };
 
-}  // namespace platform::art
+}  // namespace solitaire::art

@@ -11,7 +11,11 @@
 #include "art/RankGlyph.h"
 #include "art/SuitShape.h"
 
-namespace platform::art {
+namespace solitaire::art {
+
+using namespace platform;
+using namespace platform::art;
+
 namespace {
 
 // The outline every holder shares: a faint fill and a light rim, card size.
@@ -155,4 +159,4 @@ void TableArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
   }
 }
 
-}  // namespace platform::art
+}  // namespace solitaire::art

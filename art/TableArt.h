@@ -5,12 +5,12 @@
 #include "platform/art/ArtCatalogue.h"
 #include "platform/art/ArtSizeClass.h"
 
-namespace platform::art {
+namespace solitaire::art {
 
 class TableArt {
  public:
   // Draws them for the size class's card size and interface scale.
-  static void Build(ArtCatalogue& catalogue, const ArtSizeClass& size);
+  static void Build(platform::ArtCatalogue& catalogue, const platform::ArtSizeClass& size);
 };
 
-}  // namespace platform::art
+}  // namespace solitaire::art

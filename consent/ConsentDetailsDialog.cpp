@@ -14,7 +14,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace platform {
+namespace solitaire {
+
+using namespace platform;
 
 namespace {
 
@@ -118,4 +120,4 @@ ConsentDialog* ConsentDetailsDialog::Show(App& app, std::shared_ptr<ConsentStore
   return dialog;
 }
 
-}  // namespace platform
+}  // namespace solitaire

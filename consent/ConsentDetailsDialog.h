@@ -10,10 +10,13 @@
 #include <vector>
 
 namespace platform {
-
 class App;
-class ConsentDialog;
 class ConsentStore;
+}  // namespace platform
+
+namespace solitaire {
+
+class ConsentDialog;
 
 struct ConsentSection {
   enum class Type { Toggle, Button };
@@ -39,8 +42,9 @@ class ConsentDetailsDialog {
 
   // Opens the dialog over the app's current scene; `onClosed` runs once, after the toggles' answers
   // are stored.
-  static ConsentDialog* Show(App& app, std::shared_ptr<ConsentStore> store, std::vector<ConsentSection> sections,
-                             std::vector<ConsentLink> links, std::function<void()> onClosed);
+  static ConsentDialog* Show(platform::App& app, std::shared_ptr<platform::ConsentStore> store,
+                             std::vector<ConsentSection> sections, std::vector<ConsentLink> links,
+                             std::function<void()> onClosed);
 };
 
-}  // namespace platform
+}  // namespace solitaire

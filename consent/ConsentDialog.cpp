@@ -7,7 +7,9 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 
-namespace platform {
+namespace solitaire {
+
+using namespace platform;
 
 std::string_view ConsentDialog::KindName(Kind kind) {
   return kind == Kind::Details ? "details" : "terms";
@@ -65,4 +67,4 @@ void ConsentDialog::ReportClose(bool runClosingSteps) {
   if (auto done = std::move(onClosed_)) done();
 }
 
-}  // namespace platform
+}  // namespace solitaire

@@ -12,21 +12,23 @@
 #include "platform/scene/Component.h"
 
 namespace platform {
-
 class App;
+}  // namespace platform
 
-class ConsentDialog : public Component {
+namespace solitaire {
+
+class ConsentDialog : public platform::Component {
  public:
   enum class Kind { TermsOfService, Details };
 
   // "terms", "details".
   static std::string_view KindName(Kind kind);
   // The consent dialog open in the app (the latest opened), or null.
-  static ConsentDialog* FindOpen(App& app);
+  static ConsentDialog* FindOpen(platform::App& app);
 
   // Called once by the dialog's builder: its kind, its panel (fitted to the screen), and what to run
   // when it closes.
-  void Setup(Kind kind, Node* panel, Vec2 panelSize, std::function<void()> onClosed);
+  void Setup(Kind kind, platform::Node* panel, platform::Vec2 panelSize, std::function<void()> onClosed);
   Kind GetKind() const { return kind_; }
   bool IsClosed() const { return closed_; }
   // Adds a step run by Close just before the closed callback (the dialogs record their answers here).
@@ -41,11 +43,11 @@ class ConsentDialog : public Component {
   void ReportClose(bool runClosingSteps);
 
   Kind kind_ = Kind::TermsOfService;
-  Node* panel_ = nullptr;
-  Vec2 panelSize_{};
+  platform::Node* panel_ = nullptr;
+  platform::Vec2 panelSize_{};
   std::vector<std::function<void()>> closing_;
   std::function<void()> onClosed_;
   bool closed_ = false;
 };
 
-}  // namespace platform
+}  // namespace solitaire

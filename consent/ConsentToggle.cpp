@@ -9,7 +9,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
-namespace platform {
+namespace solitaire {
+
+using namespace platform;
 
 namespace {
 constexpr Vec2 kTrackSize{150, 76};
@@ -55,4 +57,4 @@ void ConsentToggle::Show() {
   knob_->SetAnchoredPosition({on_ ? travel : -travel, 0});
 }
 
-}  // namespace platform
+}  // namespace solitaire

@@ -9,15 +9,18 @@
 #include "platform/scene/Component.h"
 
 namespace platform {
-
 class ArtCatalogue;
 class Image;
 class Node;
+}  // namespace platform
 
-class ConsentToggle : public Component {
+namespace solitaire {
+
+class ConsentToggle : public platform::Component {
  public:
   // Builds the switch at the right end of `row` (which must carry a Button) and hooks the row's click.
-  static ConsentToggle* Build(Node& row, const ArtCatalogue* art, bool on, std::function<void(bool)> changed);
+  static ConsentToggle* Build(platform::Node& row, const platform::ArtCatalogue* art, bool on,
+                              std::function<void(bool)> changed);
 
   bool IsOn() const { return on_; }
   // Shows the value; reports it only when it changed.
@@ -27,11 +30,11 @@ class ConsentToggle : public Component {
  private:
   void Show();
 
-  Image* track_ = nullptr;
-  Node* knob_ = nullptr;
-  SpriteRef onSprite_, offSprite_;
+  platform::Image* track_ = nullptr;
+  platform::Node* knob_ = nullptr;
+  platform::SpriteRef onSprite_, offSprite_;
   std::function<void(bool)> changed_;
   bool on_ = false;
 };
 
-}  // namespace platform
+}  // namespace solitaire

@@ -16,7 +16,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace platform {
+namespace solitaire {
+
+using namespace platform;
 
 namespace {
 constexpr std::string_view kArtResource = "ArtCatalogue";
@@ -162,4 +164,4 @@ float ConsentWidgets::TextHeight(std::string_view text, float fontSize, float wi
   return lines * fontSize * 1.25f;
 }
 
-}  // namespace platform
+}  // namespace solitaire

@@ -12,7 +12,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-namespace platform {
+namespace solitaire {
+
+using namespace platform;
 
 namespace {
 constexpr Vec2 kPanelSize{960, 1010};
@@ -55,4 +57,4 @@ ConsentDialog* TermsOfServiceDialog::Show(App& app, std::shared_ptr<ConsentStore
   return dialog;
 }
 
-}  // namespace platform
+}  // namespace solitaire

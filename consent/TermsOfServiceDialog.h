@@ -9,10 +9,13 @@
 #include <string>
 
 namespace platform {
-
 class App;
-class ConsentDialog;
 class ConsentStore;
+}  // namespace platform
+
+namespace solitaire {
+
+class ConsentDialog;
 
 struct TermsOfServiceLinks {
   std::string termsOfService;  // ""  the page the "Terms of Service" link opens
@@ -32,8 +35,8 @@ class TermsOfServiceDialog {
   static constexpr const char* kDecline = "Not Now";
 
   // Opens the dialog over the app's current scene. `onClosed` runs once, after the answer is stored.
-  static ConsentDialog* Show(App& app, std::shared_ptr<ConsentStore> store, const TermsOfServiceLinks& links,
-                             std::function<void()> onClosed);
+  static ConsentDialog* Show(platform::App& app, std::shared_ptr<platform::ConsentStore> store,
+                             const TermsOfServiceLinks& links, std::function<void()> onClosed);
 };
 
-}  // namespace platform
+}  // namespace solitaire

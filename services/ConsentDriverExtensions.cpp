@@ -25,8 +25,8 @@ void DumpConsent(platform::App& app, nlohmann::ordered_json& out) {
     out["termsOfService"] = answers.termsOfService;
   }
   out["applicable"] = manager ? manager->IsGDPRApplicable() : platform::IsConsentRegion();
-  platform::ConsentDialog* dialog = platform::ConsentDialog::FindOpen(app);
-  out["dialog"] = dialog ? std::string(platform::ConsentDialog::KindName(dialog->GetKind())) : std::string("none");
+  solitaire::ConsentDialog* dialog = solitaire::ConsentDialog::FindOpen(app);
+  out["dialog"] = dialog ? std::string(solitaire::ConsentDialog::KindName(dialog->GetKind())) : std::string("none");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace solitaire {
 platform::SpriteRef ImageSettings::Picture(std::string_view name) const { return art ? art->Find(name) : nullptr; }
 
 ImageSettings ImageSettings::FromCatalogue(std::shared_ptr<const platform::ArtCatalogue> catalogue) {
-  using platform::ArtNames;
+  using solitaire::ArtNames;
   ImageSettings record;
   if (!catalogue) return record;
   record.cardFaceGroups = catalogue->FaceSets();

@@ -4,7 +4,9 @@
 
 #include "platform/audio/Synth.h"
 
-namespace platform {
+namespace solitaire {
+
+using namespace platform;
 
 namespace {
 
@@ -231,4 +233,4 @@ AudioClip CardSounds::ButtonClick(int sampleRate) {
   return synth.Render("buttonClick", -7.0);
 }
 
-}  // namespace platform
+}  // namespace solitaire

@@ -4,20 +4,20 @@
 
 #include "platform/audio/AudioClip.h"
 
-namespace platform {
+namespace solitaire {
 
 class CardSounds {
  public:
-  static AudioClip TouchCard(int sampleRate);      // a soft tick: a card is picked up or tapped
-  static AudioClip DrawCard(int sampleRate);       // a paper flick: a card turns over from the stock
-  static AudioClip MissCard(int sampleRate);       // a short low thud: a refused move
-  static AudioClip UndoCard(int sampleRate);       // a reverse swish: a move taken back
-  static AudioClip HintCard(int sampleRate);       // a light two-note chime: a hint is shown
-  static AudioClip StartNew(int sampleRate);       // a shuffle riffle: a new deal starts
-  static AudioClip DestroyKCard(int sampleRate);   // a bright pluck: a card reaches a foundation
-  static AudioClip DestroyTwoCard(int sampleRate); // two quick soft plucks: a pair of cards leaves the table
-  static AudioClip ClearRowCard(int sampleRate);   // a rising whoosh with a sparkle: a pile is cleared
-  static AudioClip ButtonClick(int sampleRate);    // a crisp click: a button press
+  static platform::AudioClip TouchCard(int sampleRate);       // a soft tick: a card is picked up or tapped
+  static platform::AudioClip DrawCard(int sampleRate);        // a paper flick: a card turns over from the stock
+  static platform::AudioClip MissCard(int sampleRate);        // a short low thud: a refused move
+  static platform::AudioClip UndoCard(int sampleRate);        // a reverse swish: a move taken back
+  static platform::AudioClip HintCard(int sampleRate);        // a light two-note chime: a hint is shown
+  static platform::AudioClip StartNew(int sampleRate);        // a shuffle riffle: a new deal starts
+  static platform::AudioClip DestroyKCard(int sampleRate);    // a bright pluck: a card reaches a foundation
+  static platform::AudioClip DestroyTwoCard(int sampleRate);  // two quick soft plucks: a pair of cards leaves the table
+  static platform::AudioClip ClearRowCard(int sampleRate);    // a rising whoosh with a sparkle: a pile is cleared
+  static platform::AudioClip ButtonClick(int sampleRate);     // a crisp click: a button press
 };
 
-}  // namespace platform
+}  // namespace solitaire

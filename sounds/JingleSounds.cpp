@@ -7,7 +7,9 @@
 
 #include "platform/audio/Synth.h"
 
-namespace platform {
+namespace solitaire {
+
+using namespace platform;
 
 namespace {
 
@@ -200,4 +202,4 @@ AudioClip JingleSounds::Claps(int variant, int sampleRate) {
   return synth.Render(name, -3.0);
 }
 
-}  // namespace platform
+}  // namespace solitaire

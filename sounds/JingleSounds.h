@@ -4,7 +4,7 @@
 
 #include "platform/audio/AudioClip.h"
 
-namespace platform {
+namespace solitaire {
 
 class JingleSounds {
  public:
@@ -14,10 +14,11 @@ class JingleSounds {
   static constexpr int CLAPS_VARIANTS = 2;
 
   // Variant v (0 ≤ v < the count above; others are taken modulo the count).
-  static AudioClip Up(int variant, int sampleRate);     // a rising sweep, a rising fifth, a rising triad
-  static AudioClip Down(int variant, int sampleRate);   // the same figures falling
-  static AudioClip Win(int variant, int sampleRate);    // an arpeggio with a bell chord, a brass fanfare, a scale run
-  static AudioClip Claps(int variant, int sampleRate);  // applause of a crowd, of a few players
+  static platform::AudioClip Up(int variant, int sampleRate);    // a rising sweep, a rising fifth, a rising triad
+  static platform::AudioClip Down(int variant, int sampleRate);  // the same figures falling
+  static platform::AudioClip Win(int variant,
+                                 int sampleRate);  // an arpeggio with a bell chord, a brass fanfare, a scale run
+  static platform::AudioClip Claps(int variant, int sampleRate);  // applause of a crowd, of a few players
 };
 
-}  // namespace platform
+}  // namespace solitaire

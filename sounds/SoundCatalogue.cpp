@@ -3,7 +3,9 @@
 #include "sounds/CardSounds.h"
 #include "sounds/JingleSounds.h"
 
-namespace platform {
+namespace solitaire {
+
+using namespace platform;
 
 SoundCatalogue SoundCatalogue::Synthesise(int sampleRate) {
   SoundCatalogue c;
@@ -53,4 +55,4 @@ std::vector<const AudioClip*> SoundCatalogue::All() const {
   return out;
 }
 
-}  // namespace platform
+}  // namespace solitaire

@@ -20,7 +20,7 @@ void GenerateAll(benchmark::State& state) {
   const auto size = platform::ArtSizeClass::ForScreen(int(state.range(0)), int(state.range(1)));
   const bool parallel = state.range(2) != 0;
   for (auto _ : state) {
-    platform::ArtCatalogue catalogue = platform::ArtGenerator::Generate(size, platform::ArtGenerator::kAll, parallel);
+    platform::ArtCatalogue catalogue = solitaire::ArtGenerator::Generate(size, solitaire::ArtGenerator::kAll, parallel);
     benchmark::DoNotOptimize(catalogue.Count());
   }
 }
@@ -38,8 +38,8 @@ void GenerateWithTableBackground(benchmark::State& state) {
   const auto size = platform::ArtSizeClass::ForScreen(int(state.range(0)), int(state.range(1)));
   const bool portrait = state.range(1) >= state.range(0);
   for (auto _ : state) {
-    platform::ArtCatalogue catalogue = platform::ArtGenerator::Generate(size, platform::ArtGenerator::kAll, true);
-    benchmark::DoNotOptimize(catalogue.Find(platform::ArtNames::Background(portrait, 0))->bitmap.get());
+    platform::ArtCatalogue catalogue = solitaire::ArtGenerator::Generate(size, solitaire::ArtGenerator::kAll, true);
+    benchmark::DoNotOptimize(catalogue.Find(solitaire::ArtNames::Background(portrait, 0))->bitmap.get());
   }
 }
 BENCHMARK(GenerateWithTableBackground)
@@ -54,10 +54,11 @@ void DrawOneBackground(benchmark::State& state) {
   const auto size = platform::ArtSizeClass::ForScreen(1080, 1920);
   for (auto _ : state) {
     state.PauseTiming();
-    platform::ArtCatalogue catalogue = platform::ArtGenerator::Generate(size, platform::ArtGenerator::kBackgrounds, false);
+    platform::ArtCatalogue catalogue =
+        solitaire::ArtGenerator::Generate(size, solitaire::ArtGenerator::kBackgrounds, false);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(catalogue.Find(platform::ArtNames::Background(true, 2))->bitmap.get());
-    benchmark::DoNotOptimize(catalogue.Find(platform::ArtNames::BackgroundPreview(2))->bitmap.get());
+    benchmark::DoNotOptimize(catalogue.Find(solitaire::ArtNames::Background(true, 2))->bitmap.get());
+    benchmark::DoNotOptimize(catalogue.Find(solitaire::ArtNames::BackgroundPreview(2))->bitmap.get());
   }
 }
 BENCHMARK(DrawOneBackground)->Unit(benchmark::kMillisecond);
@@ -66,26 +67,26 @@ void GeneratePart(benchmark::State& state) {
   const auto size = platform::ArtSizeClass::ForScreen(1080, 1920);
   const unsigned part = unsigned(state.range(0));
   for (auto _ : state) {
-    platform::ArtCatalogue catalogue = platform::ArtGenerator::Generate(size, part, false);
+    platform::ArtCatalogue catalogue = solitaire::ArtGenerator::Generate(size, part, false);
     benchmark::DoNotOptimize(catalogue.Count());
   }
 }
 BENCHMARK(GeneratePart)
     ->ArgName("part")
-    ->Arg(platform::ArtGenerator::kFaces)
-    ->Arg(platform::ArtGenerator::kBacks)
-    ->Arg(platform::ArtGenerator::kBackgrounds)
-    ->Arg(platform::ArtGenerator::kTable)
-    ->Arg(platform::ArtGenerator::kControls)
-    ->Arg(platform::ArtGenerator::kBadges)
-    ->Arg(platform::ArtGenerator::kIcons)
+    ->Arg(solitaire::ArtGenerator::kFaces)
+    ->Arg(solitaire::ArtGenerator::kBacks)
+    ->Arg(solitaire::ArtGenerator::kBackgrounds)
+    ->Arg(solitaire::ArtGenerator::kTable)
+    ->Arg(solitaire::ArtGenerator::kControls)
+    ->Arg(solitaire::ArtGenerator::kBadges)
+    ->Arg(solitaire::ArtGenerator::kIcons)
     ->Unit(benchmark::kMillisecond);
 
 // The art of a shared catalogue drawn again for the class of w × h (from the class of fromW × fromH),
 // as ArtRefresher does: the changed parts on the helper threads, taken in place, and the 52 card
 // faces the table shows composed again.
 void RefreshForNewSize(benchmark::State& state) {
-  using platform::ArtGenerator;
+  using solitaire::ArtGenerator;
   const auto from = platform::ArtSizeClass::ForScreen(int(state.range(0)), int(state.range(1)));
   const auto to = platform::ArtSizeClass::ForScreen(int(state.range(2)), int(state.range(3)));
   const unsigned parts = ArtGenerator::PartsChanged(from, to);
@@ -96,7 +97,7 @@ void RefreshForNewSize(benchmark::State& state) {
     for (int suit = 0; suit < 4; ++suit)
       for (int rank = 0; rank < 13; ++rank)
         faces.push_back(art->Derive("card", [suit, rank](const platform::ArtCatalogue& a) {
-          return platform::FaceComposer::Compose(a, ArtGenerator::kDefaultFaceSet, suit, rank);
+          return solitaire::FaceComposer::Compose(a, ArtGenerator::kDefaultFaceSet, suit, rank);
         }));
     state.ResumeTiming();
     art->Refresh(ArtGenerator::Generate(to, parts));

@@ -5,7 +5,7 @@
 #include "sounds/SoundCatalogue.h"
 
 static void BM_SynthesiseCatalogue(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(platform::SoundCatalogue::Synthesise(44100));
+  for (auto _ : state) benchmark::DoNotOptimize(solitaire::SoundCatalogue::Synthesise(44100));
 }
 BENCHMARK(BM_SynthesiseCatalogue)->Unit(benchmark::kMillisecond);
 

@@ -13,8 +13,10 @@
 #include "art/ArtNames.h"
 #include "tests/art/ArtTestSupport.h"
 
-namespace platform {
+namespace solitaire {
 namespace {
+
+using namespace platform;
 
 using test::DistinctVisibleColours;
 using test::Fingerprint;
@@ -270,4 +272,4 @@ TEST(ArtSizeClass, PhoneCardsAreAtLeast48DpWide) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace solitaire

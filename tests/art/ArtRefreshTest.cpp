@@ -11,8 +11,10 @@
 #include "art/FaceComposer.h"
 #include "tests/art/ArtTestSupport.h"
 
-namespace platform {
+namespace solitaire {
 namespace {
+
+using namespace platform;
 
 using test::Fingerprint;
 
@@ -94,4 +96,4 @@ TEST(ArtRefresh, KeepsTheSpriteObjectsAndMakesHeldDerivedPicturesAgain) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace solitaire

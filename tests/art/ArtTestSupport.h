@@ -6,10 +6,10 @@
 
 #include "platform/core/Bitmap.h"
 
-namespace platform::test {
+namespace solitaire::test {
 
 // FNV-1a over the size and the pixels.
-inline std::uint64_t Fingerprint(const Bitmap& b) {
+inline std::uint64_t Fingerprint(const platform::Bitmap& b) {
   std::uint64_t h = 1469598103934665603ull;
   auto mix = [&h](std::uint32_t v) {
     for (int i = 0; i < 4; ++i) {
@@ -23,14 +23,14 @@ inline std::uint64_t Fingerprint(const Bitmap& b) {
   return h;
 }
 
-inline int OpaquePixels(const Bitmap& b) {
+inline int OpaquePixels(const platform::Bitmap& b) {
   int n = 0;
   for (std::uint32_t p : b.pixels) n += (p >> 24) >= 200;
   return n;
 }
 
 // Distinct colours among the visible pixels, counted up to `cap`.
-inline int DistinctVisibleColours(const Bitmap& b, int cap = 64) {
+inline int DistinctVisibleColours(const platform::Bitmap& b, int cap = 64) {
   std::set<std::uint32_t> seen;
   for (std::uint32_t p : b.pixels) {
     if ((p >> 24) < 16) continue;
@@ -40,4 +40,4 @@ inline int DistinctVisibleColours(const Bitmap& b, int cap = 64) {
   return int(seen.size());
 }
 
-}  // namespace platform::test
+}  // namespace solitaire::test

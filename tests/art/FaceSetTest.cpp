@@ -13,8 +13,10 @@
 #include "art/FaceComposer.h"
 #include "tests/art/ArtTestSupport.h"
 
-namespace platform {
+namespace solitaire {
 namespace {
+
+using namespace platform;
 
 using test::Fingerprint;
 
@@ -176,4 +178,4 @@ TEST(FaceSetReadability, RanksAreAsTallAs12DpTextOnAPhone) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace solitaire

@@ -15,8 +15,10 @@
 #include "art/BackgroundArt.h"
 #include "tests/art/ArtTestSupport.h"
 
-namespace platform {
+namespace solitaire {
 namespace {
+
+using namespace platform;
 
 using test::Fingerprint;
 
@@ -164,4 +166,4 @@ TEST(LaterPictures, GeneratedBackgroundsWaitAndMatchTheDirectDrawing) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace solitaire

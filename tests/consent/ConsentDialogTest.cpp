@@ -19,8 +19,10 @@
 #include "platform/scene/Node.h"
 #include "platform/storage/FrameworkStore.h"
 
-namespace platform {
+namespace solitaire {
 namespace {
+
+using namespace platform;
 
 constexpr std::string_view kAds = ConsentStore::kAdsKey;
 
@@ -187,4 +189,4 @@ TEST_F(ConsentDialogTest, PanelsFitLandscapeScreensAndStayTappable) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace solitaire

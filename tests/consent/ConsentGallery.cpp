@@ -21,6 +21,7 @@
 namespace {
 
 using namespace platform;
+using namespace solitaire;
 
 std::vector<ConsentSection> Sections() {
   std::vector<ConsentSection> s(2);

@@ -60,17 +60,17 @@ TEST(Session, TheArtFollowsAResizeOnceItHasSettled) {
   HeadlessSession session(options, out, err);
   platform::App& app = session.GetApp();
   using platform::ArtSizeClass;
-  const auto art =
-      std::make_shared<const platform::ArtCatalogue>(platform::ArtGenerator::Generate(ArtSizeClass::ForScreen(270, 480)));
+  const auto art = std::make_shared<const platform::ArtCatalogue>(
+      solitaire::ArtGenerator::Generate(ArtSizeClass::ForScreen(270, 480)));
   app.GetResources().Register<platform::ArtCatalogue>(std::string(platform::ArtRefresher::kResourceName), art);
-  const platform::SpriteRef back = art->Find(platform::ArtNames::Back(0));
+  const platform::SpriteRef back = art->Find(solitaire::ArtNames::Back(0));
   ASSERT_TRUE(back);
   const int narrow = back->bitmap->width;
 
   auto& driver = session.GetDriver();
   ASSERT_EQ(driver.Execute("resize 360 640"), platform::Driver::Outcome::Continue) << err.str();
   ASSERT_EQ(driver.Execute("wait 0.5"), platform::Driver::Outcome::Continue) << err.str();
-  EXPECT_EQ(art->Size(), platform::ArtGenerator::Drawable(ArtSizeClass::ForScreen(360, 640)));
+  EXPECT_EQ(art->Size(), solitaire::ArtGenerator::Drawable(ArtSizeClass::ForScreen(360, 640)));
   EXPECT_GT(back->bitmap->width, narrow) << "the card back drawn again for the larger cards";
   const auto* refresher = app.Instances().Find<platform::ArtRefresher>();
   ASSERT_NE(refresher, nullptr);

@@ -25,11 +25,11 @@
 namespace solitaire {
 namespace {
 
-using platform::ConsentDialog;
 using platform::ConsentRegionOverride;
 using platform::ConsentState;
 using platform::ConsentStore;
 using platform::Driver;
+using solitaire::ConsentDialog;
 
 constexpr const char* kAds = "Publicidad";
 constexpr const char* kAnalytics = "Analiticas";

@@ -15,8 +15,10 @@
 #include "platform/audio/WavFile.h"
 #include "platform/core/Log.h"
 
-namespace platform {
+namespace solitaire {
 namespace {
+
+using namespace platform;
 
 const SoundCatalogue& Catalogue() {
   static const SoundCatalogue catalogue = SoundCatalogue::Synthesise(44100);
@@ -135,4 +137,4 @@ TEST(WavFile, ExportReadsBackAsTheSameClip) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace solitaire

@@ -23,6 +23,9 @@
 namespace platform {
 namespace {
 
+using solitaire::CardSounds;
+using solitaire::JingleSounds;
+
 using namespace std::chrono_literals;
 
 // Sets an environment variable for one test and puts the old value back.

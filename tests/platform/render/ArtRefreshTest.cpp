@@ -23,11 +23,11 @@ namespace {
 
 using namespace render_test;
 using platform::ArtCatalogue;
-using platform::ArtGenerator;
-using platform::ArtNames;
 using platform::ArtRefresher;
 using platform::ArtSizeClass;
 using platform::SoftwareRenderer;
+using solitaire::ArtGenerator;
+using solitaire::ArtNames;
 
 // A table-like scene over art drawn for 270 × 480: a background over the whole screen and a card
 // face composed from the art, driven by script lines as a test program would.
@@ -46,7 +46,7 @@ struct RefreshScene {
     art = std::make_shared<const ArtCatalogue>(ArtGenerator::Generate(ArtSizeClass::ForScreen(270, 480)));
     app.GetResources().Register<ArtCatalogue>(std::string(ArtRefresher::kResourceName), art);
     // As the app's start-up does: the art follows the screen, drawn by the game's art.
-    ArtRefresher::Install(app, std::make_shared<const platform::ArtGeneratorSource>());
+    ArtRefresher::Install(app, std::make_shared<const solitaire::ArtGeneratorSource>());
     auto owned = std::make_unique<SoftwareRenderer>();
     renderer = owned.get();
     app.SetRenderer(std::move(owned));
@@ -56,7 +56,7 @@ struct RefreshScene {
     groundNode->SetSizeDelta({0, 0});
     ground = Picture(groundNode, art->Find(ArtNames::Background(true, 0)));
     const ArtSizeClass& size = art->Size();
-    auto face = [](const ArtCatalogue& a) { return platform::FaceComposer::Compose(a, 1, 2, 11); };
+    auto face = [](const ArtCatalogue& a) { return solitaire::FaceComposer::Compose(a, 1, 2, 11); };
     card = Picture(Box(world, nullptr, "Card", 10, 10, float(size.cardWidth), float(size.cardHeight)),
                    art->Derive("card", face));
   }
