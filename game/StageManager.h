@@ -62,6 +62,8 @@ class StageManager : public platform::Component,
   void PopUpReturnToMenu();
   void PopUpReturnToCalendar();
   void PopUpExitSolution();
+  // The end of a replay stopped at `step`, the first step of the stored solution the rules forbid.
+  void PopUpFailedSolution(int step);
   void OnWinDealGame();
   void OnReturnCalendarClose();
   void OnSolutionNewGame();

@@ -23,6 +23,35 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// At most `limit` characters of `text`, the rest marked as left out: a message names a bad line
+// without copying all of it.
+std::string Shorten(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return std::string(text);
+  return std::string(text.substr(0, limit)) + "… (" + std::to_string(text.size()) + " characters)";
+}
+
+enum class LineRead { Line, End, TooLong };
+
+// The next line of `in` without its line break, read up to `limit` characters: a longer line is not
+// kept in memory (the rest of it is left unread).
+LineRead ReadLine(std::istream& in, std::string& line, std::size_t limit) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  if (!buffer || !in.good()) return LineRead::End;
+  bool any = false;
+  while (true) {
+    int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return any ? LineRead::Line : LineRead::End;
+    }
+    any = true;
+    if (c == '\n') return LineRead::Line;
+    if (line.size() >= limit) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+}
+
 }  // namespace
 
 Driver::Driver(App& app, HeadlessLoop& loop, std::ostream& out, std::ostream& err)
@@ -63,7 +92,8 @@ Driver::Outcome Driver::Execute(std::string_view rawLine) {
     }
   }
   if (!problem.empty()) {
-    lastError_ = "script line " + std::to_string(lineNumber_) + " \"" + std::string(line) + "\": " + problem;
+    lastError_ = "script line " + std::to_string(lineNumber_) + " \"" + Shorten(line, kEchoedLine) + "\": " +
+                 Shorten(problem, 2 * kEchoedLine);
     err_ << lastError_ << std::endl;
     return Outcome::Failed;
   }
@@ -73,7 +103,15 @@ Driver::Outcome Driver::Execute(std::string_view rawLine) {
 
 int Driver::Run(std::istream& script) {
   std::string line;
-  while (std::getline(script, line)) {
+  while (true) {
+    LineRead read = ReadLine(script, line, kMaxLine);
+    if (read == LineRead::End) break;
+    if (read == LineRead::TooLong) {
+      lastError_ = "script line " + std::to_string(lineNumber_ + 1) + " \"" + Shorten(line, kEchoedLine) +
+                   "\": longer than " + std::to_string(kMaxLine) + " characters";
+      err_ << lastError_ << std::endl;
+      return kScriptError;
+    }
     switch (Execute(line)) {
       case Outcome::Continue: break;
       case Outcome::Quit: return app_.QuitRequested() ? app_.ExitCode() : 0;
