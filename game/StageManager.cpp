@@ -51,6 +51,12 @@ void StageManager::Awake() {
 }
 
 void StageManager::OnDestroy() {
+  // Leaving the table (a quit, a signal, the end of a script, another scene) keeps the time played
+  // since the last placement with the saved game, which is otherwise written at placements only.
+  ContinueModeGame* saved = ContinueModeGame::instance();
+  if (saved && saved == continueMode && managerLogic && saved->LoadSuccess() && Settings().isGameStarted &&
+      !managerLogic->isGameWin && !PlayerPrefAPI::Current().LoadDataInMatch().empty())
+    saved->SaveTimeAndMove(managerLogic->moves, managerLogic->TimerWholeSeconds(), managerLogic->score);
   GetApp().Instances().Release(this);
   if (CommandListUpdater::instanse == commandUpdater.get()) CommandListUpdater::instanse = nullptr;
 }

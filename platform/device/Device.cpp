@@ -52,6 +52,7 @@ Device::Device(DeviceOptions options)
     : options_(std::move(options)), random_(options_.seed ? *options_.seed : Random::SeedFromClock()) {
   dataFolder_ = options_.dataFolder.empty() ? DataFolders::DefaultDataFolder(options_.appName) : options_.dataFolder;
   DataFolders::Ensure(dataFolder_);
+  sharedFolder_ = dataFolder_;
   lock_ = std::make_unique<DataFolderLock>(dataFolder_);
   if (lock_->HeldElsewhere()) {
     std::string pattern = (std::filesystem::temp_directory_path() / (options_.appName + "-elsewhere-XXXXXX")).string();
@@ -100,7 +101,8 @@ const std::string& Device::UniqueIdentifier() {
 }
 
 std::string Device::LoadOrCreateIdentifier() {
-  const std::filesystem::path file = dataFolder_ / std::string(kIdentifierFile);
+  // The identifier belongs to the install: a copy running without saving still reads the data folder's.
+  const std::filesystem::path file = sharedFolder_ / std::string(kIdentifierFile);
   std::error_code ec;
   if (std::filesystem::exists(file, ec)) {
     std::string stored = ReadFirstLine(file);

@@ -91,6 +91,7 @@ class Device {
   std::filesystem::path dataFolder_;
   std::filesystem::path assetsFolder_;
   std::unique_ptr<DataFolderLock> lock_;
+  std::filesystem::path sharedFolder_;   // the data folder asked for, whoever has it
   std::filesystem::path privateFolder_;  // the folder used instead when the data folder is open elsewhere
   SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
   bool quitRequested_ = false;
