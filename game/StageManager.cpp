@@ -7,6 +7,7 @@
 #include "engine/FormatError.h"
 #include "engine/SolutionAsset.h"
 #include "game/PlayerPrefAPI.h"
+#include "game/SavedGameReader.h"
 #include "game/StatsSettings.h"
 #include "hud/GameSettings.h"
 #include "hud/SettingsResources.h"
@@ -53,10 +54,14 @@ void StageManager::Awake() {
 void StageManager::OnDestroy() {
   // Leaving the table (a quit, a signal, the end of a script, another scene) keeps the time played
   // since the last placement with the saved game, which is otherwise written at placements only.
-  ContinueModeGame* saved = ContinueModeGame::instance();
-  if (saved && saved == continueMode && managerLogic && saved->LoadSuccess() && Settings().isGameStarted &&
-      !managerLogic->isGameWin && !PlayerPrefAPI::Current().LoadDataInMatch().empty())
-    saved->SaveTimeAndMove(managerLogic->moves, managerLogic->TimerWholeSeconds(), managerLogic->score);
+  // The continue mode may be gone already (the scene's objects go in any order): the counters are
+  // written in its stored form directly, beside the layout of the last placement.
+  if (savesGame && managerLogic && Settings().isGameStarted && !managerLogic->isGameWin) {
+    PlayerPrefAPI prefs = PlayerPrefAPI::Current();
+    if (!prefs.LoadDataInMatch().empty())
+      prefs.SaveStatusInMatch(SavedGameReader::StatusJson(
+          {managerLogic->score, managerLogic->TimerWholeSeconds(), managerLogic->moves}));
+  }
   GetApp().Instances().Release(this);
   if (CommandListUpdater::instanse == commandUpdater.get()) CommandListUpdater::instanse = nullptr;
 }
@@ -221,6 +226,7 @@ void StageManager::OnRestartGame() {
 }
 
 void StageManager::Update() {
+  savesGame = continueMode && continueMode->LoadSuccess();
   if (commandUpdater) commandUpdater->OnFrame(static_cast<int>(GetApp().GetTime().FrameCount()));
   if (!solitaire || !Settings().isGameStarted || managerLogic->isGameWin) return;
   managerLogic->UpdateClock(GetApp().GetTime().DeltaUs(), [this] {
