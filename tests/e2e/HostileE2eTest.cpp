@@ -150,8 +150,10 @@ TEST(HostileDeals, ADealTheRulesForbidIsNeverDealtTheNextGoodOneIsOrOneMadeOnThe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(c.badCards, cards);
-    std::vector<std::pair<std::string, std::string>> deals(6, {c.badCards, solution});
+    // The good deal first, so that a bad one drawn is followed round the list to it.
+    std::vector<std::pair<std::string, std::string>> deals;
     if (c.goodInList) deals.emplace_back(cards, solution);
+    deals.insert(deals.end(), 6, {c.badCards, solution});
     const std::string list = DealList(deals);
     Install install({{"deals-draw-one.txt", list}, {"deals-draw-three.txt", list}});
     Subprocess app(Headless(install.Binary(), install.DataDir(), 5));
@@ -162,8 +164,9 @@ TEST(HostileDeals, ADealTheRulesForbidIsNeverDealtTheNextGoodOneIsOrOneMadeOnThe
     ASSERT_FALSE(state.is_discarded());
     EXPECT_EQ(e2e::Disagreement(state), "") << "engine and screen hold the same table";
     std::multiset<int> shown = ViewCards(state);
-    EXPECT_EQ(shown.size(), 52u);
-    EXPECT_EQ(std::set<int>(shown.begin(), shown.end()).size(), 52u) << "every card once";
+    std::multiset<int> all;
+    for (int id = 1; id <= 52; ++id) all.insert(id);
+    EXPECT_EQ(shown, all) << "the 52 cards once each";
     const std::string dealt = state["settings"]["data1"].get<std::string>();
     EXPECT_NE(dealt, c.badCards);
     if (c.goodInList) {
@@ -201,7 +204,9 @@ TEST(HostileDeals, AStoredSolutionIsCheckedStepByStepAndTheReplayEndsAsFailedAtT
     EXPECT_EQ(app.Wait(), 0) << app.Errors();
     ASSERT_FALSE(state.is_discarded());
     EXPECT_EQ(state["dialog"]["head"], "FAILED");
-    EXPECT_NE(state["dialog"]["info"].get<std::string>().find("step " + std::to_string(c.step)), std::string::npos)
+    const json& info = state["dialog"].is_object() ? state["dialog"]["info"] : json();
+    EXPECT_NE(info.is_string() ? info.get<std::string>().find("step " + std::to_string(c.step)) : std::string::npos,
+              std::string::npos)
         << state["dialog"];
     EXPECT_EQ(e2e::Disagreement(state), "");
     EXPECT_TRUE(state["engine"]["piles"]["-101"].size() <= 1u) << "no pile carried onto a foundation";
@@ -325,6 +330,8 @@ TEST(HostileSignals, SigtermAndSigintEndTheAppCleanlyAtTheNextFrameWithTheGameSa
       }
       const auto start = std::chrono::steady_clock::now();
       app.Signal(c.signal);
+      // The app ends on its own, with its standard input still open.
+      EXPECT_EQ(app.ReadLine(3000), "<eof>");
       EXPECT_EQ(app.Wait(10000), 0) << app.Errors();
       EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     }
