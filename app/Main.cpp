@@ -254,7 +254,13 @@ int RunScriptInWindow(platform::App& app, platform::WindowBackEnd& window, std::
   AddPresentation(driver);
   RegisterWindowCommand(driver, window);
   std::string line;
-  while (std::getline(script, line)) {
+  while (true) {
+    const platform::Driver::LineRead read = platform::Driver::ReadLine(script, line);
+    if (read == platform::Driver::LineRead::End) break;
+    if (read == platform::Driver::LineRead::TooLong) {
+      driver.RefuseLongLine(line);
+      return platform::Driver::kScriptError;
+    }
     window.PumpEvents();
     if (app.QuitRequested()) return app.ExitCode();
     switch (driver.Execute(line)) {

@@ -30,11 +30,9 @@ std::string Shorten(std::string_view text, std::size_t limit) {
   return std::string(text.substr(0, limit)) + "… (" + std::to_string(text.size()) + " characters)";
 }
 
-enum class LineRead { Line, End, TooLong };
+}  // namespace
 
-// The next line of `in` without its line break, read up to `limit` characters: a longer line is not
-// kept in memory (the rest of it is left unread).
-LineRead ReadLine(std::istream& in, std::string& line, std::size_t limit) {
+Driver::LineRead Driver::ReadLine(std::istream& in, std::string& line, std::size_t limit) {
   line.clear();
   std::streambuf* buffer = in.rdbuf();
   if (!buffer || !in.good()) return LineRead::End;
@@ -51,8 +49,6 @@ LineRead ReadLine(std::istream& in, std::string& line, std::size_t limit) {
     line.push_back(static_cast<char>(c));
   }
 }
-
-}  // namespace
 
 Driver::Driver(App& app, HeadlessLoop& loop, std::ostream& out, std::ostream& err)
     : app_(app), loop_(loop), out_(out), err_(err) {
@@ -104,12 +100,10 @@ Driver::Outcome Driver::Execute(std::string_view rawLine) {
 int Driver::Run(std::istream& script) {
   std::string line;
   while (true) {
-    LineRead read = ReadLine(script, line, kMaxLine);
+    LineRead read = ReadLine(script, line);
     if (read == LineRead::End) break;
     if (read == LineRead::TooLong) {
-      lastError_ = "script line " + std::to_string(lineNumber_ + 1) + " \"" + Shorten(line, kEchoedLine) +
-                   "\": longer than " + std::to_string(kMaxLine) + " characters";
-      err_ << lastError_ << std::endl;
+      RefuseLongLine(line);
       return kScriptError;
     }
     switch (Execute(line)) {
@@ -119,6 +113,12 @@ int Driver::Run(std::istream& script) {
     }
   }
   return 0;
+}
+
+void Driver::RefuseLongLine(std::string_view start) {
+  lastError_ = "script line " + std::to_string(++lineNumber_) + " \"" + Shorten(start, kEchoedLine) + "\": longer than " +
+               std::to_string(kMaxLine) + " characters";
+  err_ << lastError_ << std::endl;
 }
 
 nlohmann::ordered_json Driver::Dump() {

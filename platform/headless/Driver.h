@@ -69,6 +69,12 @@ class Driver {
   // Carries out lines until the stream ends, a quit, or a failed line; reads each line only when
   // the one before is done, so the app waits without running between lines. Returns the exit code.
   int Run(std::istream& script);
+  enum class LineRead { Line, End, TooLong };
+  // The next line of `in` without its line break, read up to `limit` characters: a longer line is
+  // not kept in memory (the rest of it is left unread).
+  static LineRead ReadLine(std::istream& in, std::string& line, std::size_t limit = kMaxLine);
+  // Ends the run on a line longer than kMaxLine: one message naming its start.
+  void RefuseLongLine(std::string_view start);
 
   // The state: frame, time, scene, screen, nodes, then the registered sections.
   nlohmann::ordered_json Dump();
