@@ -18,7 +18,8 @@
 // Input goes through the app's queue, raycast and handlers like a finger: tap and key take two
 // frames (down, up), drag one frame per step plus one. Later parts of the game register further
 // commands and dump sections. A line that cannot be carried out ends the run with exit code 2 and
-// one line on the error stream naming it.
+// one line on the error stream naming it (shortened). `wait` takes at most a day, `frames` at most a
+// day's frames at 60 a second, `drag` at most a minute, `resize` sides up to Screen::kMaxSide.
 
 #include <functional>
 #include <iosfwd>
@@ -49,6 +50,10 @@ class Driver {
 
   // Exit code of a run stopped by a line that could not be carried out.
   static constexpr int kScriptError = 2;
+  // The longest script line read (longer ones end the run as bad lines), and how much of a bad line
+  // its message repeats.
+  static constexpr std::size_t kMaxLine = 65536;
+  static constexpr std::size_t kEchoedLine = 80;
 
   Driver(App& app, HeadlessLoop& loop, std::ostream& out, std::ostream& err);
   ~Driver();
@@ -65,6 +70,12 @@ class Driver {
   // Carries out lines until the stream ends, a quit, or a failed line; reads each line only when
   // the one before is done, so the app waits without running between lines. Returns the exit code.
   int Run(std::istream& script);
+  enum class LineRead { Line, End, TooLong };
+  // The next line of `in` without its line break, read up to `limit` characters: a longer line is
+  // not kept in memory (the rest of it is left unread).
+  static LineRead ReadLine(std::istream& in, std::string& line, std::size_t limit = kMaxLine);
+  // Ends the run on a line longer than kMaxLine: one message naming its start.
+  void RefuseLongLine(std::string_view start);
 
   // The state: frame, time, scene, screen, nodes, then the registered sections.
   nlohmann::ordered_json Dump();
