@@ -3,11 +3,12 @@
 
   scripts/folder-graph.py            (from anywhere; reads the repository this script is in)
 
-Prints one line per folder-to-folder edge with the number of includes behind it, then the cycles
-and the includes that leave platform/. A folder is a top-level source folder (engine, art, hud, ...)
+Prints one line per folder-to-folder edge with the number of includes behind it, then the cycles,
+the includes that leave platform/ and the includes of a folder its layer may not use (LAYERS below,
+the folder table of the architecture page). A folder is a top-level source folder (engine, art, hud, ...)
 or a subfolder of platform/ (platform/ui, platform/input, ...); tests/, bench/ and build folders
-are left out. Exits 1 when there is a folder cycle or a file in platform/ includes anything outside
-platform/, else 0.
+are left out. Exits 1 when there is a folder cycle, a file in platform/ includes anything outside
+platform/, or a folder includes one its layer may not use; else 0.
 """
 import collections
 import os
@@ -17,6 +18,26 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = ['engine', 'commands', 'settings', 'art', 'sounds', 'consent', 'widgets', 'view', 'hud', 'screens',
            'calendar', 'services', 'game', 'app', 'tools']
+# The layers from the bottom up: each folder and the folders it may use besides platform/ (which
+# every folder but engine/ may use). engine/ uses the standard library only.
+LAYERS = {
+    'engine': set(),
+    'commands': {'engine'},
+    'art': set(),
+    'sounds': set(),
+    'consent': {'art'},
+    'settings': {'art', 'sounds'},
+    'services': {'consent', 'art'},
+    'widgets': {'settings', 'art', 'sounds'},
+    'view': {'engine', 'commands', 'settings', 'widgets', 'art'},
+    'hud': {'settings', 'widgets', 'services', 'art'},
+    'screens': {'settings', 'widgets', 'services', 'art'},
+    'calendar': {'engine', 'settings', 'widgets', 'screens', 'services', 'art'},
+    'game': {'engine', 'commands', 'settings', 'art', 'sounds', 'consent', 'widgets', 'view', 'hud', 'screens',
+             'calendar', 'services'},
+    'app': set(FOLDERS),
+    'tools': {'engine', 'commands'},
+}
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
 
@@ -77,6 +98,7 @@ def cycles(graph):
 def main():
     edges = collections.Counter()
     leaving_platform = []
+    upward = []
     for path in sources():
         src = folder(path)
         with open(os.path.join(ROOT, path), errors='ignore') as f:
@@ -93,6 +115,10 @@ def main():
                 dst = folder(target)
                 if dst and dst != src:
                     edges[(src, dst)] += 1
+                    if not src.startswith('platform') and src in LAYERS:
+                        may = LAYERS[src] | ({'platform'} if src != 'engine' else set())
+                        if dst.split('/')[0] not in may:
+                            upward.append(f'{path}:{number}: {target}')
     for (a, b), n in sorted(edges.items()):
         print(f'{a} -> {b} ({n})')
     graph = collections.defaultdict(set)
@@ -104,7 +130,10 @@ def main():
     print('includes leaving platform/:', 'none' if not leaving_platform else len(leaving_platform))
     for line in leaving_platform:
         print('  ' + line)
-    return 1 if found or leaving_platform else 0
+    print('includes outside the layer:', 'none' if not upward else len(upward))
+    for line in upward:
+        print('  ' + line)
+    return 1 if found or leaving_platform or upward else 0
 
 
 if __name__ == '__main__':
