@@ -112,7 +112,8 @@ void StageManager::PopUpExitSolution() {
 }
 
 void StageManager::PopUpFailedSolution(int step) {
-  hud.ShowDialog("FAILED",
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowDialog("FAILED",
                  "The solution of this deal breaks the rules at step " + std::to_string(step) +
                      ". Would you like to start a new game?",
                  {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
