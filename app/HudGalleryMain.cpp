@@ -23,6 +23,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "screens/IPopUpActions.h"
+#include "screens/PopUpLayer.h"
 #include "screens/PopUpManager.h"
 
 namespace {
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
   felt->SetRaycastTarget(false);
   DanceIniter& dance = BuildDance(*table);
   IdleActions actions(*g.app);
-  HUDController& hud = BuildHud(*canvas, actions, actions, actions);
+  HUDController& hud = BuildHud(*canvas, actions, actions, BuildPopUpLayer(*canvas, actions).GetNode());
   g.Frames(3);
   hud.SetMove(37);
   hud.SetTime(185);

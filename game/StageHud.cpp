@@ -4,6 +4,8 @@
 #include "game/StageManager.h"
 #include "hud/DanceIniter.h"
 #include "hud/HUDController.h"
+#include "screens/PopUpLayer.h"
+#include "screens/PopUpManager.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
@@ -36,7 +38,8 @@ bool StageHud::Available() { return true; }
 void StageHud::Build(platform::Node& canvas, StageManager& manager) {
   // The dance area lies over the table and beneath the HUD and the windows.
   BuildDance(canvas, DanceCardFace);
-  BuildHud(canvas, manager, manager, manager);
+  PopUpManager& popUps = BuildPopUpLayer(canvas, manager);
+  BuildHud(canvas, manager, manager, popUps.GetNode());
 }
 
 void StageHud::SetScore(int score) { if (auto* h = Hud()) h->SetScore(score); }

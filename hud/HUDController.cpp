@@ -11,8 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "widgets/ButtonModel.h"
-#include "screens/PopUpManager.h"
-#include "screens/PopUpWindow.h"
+#include "widgets/PopUpKind.h"
+#include "widgets/PopUpWindow.h"
 #include "services/AdvertisementManager.h"
 
 namespace solitaire {
@@ -38,7 +38,7 @@ void HUDController::Awake() {
 void HUDController::Start() {}
 
 void HUDController::RefreshWindowControls() {
-  PopUpManager* popUps = PopUpManager::Instance(GetApp());
+  IWindowStack* popUps = GetApp().Instances().Find<IWindowStack>();
   const bool settings = popUps && popUps->HasWindow(PopUpKind::Settings);
   for (auto& b : optionsButtons_)
     if (auto* n = b.Get(); n && n->ActiveSelf() != settings) n->SetActive(settings);

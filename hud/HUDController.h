@@ -25,7 +25,6 @@ namespace solitaire {
 
 class HideBottomPanelAnim;
 class IHUDActions;
-class IPopUpActions;
 class PopUpManager;
 class PopUpWindow;
 class StatusBar;
@@ -186,11 +185,11 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   int countAdsSolution_ = 0;
 };
 
-// Adds the HUD (after what the canvas holds already, so it draws above the table built before it)
-// and the pop-up layer ("PopUpWindow", kept last, with the PopUpManager and its window objects and
-// the two input blockers) to `canvas`, wires the HUD to `actions` and `table` and the windows to
-// `windows` (none owned; all must outlive the scene), and returns the HUD. The "Stage" scene factory
-// calls it once after making its canvas.
-HUDController& BuildHud(platform::Node& canvas, IHUDActions& actions, IHUDTable& table, IPopUpActions& windows);
+// Adds the HUD to `canvas` (after what the canvas holds already, so it draws above the table built
+// before it) and its two input blockers to `popUpLayer` (the pop-up layer, which draws last, so the
+// blockers lie over the HUD and beneath the windows), wires the HUD to `actions` and `table` (not
+// owned; both must outlive the scene), and returns the HUD. The "Stage" scene factory calls it once,
+// after building the pop-up layer.
+HUDController& BuildHud(platform::Node& canvas, IHUDActions& actions, IHUDTable& table, platform::Node& popUpLayer);
 
 }  // namespace solitaire

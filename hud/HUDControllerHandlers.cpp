@@ -7,8 +7,8 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "widgets/ButtonModel.h"
-#include "screens/PopUpManager.h"
-#include "screens/PopUpWindow.h"
+#include "widgets/PopUpKind.h"
+#include "widgets/PopUpWindow.h"
 #include "services/AdvertisementManager.h"
 
 namespace solitaire {
@@ -55,7 +55,7 @@ void HUDController::OnNewPressed() {
     std::vector<ButtonModel> entries;
     // The calendar and the statistics come with their windows; until the app has them their
     // entries are left out rather than opening an empty window.
-    PopUpManager* popUps = PopUpManager::Instance(GetApp());
+    IWindowStack* popUps = GetApp().Instances().Find<IWindowStack>();
     if (popUps && popUps->HasWindow(PopUpKind::Calendar))
       entries.push_back(ButtonModel().setTitle("Daily Challenge").setAction([this] { OnDailyChallengeMenu(); }));
     entries.push_back(ButtonModel().setTitle("Random Shuffle").setAction([this] { OnRandomShuffleMenu(); }));
@@ -105,7 +105,7 @@ void HUDController::OnRestartMenu() {
 
 void HUDController::OnStatsPressed() {
   playClicked_ = false;
-  if (PopUpManager* popUps = PopUpManager::Instance(GetApp())) popUps->ShowStats();
+  if (auto* popUps = GetApp().Instances().Find<IWindowStack>()) popUps->ShowStats();
   HideMenu();
 }
 
@@ -197,7 +197,7 @@ void HUDController::OnX3SolutionPressed() {
 }
 
 bool HUDController::OnShortcut(HudShortcut shortcut) {
-  PopUpManager* popUps = PopUpManager::Instance(GetApp());
+  IWindowStack* popUps = GetApp().Instances().Find<IWindowStack>();
   if (shortcut == HudShortcut::Back) return false;  // the back key is BackScreen's
   // Shortcuts act like the buttons: not while a window covers the table, the HUD is hidden, the
   // replay runs or the table is busy (the action buttons greyed out).

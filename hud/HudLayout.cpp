@@ -16,10 +16,8 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RowLayoutGroup.h"
 #include "platform/ui/Text.h"
-#include "screens/PopUpButton.h"
-#include "screens/PopUpLayer.h"
-#include "screens/PopUpManager.h"
-#include "screens/PopUpWindow.h"
+#include "widgets/PopUpButton.h"
+#include "widgets/PopUpWindow.h"
 #include "widgets/WindowKit.h"
 
 namespace solitaire {
@@ -213,7 +211,7 @@ PopUpWindow* MakeMenu(Node& hudNode) {
 
 }  // namespace
 
-HUDController& BuildHud(Node& canvas, IHUDActions& actions, IHUDTable& table, IPopUpActions& windows) {
+HUDController& BuildHud(Node& canvas, IHUDActions& actions, IHUDTable& table, Node& popUpLayer) {
   Node* hudNode = canvas.AddChild("HUD");
   hudNode->Stretch();
   auto* hud = hudNode->AddComponent<HUDController>();
@@ -232,11 +230,9 @@ HUDController& BuildHud(Node& canvas, IHUDActions& actions, IHUDTable& table, IP
 
   PopUpWindow* menu = MakeMenu(*hudNode);
 
-  PopUpManager& popUps = BuildPopUpLayer(canvas, windows);
-
   // The blockers lie in the pop-up layer, beneath its windows: above the table (and the HUD), so a
   // tap anywhere reaches them. The partial one leaves the bottom panel free.
-  Node* layer = &popUps.GetNode();
+  Node* layer = &popUpLayer;
   Node* full = layer->AddChild("TriggerFull");
   full->Stretch();
   Node* less = layer->AddChild("TriggerLess");

@@ -12,7 +12,7 @@
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
 #include "screens/IPopUpActions.h"
-#include "screens/PopUpAnimator.h"
+#include "widgets/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultTextLineIniter.h"
 #include "screens/ResultWindowScreen.h"

@@ -6,7 +6,7 @@
 #include "screens/BackScreen.h"
 #include "screens/IPopUpActions.h"
 #include "screens/DialogWindowScreen.h"
-#include "screens/PopUpAnimator.h"
+#include "widgets/PopUpAnimator.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
 #include "screens/WinWindowsScreen.h"
@@ -47,13 +47,20 @@ PopUpManager* PopUpManager::Instance(platform::App& app) {
 }
 
 void PopUpManager::Awake() {
-  if (!GetApp().Instances().Claim(this)) Destroy();
+  if (!GetApp().Instances().Claim(this)) {
+    Destroy();
+    return;
+  }
+  GetApp().Instances().ClaimAs<IWindowStack>(this);
 }
 
 // Windows draw above whatever the scene added to the canvas after the layer was built.
 void PopUpManager::Start() { GetNode().SetAsLastSibling(); }
 
-void PopUpManager::OnDestroy() { GetApp().Instances().Release(this); }
+void PopUpManager::OnDestroy() {
+  GetApp().Instances().Release(this);
+  GetApp().Instances().ReleaseAs<IWindowStack>(this);
+}
 
 void PopUpManager::SetParts(PopUpAnimator* animator, BackScreen* back) {
   animator_ = animator;

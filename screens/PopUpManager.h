@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "widgets/PopUpKind.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
-#include "screens/PopUpAnimator.h"
+#include "widgets/PopUpAnimator.h"
 #include "widgets/ResultButtonData.h"
 #include "screens/ResultTextLineData.h"
 
@@ -33,10 +34,7 @@ class ScrollWindowScreen;
 class WinWindowsScreen;
 
 // The window kinds, one window object each (Count: the number of kinds).
-enum class PopUpKind { Stats, Settings, CardBack, CardFace, PlayBackground, Rule, Calendar, Win, Result, Scroll, Dialog, Count };
-inline constexpr std::size_t POP_UP_KIND_COUNT = static_cast<std::size_t>(PopUpKind::Count);
-
-class PopUpManager : public platform::Component {
+class PopUpManager : public platform::Component, public IWindowStack {
  public:
   static constexpr const char* NODE_NAME = "PopUpWindow";
 
@@ -59,7 +57,7 @@ class PopUpManager : public platform::Component {
   platform::Node* Show(PopUpKind kind, std::function<void()> onClosed = nullptr);
 
   // The game's names for the kinds that take no data.
-  void ShowStats() { Show(PopUpKind::Stats); }
+  void ShowStats() override { Show(PopUpKind::Stats); }
   void ShowSettings() { Show(PopUpKind::Settings); }
   void ShowCardBack(std::function<void()> func) { Show(PopUpKind::CardBack, std::move(func)); }
   void ShowCardFace(std::function<void()> func) { Show(PopUpKind::CardFace, std::move(func)); }
@@ -80,7 +78,7 @@ class PopUpManager : public platform::Component {
   void Close();
 
   // ---- window objects ----
-  bool HasWindow(PopUpKind kind) const;
+  bool HasWindow(PopUpKind kind) const override;
   platform::Node* Window(PopUpKind kind) const;
   platform::Node* Holder() const { return holder_.Get(); }
   void SetHolder(platform::Node* holder) { holder_ = holder; }
@@ -93,7 +91,7 @@ class PopUpManager : public platform::Component {
   WinWindowsScreen* WinEffect() const;
   // Names of the open windows, bottom to top.
   std::vector<std::string> OpenWindowNames() const;
-  bool AnyWindowOpen() const;
+  bool AnyWindowOpen() const override;
 
   // Wiring done by the builder: the animator, the back-key markers, the game's side.
   void SetParts(PopUpAnimator* animator, BackScreen* back);

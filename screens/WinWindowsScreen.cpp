@@ -2,7 +2,7 @@
 
 #include "widgets/ParticleBurst.h"
 #include "platform/app/App.h"
-#include "screens/PopUpAnimator.h"
+#include "widgets/PopUpAnimator.h"
 #include "screens/IPopUpActions.h"
 #include "screens/PopUpManager.h"
 

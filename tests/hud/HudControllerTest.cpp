@@ -11,8 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "widgets/ButtonModel.h"
-#include "screens/PopUpButton.h"
-#include "screens/PopUpWindow.h"
+#include "widgets/PopUpButton.h"
+#include "widgets/PopUpWindow.h"
 #include "tests/hud/HudFixture.h"
 
 namespace solitaire {

@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "screens/IPopUpActions.h"
+#include "screens/PopUpLayer.h"
 #include "screens/PopUpManager.h"
 
 namespace solitaire::test {
@@ -80,7 +81,7 @@ class HudScene {
     auto* scaler = canvas->AddComponent<platform::CanvasScaler>();
     scaler->SetReferenceResolution({1080, 1920});
     scaler->SetMatchWidthOrHeight(0.5f);
-    hud = &BuildHud(*canvas, actions, table, table);
+    hud = &BuildHud(*canvas, actions, table, BuildPopUpLayer(*canvas, table).GetNode());
     hud->SetInterstitialRequester([this] { ++interstitials; });
     Frames(2);
   }

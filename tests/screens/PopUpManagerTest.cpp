@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
-#include "screens/PopUpAnimator.h"
+#include "widgets/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
 #include "widgets/ResultButtonIniter.h"
 #include "screens/ResultWindowScreen.h"
