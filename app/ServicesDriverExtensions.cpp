@@ -1,0 +1,65 @@
+#include "app/ServicesDriverExtensions.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/App.h"
+#include "platform/headless/Driver.h"
+#include "platform/scene/Node.h"
+#include "platform/storage/FrameworkStore.h"
+#include "services/AdvertisementManager.h"
+#include "services/FrameworkPrefs.h"
+#include "services/LocalTestAdManager.h"
+
+namespace solitaire {
+namespace {
+
+const char* MediationName(MediationType type) {
+  switch (type) {
+    case MediationType::Sequential: return "Sequential";
+    case MediationType::Random: return "Random";
+    case MediationType::FirstServed: break;
+  }
+  return "FirstServed";
+}
+
+void DumpAds(platform::App& app, nlohmann::ordered_json& out) {
+  out = nlohmann::ordered_json::object();
+  out["appPaused"] = app.Paused();
+  out["timeScale"] = app.GetTime().TimeScale();
+  AdvertisementManager* manager = app.Instances().Find<AdvertisementManager>();
+  out["manager"] = manager != nullptr;
+  if (!manager) return;
+  nlohmann::ordered_json adapters = nlohmann::ordered_json::array();
+  for (IAdManager* adapter : manager->AdManagers())
+    adapters.push_back({{"name", adapter->Name()}, {"order", adapter->Order()}});
+  out["adManagers"] = std::move(adapters);
+  out["fallbackManager"] = manager->fallbackManager ? nlohmann::ordered_json(manager->fallbackManager->Name())
+                                                    : nlohmann::ordered_json();
+  out["mediationType"] = MediationName(manager->mediationType);
+  out["OSTRA_levels"] = FrameworkPrefs::Of(app).GetInt(AdvertisementManager::LEVELS_KEY, 0);
+  if (manager->TimeLastShowAd) {
+    out["secondsSinceLastAd"] = double(app.GetTime().UnscaledTimeUs() - *manager->TimeLastShowAd) / 1e6;
+  } else {
+    out["secondsSinceLastAd"] = nullptr;
+  }
+  out["LastAdType"] = AdTypeName(manager->LastAdType);
+  out["showOutstanding"] = manager->ShowOutstanding();
+  out["musicPaused"] = manager->MusicPausedByAd();
+  out["gamePaused"] = manager->GamePausedByAd();
+  out["bannerShown"] = manager->BannerShown();
+  out["bannerHeight"] = AdvertisementManager::GetBannerHeightInPixels();
+  nlohmann::ordered_json delivered = nlohmann::ordered_json::array();
+  for (const std::string& line : manager->Delivered()) delivered.push_back(line);
+  out["delivered"] = std::move(delivered);
+  if (auto* local = manager->GetNode().GetComponent<LocalTestAdManager>()) {
+    out["localTest"] = {{"overlay", local->OverlayKind()},
+                        {"zone", local->OverlayZone()},
+                        {"banner", local->BannerVisible()}};
+  }
+}
+
+}  // namespace
+
+void RegisterServicesDriverExtensions(platform::Driver& driver) { driver.RegisterDumpSection("ads", DumpAds); }
+
+}  // namespace solitaire
