@@ -365,7 +365,7 @@ bool AdvertisementManager::DoWillShowInterstitial(int currentLevel) {
     platform::FrameworkStore& store = FrameworkPrefs::Of(GetApp());
     const int levels = store.GetInt(LEVELS_KEY, 0);
     store.SetInt(LEVELS_KEY, levels + 1);
-    return levels >= Level();
+    return levels + 1 >= Level();  // this request counted: with fromLevel 3 the third one shows
   }
   if (usePrimesSelector) return !IsPrimeNumber(currentLevel);
   return currentLevel >= Level();
