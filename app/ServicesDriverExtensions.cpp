@@ -9,6 +9,7 @@
 #include "services/AdvertisementManager.h"
 #include "services/FrameworkPrefs.h"
 #include "services/LocalTestAdManager.h"
+#include "services/RateManager.h"
 
 namespace solitaire {
 namespace {
@@ -58,8 +59,29 @@ void DumpAds(platform::App& app, nlohmann::ordered_json& out) {
   }
 }
 
+void DumpRate(platform::App& app, nlohmann::ordered_json& out) {
+  out = nlohmann::ordered_json::object();
+  RateManager* manager = app.Instances().Find<RateManager>();
+  out["manager"] = manager != nullptr && manager->GetNode().ActiveInHierarchy();
+  if (!manager) return;
+  platform::FrameworkStore& store = FrameworkPrefs::Of(app);
+  out["url"] = manager->StoreUrl();
+  out["numAppLaunch"] = manager->numAppLaunch;
+  out["gameTime"] = manager->gameTime;
+  out["session"] = manager->SessionSeconds();
+  out["showTime"] = manager->showTime;
+  out["rated"] = store.GetInt(RateManager::RATED_KEY, 0) > 0;
+  out["storedGameTime"] = store.GetFloat(RateManager::GAME_TIME_KEY, 0);
+  out["pending"] = manager->PromptPending();
+  out["dialog"] = manager->DialogOpen();
+  out["lastAnswer"] = manager->LastAnswer();
+}
+
 }  // namespace
 
-void RegisterServicesDriverExtensions(platform::Driver& driver) { driver.RegisterDumpSection("ads", DumpAds); }
+void RegisterServicesDriverExtensions(platform::Driver& driver) {
+  driver.RegisterDumpSection("ads", DumpAds);
+  driver.RegisterDumpSection("rate", DumpRate);
+}
 
 }  // namespace solitaire

@@ -16,6 +16,7 @@
 #include "services/GDPRManager.h"
 #include "services/MessageManager.h"
 #include "services/OstraSettings.h"
+#include "services/RateManager.h"
 #include "services/StartOptions.h"
 
 namespace solitaire {
@@ -223,6 +224,10 @@ void LogoSceneManager::AddFrameworkModules(platform::Node& group) {
   if (record->LoadAdvertisementModule && !group.GetComponentInChildren<AdvertisementManager>(true)) {
     auto* ads = group.AddChild("AdvertisementManager")->AddComponent<AdvertisementManager>();
     ads->settings = resolved_;
+  }
+  if (record->LoadRateManager && !group.GetComponentInChildren<RateManager>(true)) {
+    auto* rate = group.AddChild("RateManager")->AddComponent<RateManager>();
+    rate->settings = resolved_;
   }
 }
 
