@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/storage/FrameworkStore.h"
 #include "services/AdvertisementManager.h"
+#include "services/DevelopmentOnly.h"
 #include "services/FrameworkPrefs.h"
 #include "services/LocalTestAdManager.h"
 #include "services/RateManager.h"
@@ -65,6 +66,7 @@ void DumpRate(platform::App& app, nlohmann::ordered_json& out) {
   out["manager"] = manager != nullptr && manager->GetNode().ActiveInHierarchy();
   if (!manager) return;
   platform::FrameworkStore& store = FrameworkPrefs::Of(app);
+  out["developmentBuild"] = DevelopmentOnly::IsDevelopmentBuild();
   out["url"] = manager->StoreUrl();
   out["numAppLaunch"] = manager->numAppLaunch;
   out["gameTime"] = manager->gameTime;

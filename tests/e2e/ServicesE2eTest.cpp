@@ -1,4 +1,4 @@
-// Advertising on the real binary: a copy of the game beside a framework record that switches the
+// The framework services on the real binary. Advertising: a copy of the game beside a framework record that switches the
 // LocalTest provider on (and the pause of game and music during ads), driven line by line. The HUD
 // asks for an interstitial where it always does (the Solution button); the placeholder ad covers the
 // table with the game paused, its Close button ends it and the game plays on.
@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,6 +126,49 @@ TEST(AdsE2e, AnUnknownAppLineEndsTheRunWithCodeTwo) {
   app.WriteLine("app sleep");
   EXPECT_EQ(app.Wait(), 2);
   EXPECT_NE(app.Errors().find("app pause|resume"), std::string::npos) << app.Errors();
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The rating prompt with a launch trigger of 1: it waits for the deal, opens over the table at
+// rest, "Rate" opens the store address (a headless run logs it) and the next launch asks no more
+// (a development build, which ignores the rated flag, asks again).
+TEST(RateE2e, ThePromptWaitsForTheTableRateOpensTheStorePageAndTheNextLaunchAsksNoMore) {
+  const std::string url = "https://games.example.com/solitaire/rate";
+  AdsInstall install({{"LoadRateManager", true},
+                      {"rateSettings", json({{"afterNumLaunches", 1}, {"rateDesktopURL", url}}).dump()}});
+  {
+    Subprocess app(Headless(install));
+    app.WriteLine("frames 3");
+    json dealing = Dump(app);
+    EXPECT_TRUE(dealing["rate"]["pending"].get<bool>()) << dealing["rate"].dump();
+    EXPECT_FALSE(dealing["rate"]["dialog"].get<bool>()) << "not over the deal";
+    app.WriteLine("wait 5");
+    json open = Dump(app);
+    ASSERT_TRUE(open["rate"]["dialog"].get<bool>()) << open["rate"].dump();
+    app.WriteLine("screenshot " + (install.Folder() / "rate.png").string());
+    app.WriteLine("tap-node RateButton");
+    app.WriteLine("frames 2");
+    json rated = Dump(app);
+    EXPECT_FALSE(rated["rate"]["dialog"].get<bool>());
+    EXPECT_EQ(rated["rate"]["lastAnswer"], "rated");
+    EXPECT_TRUE(rated["rate"]["rated"].get<bool>());
+    app.WriteLine("quit");
+    EXPECT_EQ(app.Wait(), 0) << app.Errors();
+  }
+  EXPECT_NE(ReadText(install.DataDir() / "log.txt").find("Open URL: " + url), std::string::npos);
+  Subprocess again(Headless(install));
+  again.WriteLine("wait 5");
+  json second = Dump(again);
+  EXPECT_EQ(second["rate"]["numAppLaunch"], 2);
+  EXPECT_TRUE(second["rate"]["rated"].get<bool>());
+  EXPECT_EQ(second["rate"]["dialog"].get<bool>(), second["rate"]["developmentBuild"].get<bool>());
+  EXPECT_GT(second["rate"]["storedGameTime"].get<double>(), 4.0) << "the first run's play time was kept";
+  again.WriteLine("quit");
+  EXPECT_EQ(again.Wait(), 0) << again.Errors();
 }
 
 }  // namespace
