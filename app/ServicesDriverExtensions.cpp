@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/storage/FrameworkStore.h"
 #include "services/AdvertisementManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/DevelopmentOnly.h"
 #include "services/FrameworkPrefs.h"
 #include "services/LocalTestAdManager.h"
@@ -79,11 +80,32 @@ void DumpRate(platform::App& app, nlohmann::ordered_json& out) {
   out["lastAnswer"] = manager->LastAnswer();
 }
 
+void DumpAnalytics(platform::App& app, nlohmann::ordered_json& out) {
+  out = nlohmann::ordered_json::object();
+  AnalyticsManager* manager = app.Instances().Find<AnalyticsManager>();
+  out["manager"] = manager != nullptr;
+  if (!manager) return;
+  out["consentAllows"] = manager->ConsentAllows();
+  nlohmann::ordered_json controllers = nlohmann::ordered_json::array();
+  for (IAnalyticsController* c : manager->Controllers()) controllers.push_back(c->Name());
+  out["controllers"] = std::move(controllers);
+  nlohmann::ordered_json events = nlohmann::ordered_json::array();
+  for (const std::string& e : manager->LastEvents()) events.push_back(e);
+  out["lastEvents"] = std::move(events);
+  if (const LocalFileAnalyticsController* local = manager->LocalFile()) {
+    out["file"] = local->File().string();
+    out["fileStopped"] = local->Stopped();
+  } else {
+    out["file"] = nullptr;
+  }
+}
+
 }  // namespace
 
 void RegisterServicesDriverExtensions(platform::Driver& driver) {
   driver.RegisterDumpSection("ads", DumpAds);
   driver.RegisterDumpSection("rate", DumpRate);
+  driver.RegisterDumpSection("analytics", DumpAnalytics);
 }
 
 }  // namespace solitaire

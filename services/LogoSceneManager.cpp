@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "services/AdvertisementManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/FrameworkPrefs.h"
 #include "services/GDPRManager.h"
 #include "services/MessageManager.h"
@@ -224,6 +225,10 @@ void LogoSceneManager::AddFrameworkModules(platform::Node& group) {
   if (record->LoadAdvertisementModule && !group.GetComponentInChildren<AdvertisementManager>(true)) {
     auto* ads = group.AddChild("AdvertisementManager")->AddComponent<AdvertisementManager>();
     ads->settings = resolved_;
+  }
+  if (record->LoadAnalyticsModule && !group.GetComponentInChildren<AnalyticsManager>(true)) {
+    auto* analytics = group.AddChild("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    analytics->settings = resolved_;
   }
   if (record->LoadRateManager && !group.GetComponentInChildren<RateManager>(true)) {
     auto* rate = group.AddChild("RateManager")->AddComponent<RateManager>();
