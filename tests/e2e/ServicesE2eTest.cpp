@@ -4,6 +4,8 @@
 // table with the game paused, its Close button ends it and the game plays on.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -169,6 +171,97 @@ TEST(RateE2e, ThePromptWaitsForTheTableRateOpensTheStorePageAndTheNextLaunchAsks
   EXPECT_GT(second["rate"]["storedGameTime"].get<double>(), 4.0) << "the first run's play time was kept";
   again.WriteLine("quit");
   EXPECT_EQ(again.Wait(), 0) << again.Errors();
+}
+
+// Analytics on the real binary with the local file on: the events of a real session (an interstitial
+// milestone, the retention day a day later) become lines of analytics.jsonl, and only with the
+// player's analytics consent.
+json kAnalytics() {
+  return {{"LoadAdvertisementModule", true},
+          {"advertisementProviders", {"LocalTest"}},
+          {"LoadAnalyticsModule", true},
+          {"analyticsProviders", {3}},
+          {"analyticsSettings",
+           json({{"localFileLog", true}, {"numberOfInterstitialsToTrack", {1, 10}}, {"dayToTrackRetention", {1}}}).dump()}};
+}
+
+std::vector<std::string> ConsentInside(const AdsInstall& install) {
+  std::vector<std::string> args = Headless(install);
+  args.back() = "inside";
+  return args;
+}
+
+std::vector<json> Lines(const fs::path& file) {
+  std::vector<json> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line, nullptr, false));
+  return lines;
+}
+
+std::string Tomorrow() {
+  const std::time_t t = std::time(nullptr) + 24 * 3600;
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}
+
+TEST(AnalyticsE2e, WithConsentASessionsEventsAreWrittenAndTheRetentionDayFiresTheNextDay) {
+  AdsInstall install(kAnalytics());
+  const fs::path file = install.DataDir() / "analytics.jsonl";
+  {
+    Subprocess app(ConsentInside(install));
+    app.WriteLine("wait 1");
+    app.WriteLine("tap-node AcceptButton");
+    app.WriteLine("wait 5");
+    app.WriteLine("tap-node Solution");
+    app.WriteLine("frames 2");
+    app.WriteLine("tap-node AdClose");
+    app.WriteLine("frames 3");
+    app.WriteLine("wait 8");
+    json state = Dump(app);
+    EXPECT_TRUE(state["analytics"]["consentAllows"].get<bool>()) << state["analytics"].dump();
+    EXPECT_EQ(state["analytics"]["controllers"],
+              json::parse(R"(["SingularAnalyticsController","LocalFileAnalyticsController"])"));
+    app.WriteLine("quit");
+    EXPECT_EQ(app.Wait(), 0) << app.Errors();
+  }
+  std::vector<json> lines = Lines(file);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["name"].get<std::string>().rfind("Interstitial_", 0), 0u) << lines[0].dump();
+  const std::string installId = lines[0]["installId"];
+  EXPECT_EQ(installId.size(), 36u);
+  {
+    Subprocess app(ConsentInside(install));
+    app.WriteLine("set-date " + Tomorrow());
+    app.WriteLine("wait 12");
+    app.WriteLine("quit");
+    EXPECT_EQ(app.Wait(), 0) << app.Errors();
+  }
+  lines = Lines(file);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1]["name"], "Retention_Day_1_");
+  EXPECT_EQ(lines[1]["installId"], installId) << "the same install on the next launch";
+}
+
+TEST(AnalyticsE2e, WithoutConsentNothingIsWritten) {
+  AdsInstall install(kAnalytics());
+  Subprocess app(ConsentInside(install));
+  app.WriteLine("wait 1");
+  app.WriteLine("tap-node DeclineButton");
+  app.WriteLine("wait 5");
+  app.WriteLine("tap-node Solution");
+  app.WriteLine("frames 2");
+  app.WriteLine("tap-node AdClose");
+  app.WriteLine("frames 3");
+  app.WriteLine("wait 12");
+  json state = Dump(app);
+  EXPECT_FALSE(state["analytics"]["consentAllows"].get<bool>()) << state["analytics"].dump();
+  EXPECT_TRUE(state["analytics"]["controllers"].empty());
+  app.WriteLine("quit");
+  EXPECT_EQ(app.Wait(), 0) << app.Errors();
+  EXPECT_FALSE(fs::exists(install.DataDir() / "analytics.jsonl"));
 }
 
 }  // namespace
