@@ -17,7 +17,7 @@
 #include "app/HeadlessSession.h"
 #include "app/Scenes.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/consent/UrlOpener.h"
@@ -27,7 +27,7 @@
 #include "platform/device/Screen.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
-#include "platform/render/ArtGalleryScene.h"
+#include "art/ArtGalleryScene.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/sdl/WindowBackEnd.h"
 #include "services/StartOptions.h"
@@ -127,20 +127,19 @@ void RegisterGalleryCommand(platform::Driver& driver) {
       art = app.GetResources().Load<platform::ArtCatalogue>(kArtResource);
     if (!art || !(art->Size() == size)) {
       if (!*generated || !((*generated)->Size() == size))
-        *generated = std::make_shared<const platform::ArtCatalogue>(platform::ArtGenerator::Generate(size));
+        *generated = std::make_shared<const platform::ArtCatalogue>(solitaire::ArtGenerator::Generate(size));
       art = *generated;
     }
-    const auto pages = platform::ArtGalleryScene::Pages(*art, app.GetWorld().ScreenSize());
+    const auto pages = solitaire::ArtGalleryScene::Pages(*art, app.GetWorld().ScreenSize());
     if (std::find(pages.begin(), pages.end(), page) == pages.end()) {
       std::string list;
       for (const auto& p : pages) list += (list.empty() ? "" : ", ") + p;
       return "expected gallery PAGE with PAGE one of " + list;
     }
-    app.Scenes().Register(platform::ArtGalleryScene::kSceneName,
-                          [art, name = std::string(page)](platform::App& a) {
-                            platform::ArtGalleryScene::BuildPage(a.GetWorld(), *art, name);
-                          });
-    if (!app.Scenes().LoadNow(platform::ArtGalleryScene::kSceneName)) return "cannot show the gallery";
+    app.Scenes().Register(solitaire::ArtGalleryScene::kSceneName, [art, name = std::string(page)](platform::App& a) {
+      solitaire::ArtGalleryScene::BuildPage(a.GetWorld(), *art, name);
+    });
+    if (!app.Scenes().LoadNow(solitaire::ArtGalleryScene::kSceneName)) return "cannot show the gallery";
     d.Loop().StepFrame();
     return {};
   });
@@ -300,6 +299,7 @@ int RunWindow(const Options& options, std::istream& in, std::ostream& out, std::
       // A player's window opens the consent dialogs' links in the system browser; headless runs and
       // scripted windows only log them.
       if (!script) platform::UseSystemBrowser();
+      KeepArtAtScreenSize(app);
       OpenAudio(app);
       RegisterScenes(app);
       app.Scenes().LoadNow(FirstScene());

@@ -1,51 +1,36 @@
 #include "services/LocalTestAdManager.h"
 
+#include "consent/ConsentWidgets.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "services/AdvertisementManager.h"
 #include "services/KeepAcrossScenes.h"
-#include "widgets/WindowKit.h"
 
 namespace solitaire {
 namespace {
 
-constexpr platform::Color kShade{0.05f, 0.06f, 0.10f, 0.96f};
-constexpr platform::Color kPanel{0.16f, 0.20f, 0.32f, 1};
-constexpr platform::Color kWhite{1, 1, 1, 1};
 constexpr platform::Color kBanner{0, 0, 0, 1};
-constexpr platform::Color kInk{0.12f, 0.14f, 0.22f, 1};  // text on the light window art
 
-platform::Button* AddButton(platform::Node& parent, const std::string& name, const std::string& label,
+platform::Button* AddButton(platform::Node& panel, const std::string& name, const std::string& label,
                             platform::Vec2 position, int skin) {
-  platform::Node* node = WindowKit::Box(parent, name, {0.5f, 0.5f}, position, {380, 130});
-  node->AddComponent<platform::Image>()->SetColor(WindowKit::SkinColor(skin));
-  platform::Node* text = WindowKit::Fill(*node, "Label", 8);
-  WindowKit::Label(*text, label, 50, kWhite);
-  return node->AddComponent<platform::Button>();
+  const platform::ArtCatalogue* art = ConsentWidgets::Art(*panel.GetWorld().GetApp()).get();
+  return ConsentWidgets::TextButton(panel, art, name, label, skin, {0.5f, 0.5f}, position, {380, 130});
 }
 
 }  // namespace
 
 platform::Node* LocalTestAdManager::OpenOverlay(const std::string& kind, const std::string& title) {
-  platform::Node* root = GetWorld().CreateNode(AD_OVERLAY_NODE);
+  // A screen root above the dialogs, with a shade that takes every tap beneath the ad.
+  platform::Node* root = ConsentWidgets::Root(GetApp(), AD_OVERLAY_NODE);
   root->AddComponent<KeepAcrossScenes>();
-  root->AddComponent<platform::Canvas>()->SetSortingOrder(OVERLAY_SORTING_ORDER);
-  auto* scaler = root->AddComponent<platform::CanvasScaler>();
-  scaler->SetReferenceResolution({1080, 1920});
-  scaler->SetMatchWidthOrHeight(0.5f);
-  platform::Node* shade = WindowKit::Fill(*root, "Shade");
-  shade->AddComponent<platform::Image>()->SetColor(kShade);  // takes every tap beneath the ad
-  platform::Node* panel = WindowKit::Box(*root, "Panel", {0.5f, 0.5f}, {0, 0}, {860, 900});
-  WindowKit::Backdrop(*panel, "panel/window", kPanel);
-  platform::Node* head = WindowKit::Box(*panel, "Title", {0.5f, 1}, {0, -120}, {800, 120});
-  WindowKit::Label(*head, title, 64, kInk);
-  platform::Node* note = WindowKit::Box(*panel, "Note", {0.5f, 0.5f}, {0, 80}, {780, 220});
-  WindowKit::Label(*note, "A placeholder of the development build's ad provider.", 38, kInk);
+  root->GetComponent<platform::Canvas>()->SetSortingOrder(OVERLAY_SORTING_ORDER);
+  platform::Node* panel = ConsentWidgets::Panel(*root, ConsentWidgets::Art(GetApp()).get(), {860, 900}, title);
+  platform::Node* note = ConsentWidgets::Box(*panel, "Note", {0.5f, 0.5f}, {0, 60}, {780, 260});
+  ConsentWidgets::Label(*note, "A placeholder of the development build's ad provider.", 40, ConsentWidgets::kInk);
   overlay_ = root;
   overlayKind_ = kind;
   return panel;
@@ -124,8 +109,9 @@ void LocalTestAdManager::ShowBanner(BannerPosition position) {
   strip->SetAnchoredPosition({0, 0});
   strip->SetSizeDelta({0, height});
   strip->AddComponent<platform::Image>()->SetColor(kBanner);
-  platform::Node* text = WindowKit::Fill(*strip, "Label", 4);
-  WindowKit::Label(*text, "Test banner", height * 0.4f, kWhite);
+  platform::Node* text = strip->AddChild("Label");
+  text->Stretch();
+  ConsentWidgets::Label(*text, "Test banner", height * 0.4f, ConsentWidgets::kWhite);
   banner_ = root;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "consent/ConsentWidgets.h"
 #include "platform/app/App.h"
 #include "platform/consent/UrlOpener.h"
 #include "platform/core/Log.h"
@@ -12,7 +13,6 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "services/AdvertisementManager.h"
 #include "services/DevelopmentOnly.h"
@@ -24,24 +24,15 @@
 #include "services/LogoSceneManager.h"
 #include "services/MessageManager.h"
 #include "services/OstraSettings.h"
-#include "widgets/WindowKit.h"
 
 namespace solitaire {
 namespace {
 
 constexpr const char* TRACK_SHOW_MESSAGE = "AnalyticsManager.TrackShowRatePopup";
 constexpr const char* TRACK_RATE_MESSAGE = "AnalyticsManager.TrackRate";
-constexpr platform::Color kShade{0, 0, 0, 0.55f};
-constexpr platform::Color kPanel{0.95f, 0.96f, 0.98f, 1};
-constexpr platform::Color kInk{0.12f, 0.14f, 0.22f, 1};
-constexpr platform::Color kWhite{1, 1, 1, 1};
-
-platform::Button* AddButton(platform::Node& parent, const std::string& name, const std::string& label,
-                            platform::Vec2 position, int skin) {
-  platform::Node* node = WindowKit::Box(parent, name, {0.5f, 0.5f}, position, {360, 130});
-  node->AddComponent<platform::Image>()->SetColor(WindowKit::SkinColor(skin));
-  WindowKit::Label(*WindowKit::Fill(*node, "Label", 8), label, 50, kWhite);
-  return node->AddComponent<platform::Button>();
+platform::Button* AddButton(platform::Node& panel, const platform::ArtCatalogue* art, const std::string& name,
+                            const std::string& label, platform::Vec2 position, int skin) {
+  return ConsentWidgets::TextButton(panel, art, name, label, skin, {0.5f, 0.5f}, position, {360, 130});
 }
 
 }  // namespace
@@ -188,27 +179,24 @@ void RateManager::Update() {
 void RateManager::OpenDialog() {
   pending_ = false;
   rated = false;
-  platform::Node* root = GetWorld().CreateNode(DIALOG_NODE);
+  // A screen root above the game's windows, with a shade that takes every tap beneath it.
+  platform::Node* root = ConsentWidgets::Root(GetApp(), DIALOG_NODE);
   root->AddComponent<KeepAcrossScenes>();
-  root->AddComponent<platform::Canvas>()->SetSortingOrder(DIALOG_SORTING_ORDER);
-  auto* scaler = root->AddComponent<platform::CanvasScaler>();
-  scaler->SetReferenceResolution({1080, 1920});
-  scaler->SetMatchWidthOrHeight(0.5f);
-  WindowKit::Fill(*root, "Shade")->AddComponent<platform::Image>()->SetColor(kShade);  // takes the taps beneath
-  platform::Node* panel = WindowKit::Box(*root, "Panel", {0.5f, 0.5f}, {0, 0}, {880, 700});
-  WindowKit::Backdrop(*panel, "panel/window", kPanel);
-  WindowKit::Label(*WindowKit::Box(*panel, "Title", {0.5f, 1}, {0, -110}, {800, 110}), "Enjoying the game?", 60, kInk);
-  WindowKit::Label(*WindowKit::Box(*panel, "Info", {0.5f, 0.5f}, {0, 40}, {780, 200}),
-                   "Would you rate it in the store? It takes a moment.", 42, kInk);
+  root->GetComponent<platform::Canvas>()->SetSortingOrder(DIALOG_SORTING_ORDER);
+  const platform::ArtCatalogue* art = ConsentWidgets::Art(GetApp()).get();
+  platform::Node* panel = ConsentWidgets::Panel(*root, art, {880, 720}, "Enjoying the game?");
+  ConsentWidgets::Label(*ConsentWidgets::Box(*panel, "Info", {0.5f, 0.5f}, {0, 40}, {780, 200}),
+                        "Would you rate it in the store? It takes a moment.", 42, ConsentWidgets::kInk);
   if (!settings->androidIcon.empty()) {
-    if (platform::SpriteRef icon = WindowKit::Picture(GetApp(), settings->androidIcon)) {
-      auto* image = WindowKit::Box(*panel, "Icon", {0.5f, 1}, {0, -230}, {120, 120})->AddComponent<platform::Image>();
-      image->SetSprite(icon);
+    const auto& resources = GetApp().GetResources();
+    if (resources.Has<platform::Sprite>(settings->androidIcon)) {
+      auto* image = ConsentWidgets::Box(*panel, "Icon", {0.5f, 1}, {0, -230}, {120, 120})->AddComponent<platform::Image>();
+      image->SetSprite(GetApp().GetResources().Load<platform::Sprite>(settings->androidIcon));
       image->SetRaycastTarget(false);
     }
   }
-  AddButton(*panel, "NotNowButton", "Not now", {-200, -220}, 0)->AddClickListener([this] { OnNotNow(); });
-  AddButton(*panel, "RateButton", "Rate", {200, -220}, 1)->AddClickListener([this] { OnRate(); });
+  AddButton(*panel, art, "NotNowButton", "Not now", {-200, -220}, 0)->AddClickListener([this] { OnNotNow(); });
+  AddButton(*panel, art, "RateButton", "Rate", {200, -220}, 1)->AddClickListener([this] { OnRate(); });
   dialog_ = root;
   MessageManager::Of(GetApp()).PostNotification(TRACK_SHOW_MESSAGE, AliveToken());
   platform::Log::Info("Ostra.RateManager: rating dialog shown");

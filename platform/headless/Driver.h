@@ -8,8 +8,9 @@
 //   drag X1 Y1 X2 Y2 SECONDS  press, move in steps over that time, release
 //   tap-node NAME             tap the centre of the top-most visible, interactable node so named
 //   key back                  press and release the back key
-//   resize W H                change the screen size (and so the orientation); the art follows the
-//                             new size class 0.3 s later, as in a window (ArtRefresher)
+//   resize W H                change the screen size (and so the orientation); where the app keeps
+//                             its art at the screen's size class (ArtRefresher), the art follows the
+//                             new class 0.3 s later, as in a window
 //   set-date YYYY-MM-DD       the device's "today" from now on
 //   dump FILE | dump -        write the state as JSON to a file / as one line to standard output
 //   screenshot FILE           write the screen as PNG (needs a renderer that can)

@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "platform/app/App.h"
-#include "platform/art/ArtRefresher.h"
 #include "platform/device/Device.h"
 #include "platform/device/Screen.h"
 #include "platform/headless/Driver.h"
@@ -111,8 +110,8 @@ std::string Resize(Driver& d, std::string_view arguments) {
   if (words.size() != 2 || !Driver::ParseInteger(words[0], w) || !Driver::ParseInteger(words[1], h) || w < 1 ||
       h < 1 || w > Screen::kMaxSide || h > Screen::kMaxSide)
     return "expected resize W H with W and H whole numbers of pixels from 1 to " + std::to_string(Screen::kMaxSide);
-  // As a window's resize does: the art follows the new size class once the size has settled.
-  ArtRefresher::Install(d.GetApp());
+  // As a window's resize does; an app that keeps its art at the screen's size class (ArtRefresher)
+  // draws it again once the size has settled.
   d.GetApp().GetScreen().SetSize(int(w), int(h));
   return {};
 }
