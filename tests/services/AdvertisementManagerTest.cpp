@@ -16,6 +16,7 @@
 #include "platform/storage/FrameworkStore.h"
 #include "services/DevelopmentOnly.h"
 #include "services/Dispatcher.h"
+#include "services/LocalTestAdManager.h"
 #include "services/FrameworkPrefs.h"
 #include "services/MessageManager.h"
 
@@ -427,6 +428,45 @@ TEST_F(AdvertisementManagerTest, ProvidersOfTheRecordBecomeAdaptersAndAnUnknownN
   EXPECT_EQ(adapters, (std::vector<std::pair<std::string, int>>{{"AdMob", 0}, {"UnityAds", 2}}));
   EXPECT_FALSE(AdvertisementManager::IsInterstitialReady());
   EXPECT_TRUE(AdvertisementManager::IsBannerReady());
+}
+
+}  // namespace
+}  // namespace solitaire
+
+namespace solitaire {
+namespace {
+
+// The LocalTest banner: a strip of the banner height in screen pixels across the screen, at the
+// record's position, shown once however often it is asked for, and gone when hidden.
+TEST(LocalTestBanner, IsAStripOfTheBannerHeightAtTheRecordsPosition) {
+  for (BannerPosition position : {BannerPosition::bottom, BannerPosition::top}) {
+    SCOPED_TRACE(position == BannerPosition::top ? "top" : "bottom");
+    platform::App app;
+    platform::HeadlessLoop loop(app);
+    auto record = std::make_shared<OstraSettings>();
+    record->advertisementProviders = {"LocalTest"};
+    record->bannerPosition = position;
+    auto* m = app.GetWorld().CreateNode("Ads")->AddComponent<AdvertisementManager>();
+    m->settings = record;
+    loop.RunFrames(1);
+    ASSERT_TRUE(AdvertisementManager::ShowBanner());
+    ASSERT_TRUE(AdvertisementManager::ShowBanner());
+    loop.RunFrames(1);
+    int strips = 0;
+    for (platform::Node* root : app.GetWorld().Roots())
+      if (root->Name() == LocalTestAdManager::BANNER_NODE) ++strips;
+    EXPECT_EQ(strips, 1);
+    platform::Node* strip = app.GetWorld().Find(std::string(LocalTestAdManager::BANNER_NODE) + "/Strip");
+    ASSERT_NE(strip, nullptr);
+    const platform::Rect rect = strip->WorldRect();
+    EXPECT_FLOAT_EQ(rect.height, 80);
+    EXPECT_FLOAT_EQ(rect.width, float(app.GetScreen().Width()));
+    const float expectedY = position == BannerPosition::bottom ? 0.0f : float(app.GetScreen().Height()) - 80;
+    EXPECT_FLOAT_EQ(rect.y, expectedY);
+    AdvertisementManager::HideBanner();
+    loop.RunFrames(1);
+    EXPECT_EQ(app.GetWorld().Find(LocalTestAdManager::BANNER_NODE), nullptr);
+  }
 }
 
 }  // namespace
