@@ -6,6 +6,7 @@
 #include "tools/DealFile.h"
 #include "engine/DealMaker.h"
 #include "tools/DealVerifier.h"
+#include "tools/ProveCommand.h"
 
 #include <charconv>
 #include <chrono>
@@ -212,6 +213,7 @@ int SolitaireCli::Run(const std::vector<std::string>& args, std::ostream& out, s
     if (command == "verify-deals") return VerifyDeals(args, out);
     if (command == "replay") return ReplaySteps(args, out);
     if (command == "solve") return Solve(args, out);
+    if (command == "prove") return ProveCommand::Run(args, out);
     throw Error("\"" + command + "\": unknown command (make-deals, verify-deals, replay or solve)");
   } catch (const Error& error) {
     err << "solitaire-cli: " << error.what() << "\n";

@@ -1,0 +1,733 @@
+#include "engine/ProofSolver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+
+namespace solitaire {
+
+namespace {
+
+using State = ContractCommand::State;
+using Clock = std::chrono::steady_clock;
+
+constexpr int PILES = 7;
+constexpr int PILE_CAPACITY = 32;   // a pile in play holds at most 6 face-down cards and a run of 13
+constexpr int TALON_CAPACITY = 52;
+constexpr int CARDS = 52;
+// Suit of the foundation in containers 1 … 4 (-101 hearts, -102 diamonds, -103 clubs, -104 spades).
+constexpr int SUIT_OF_THRON[4] = {1, 0, 2, 3};
+constexpr int THRON_OF_SUIT[4] = {1, 0, 2, 3};  // suit → foundation 0 … 3 (the same table reversed)
+
+int RankOf(int card) { return card % 13 + 1; }
+int SuitOf(int card) { return card / 13; }
+bool IsRedSuit(int suit) { return suit <= 1; }
+int CardOf(int rank, int suit) { return suit * 13 + rank - 1; }
+
+// The search's own table: small, flat and copied by value from parent to child.
+struct Table {
+  std::uint8_t len[PILES];
+  std::uint8_t down[PILES];  // the first down[i] cards of pile i lie face down
+  std::uint8_t pile[PILES][PILE_CAPACITY];
+  std::uint8_t home[4];      // cards home per suit
+  std::uint8_t talonLen;
+  std::uint8_t drawn;        // talon[0 … drawn) is the waste, talon[drawn - 1] its top
+  std::int8_t recycles;      // recycles left; -1 unlimited
+  std::uint8_t talon[TALON_CAPACITY];
+
+  int Top(int p) const { return pile[p][len[p] - 1]; }
+  int HomeCount() const { return home[0] + home[1] + home[2] + home[3]; }
+  // Turns the pile's new top when the cards above it have left.
+  void Uncover(int p) {
+    if (len[p] > 0 && down[p] == len[p]) down[p] = static_cast<std::uint8_t>(len[p] - 1);
+  }
+  void TakeTalon(int index) {
+    std::memmove(talon + index, talon + index + 1, static_cast<std::size_t>(talonLen - index - 1));
+    --talonLen;
+  }
+};
+
+// One move of the search. Talon moves play talon[q - 1] after drawing up to q (recycling first when
+// `recycle`); every other move names piles.
+enum class Kind : std::uint8_t { TableauHome, TableauTableau, TalonHome, TalonTableau, HomeTableau };
+
+struct Move {
+  Kind kind;
+  std::uint8_t from;   // pile (tableau moves) or suit (HomeTableau)
+  std::uint8_t index;  // first card of the moved run (TableauTableau)
+  std::uint8_t to;     // destination pile
+  std::uint8_t q;      // talon: cards drawn once the played card is on top
+  std::uint8_t recycle;
+  std::int16_t score;  // order of trial, highest first
+};
+
+std::uint64_t Mix(std::uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ULL;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebULL;
+  x ^= x >> 31;
+  return x;
+}
+
+struct TableKey {
+  std::uint64_t a;
+  std::uint64_t b;
+};
+
+// The canonical key: the piles as a multiset (each pile hashed alone, the hashes added), then the
+// foundations, the talon in order with its drawn count, and the recycles left when they are limited.
+TableKey KeyOf(const Table& t) {
+  TableKey key{0, 0};
+  for (int p = 0; p < PILES; ++p) {
+    if (t.len[p] == 0) continue;
+    std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ (static_cast<std::uint64_t>(t.down[p]) << 8 | t.len[p]);
+    for (int i = 0; i < t.len[p]; ++i) h = Mix(h ^ (static_cast<std::uint64_t>(t.pile[p][i]) + 1) * 0x100000001b3ULL);
+    key.a += Mix(h ^ 0x5851f42d4c957f2dULL);
+    key.b += Mix(h + 0x14057b7ef767814fULL);
+  }
+  std::uint64_t rest = 0xd6e8feb86659fd93ULL;
+  for (int s = 0; s < 4; ++s) rest = Mix(rest ^ (static_cast<std::uint64_t>(t.home[s]) << (8 * s)));
+  rest = Mix(rest ^ (static_cast<std::uint64_t>(t.drawn) << 16 | static_cast<std::uint64_t>(t.talonLen) << 8 |
+                     static_cast<std::uint8_t>(t.recycles)));
+  for (int i = 0; i < t.talonLen; ++i) rest = Mix(rest ^ (static_cast<std::uint64_t>(t.talon[i]) + 1) * 0x9e3779b1ULL);
+  key.a += Mix(rest ^ 0x2545f4914f6cdd1dULL);
+  key.b += Mix(rest + 0x61c8864680b583ebULL);
+  return key;
+}
+
+bool SafeHome(int card, const std::uint8_t* home) {
+  int rank = RankOf(card);
+  int suit = SuitOf(card);
+  if (rank <= 2) return true;
+  bool red = IsRedSuit(suit);
+  int other1 = red ? 2 : 0;
+  int other2 = red ? 3 : 1;
+  if (home[other1] < rank - 1 || home[other2] < rank - 1) return false;
+  if (rank == 3) return true;  // the lower-by-two cards are aces, which never lie on a tableau card
+  int twin = suit ^ 1;         // the other suit of the same colour: 0 ↔ 1, 2 ↔ 3
+  return home[twin] >= rank - 2;
+}
+
+bool Fits(int card, int onto) {
+  return RankOf(onto) - RankOf(card) == 1 && IsRedSuit(SuitOf(onto)) != IsRedSuit(SuitOf(card));
+}
+
+// The tops that draws bring up, for the search (no allocation): calls visit(q, recycle).
+template <class Visit>
+void ForEachReach(int n, int p, bool one, bool mayRecycle, Visit&& visit) {
+  if (n == 0) return;
+  if (one) {
+    for (int q = std::max(p, 1); q <= n; ++q) visit(q, false);
+    if (mayRecycle) {
+      for (int q = 1; q < p; ++q) visit(q, true);
+    }
+    return;
+  }
+  if (p > 0) visit(p, false);
+  for (int q = p; q < n;) {
+    q = std::min(q + 3, n);
+    visit(q, false);
+  }
+  if (!mayRecycle) return;
+  for (int q = 0; q < n;) {
+    q = std::min(q + 3, n);
+    bool reachedThisPass = q == p || (q > p && ((q - p) % 3 == 0 || q == n));
+    if (!reachedThisPass) visit(q, true);
+  }
+}
+
+}  // namespace
+
+// ----------------------------------------------------------------------------------------------------
+
+struct ProofSolver::Search {
+  struct Frame {
+    Table table;
+    Move via;               // the move from the parent (unused at the root)
+    std::uint32_t moveBegin, moveEnd, next;
+    std::uint32_t autoBegin, autoEnd;  // the safe moves played on arrival
+  };
+
+  static constexpr std::size_t MOVE_ARENA = std::size_t{1} << 18;
+  static constexpr std::size_t MOVES_PER_NODE_MAX = 52 * 8 + PILES * PILE_CAPACITY * PILES + 4 * PILES;
+  static constexpr int PROBES = 64;
+
+  explicit Search(std::size_t tableBytes) {
+    std::size_t slots = 1;
+    while (slots * 2 * sizeof(std::uint64_t) <= tableBytes) slots *= 2;
+    if (slots < 1024) slots = 1024;
+    slotMask = slots - 1;
+    slotTable = std::make_unique<std::uint64_t[]>(slots);  // zero: no position of any epoch
+    frames.resize(MAX_DEPTH + 1);
+    moves.resize(MOVE_ARENA);
+    autos.resize(static_cast<std::size_t>(CARDS + MAX_DEPTH + 64));
+  }
+
+  // --- transposition table ----------------------------------------------------------------------------
+  enum class Insert { New, Seen, Full };
+
+  void NewEpoch() {
+    if (++epoch == 256) {
+      std::memset(slotTable.get(), 0, (slotMask + 1) * sizeof(std::uint64_t));
+      epoch = 1;
+    }
+  }
+
+  Insert Remember(const TableKey& key) {
+    std::uint64_t tag = (key.b & 0x00ffffffffffffffULL) | (static_cast<std::uint64_t>(epoch) << 56);
+    std::size_t slot = static_cast<std::size_t>(key.a) & slotMask;
+    for (int i = 0; i < PROBES; ++i) {
+      std::uint64_t& entry = slotTable[(slot + static_cast<std::size_t>(i)) & slotMask];
+      if ((entry >> 56) != epoch) {
+        entry = tag;
+        ++stored;
+        return Insert::New;
+      }
+      if (entry == tag) return Insert::Seen;
+    }
+    return Insert::Full;
+  }
+
+  // --- rules --------------------------------------------------------------------------------------------
+  static void Apply(Table& t, const Move& m) {
+    switch (m.kind) {
+      case Kind::TableauHome: {
+        int card = t.Top(m.from);
+        ++t.home[SuitOf(card)];
+        --t.len[m.from];
+        t.Uncover(m.from);
+        break;
+      }
+      case Kind::TableauTableau: {
+        int count = t.len[m.from] - m.index;
+        std::memcpy(&t.pile[m.to][t.len[m.to]], &t.pile[m.from][m.index], static_cast<std::size_t>(count));
+        t.len[m.to] = static_cast<std::uint8_t>(t.len[m.to] + count);
+        t.len[m.from] = m.index;
+        t.Uncover(m.from);
+        break;
+      }
+      case Kind::TalonHome:
+      case Kind::TalonTableau: {
+        int card = t.talon[m.q - 1];
+        t.TakeTalon(m.q - 1);
+        t.drawn = static_cast<std::uint8_t>(m.q - 1);
+        if (m.recycle && t.recycles > 0) --t.recycles;
+        if (m.kind == Kind::TalonHome) {
+          ++t.home[SuitOf(card)];
+        } else {
+          t.pile[m.to][t.len[m.to]++] = static_cast<std::uint8_t>(card);
+        }
+        break;
+      }
+      case Kind::HomeTableau: {
+        int card = CardOf(t.home[m.from], m.from);
+        --t.home[m.from];
+        t.pile[m.to][t.len[m.to]++] = static_cast<std::uint8_t>(card);
+        break;
+      }
+    }
+  }
+
+  // Plays every safe move from the tableau tops; appends them to `autos` from autoTop.
+  bool AutoPlay(Table& t) {
+    bool again = true;
+    while (again) {
+      again = false;
+      for (int p = 0; p < PILES; ++p) {
+        if (t.len[p] == 0) continue;
+        int card = t.Top(p);
+        if (t.home[SuitOf(card)] != RankOf(card) - 1 || !SafeHome(card, t.home)) continue;
+        if (autoTop >= autos.size()) return false;
+        Move m{Kind::TableauHome, static_cast<std::uint8_t>(p), 0, 0, 0, 0, 0};
+        Apply(t, m);
+        autos[autoTop++] = m;
+        again = true;
+      }
+    }
+    return true;
+  }
+
+  static bool Won(const Table& t) {
+    if (t.HomeCount() == CARDS) return true;
+    if (t.talonLen != 0) return false;
+    for (int p = 0; p < PILES; ++p) {
+      if (t.down[p] != 0) return false;
+    }
+    return true;  // every card face up in runs and no talon: the lowest card wanted is always on top
+  }
+
+  // Generates the moves of `t` at moveTop, ordered best first; false when the arena is full.
+  bool Generate(const Table& t, std::uint32_t& begin, std::uint32_t& end) {
+    if (moveTop + MOVES_PER_NODE_MAX > moves.size()) return false;
+    begin = static_cast<std::uint32_t>(moveTop);
+    auto add = [&](Move m) { moves[moveTop++] = m; };
+
+    int firstEmpty = -1;
+    for (int p = 0; p < PILES; ++p) {
+      if (t.len[p] == 0 && firstEmpty < 0) firstEmpty = p;
+    }
+
+    // Tableau tops home (safe ones were played already), and runs onto other piles.
+    for (int p = 0; p < PILES; ++p) {
+      int len = t.len[p];
+      if (len == 0) continue;
+      int top = t.Top(p);
+      if (t.home[SuitOf(top)] == RankOf(top) - 1) {
+        bool uncovers = len - 1 == t.down[p] && t.down[p] > 0;
+        add({Kind::TableauHome, static_cast<std::uint8_t>(p), 0, 0, 0, 0,
+             static_cast<std::int16_t>(uncovers ? 1000 + t.down[p] : 950)});
+      }
+      // The lowest card of the face-up run on top.
+      int start = len - 1;
+      while (start > t.down[p] && Fits(t.pile[p][start], t.pile[p][start - 1])) --start;
+      for (int i = start; i < len; ++i) {
+        int card = t.pile[p][i];
+        bool uncovers = i == t.down[p] && t.down[p] > 0;
+        bool empties = i == 0;
+        for (int q = 0; q < PILES; ++q) {
+          if (q == p) continue;
+          if (t.len[q] == 0) {
+            if (q != firstEmpty || RankOf(card) != 13 || empties) continue;
+          } else if (!Fits(card, t.Top(q))) {
+            continue;
+          }
+          std::int16_t score = uncovers ? static_cast<std::int16_t>(900 + 10 * t.down[p]) : empties ? 500 : 300;
+          add({Kind::TableauTableau, static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(i),
+               static_cast<std::uint8_t>(q), 0, 0, score});
+        }
+      }
+    }
+
+    // Talon cards that draws bring up.
+    bool mayRecycle = t.recycles != 0;
+    ForEachReach(t.talonLen, t.drawn, isOneCardSet, mayRecycle, [&](int q, bool recycle) {
+      int card = t.talon[q - 1];
+      int cost = recycle ? 60 + q : (q - t.drawn);
+      if (cost > 90) cost = 90;
+      if (t.home[SuitOf(card)] == RankOf(card) - 1) {
+        add({Kind::TalonHome, 0, 0, 0, static_cast<std::uint8_t>(q), static_cast<std::uint8_t>(recycle),
+             static_cast<std::int16_t>(800 - cost)});
+      }
+      for (int d = 0; d < PILES; ++d) {
+        if (t.len[d] == 0) {
+          if (d != firstEmpty || RankOf(card) != 13) continue;
+        } else if (!Fits(card, t.Top(d))) {
+          continue;
+        }
+        add({Kind::TalonTableau, 0, 0, static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(q),
+             static_cast<std::uint8_t>(recycle), static_cast<std::int16_t>(700 - cost)});
+      }
+    });
+
+    // Foundation tops back onto the tableau (never a card that would go straight home again).
+    for (int s = 0; s < 4; ++s) {
+      int rank = t.home[s];
+      if (rank < 3) continue;
+      int card = CardOf(rank, s);
+      if (SafeHome(card, t.home)) continue;
+      for (int d = 0; d < PILES; ++d) {
+        if (t.len[d] == 0) {
+          if (d != firstEmpty || rank != 13) continue;
+        } else if (!Fits(card, t.Top(d))) {
+          continue;
+        }
+        add({Kind::HomeTableau, static_cast<std::uint8_t>(s), 0, static_cast<std::uint8_t>(d), 0, 0, 100});
+      }
+    }
+
+    end = static_cast<std::uint32_t>(moveTop);
+    // Best first; equal scores keep their generation order (stable), so the search is deterministic.
+    std::stable_sort(moves.begin() + begin, moves.begin() + end,
+                     [](const Move& x, const Move& y) { return x.score > y.score; });
+    return true;
+  }
+
+  // --- steps of the engine ----------------------------------------------------------------------------
+  // Turns the search's moves back into engine steps, replaying them on a copy of the root table.
+  struct Emitter {
+    Table t;
+    const std::array<int, 52>* ids;
+    bool one;
+    std::vector<ContractCommand>* out;
+
+    int Id(int card) const { return (*ids)[static_cast<std::size_t>(card)]; }
+    int PileTarget(int p) const { return t.len[p] == 0 ? Data::COMMUNITY_PIVOTS[p] : Id(t.Top(p)); }
+    int HomeTarget(int suit) const {
+      if (t.home[suit] == 0) return Data::THRON_PIVOTS[THRON_OF_SUIT[suit]];
+      return Id(CardOf(t.home[suit], suit));
+    }
+    void Draws(int to) {
+      while (t.drawn < to) {
+        int k = one ? 1 : std::min(3, t.talonLen - t.drawn);
+        out->push_back(ContractCommand(k == 1 ? State::ShiftDeckOnece : k == 2 ? State::ShiftDeckTwice
+                                                                                : State::ShiftDeckThird));
+        t.drawn = static_cast<std::uint8_t>(t.drawn + k);
+      }
+    }
+    // The card the move leaves on top of its pile, when that card is face down: turned first.
+    void TurnBefore(int p, int index) {
+      if (index > 0 && t.down[p] == index) out->push_back(ContractCommand(State::TurnCard, Id(t.pile[p][index - 1])));
+    }
+    void Play(const Move& m) {
+      switch (m.kind) {
+        case Kind::TableauHome: {
+          int card = t.Top(m.from);
+          TurnBefore(m.from, t.len[m.from] - 1);
+          out->push_back(ContractCommand(State::Move, Id(card), HomeTarget(SuitOf(card))));
+          break;
+        }
+        case Kind::TableauTableau:
+          TurnBefore(m.from, m.index);
+          out->push_back(ContractCommand(State::Move, Id(t.pile[m.from][m.index]), PileTarget(m.to)));
+          break;
+        case Kind::TalonHome:
+        case Kind::TalonTableau: {
+          if (m.recycle || m.q < t.drawn) {
+            Draws(t.talonLen);
+            out->push_back(ContractCommand(State::ReverseDeck));
+            t.drawn = 0;
+          }
+          Draws(m.q);
+          int card = t.talon[m.q - 1];
+          int target = m.kind == Kind::TalonHome ? HomeTarget(SuitOf(card)) : PileTarget(m.to);
+          out->push_back(ContractCommand(State::Move, Id(card), target));
+          break;
+        }
+        case Kind::HomeTableau:
+          out->push_back(ContractCommand(State::Move, Id(CardOf(t.home[m.from], m.from)), PileTarget(m.to)));
+          break;
+      }
+      Search::Apply(t, m);
+    }
+    // Every card face up and no talon: the lowest wanted card is always a top.
+    void Finish() {
+      while (t.HomeCount() < CARDS) {
+        bool played = false;
+        for (int p = 0; p < PILES && !played; ++p) {
+          if (t.len[p] == 0) continue;
+          int card = t.Top(p);
+          if (t.home[SuitOf(card)] != RankOf(card) - 1) continue;
+          Play({Kind::TableauHome, static_cast<std::uint8_t>(p), 0, 0, 0, 0, 0});
+          played = true;
+        }
+        if (!played) throw std::logic_error("ProofSolver: no card can go home in a finished position");
+      }
+    }
+  };
+
+  // --- the search -------------------------------------------------------------------------------------
+  static Table Load(const Position& position, int recyclesLeft, std::vector<ContractCommand>& turns) {
+    Table t{};
+    std::array<bool, 52> used{};
+    auto use = [&](int card, const std::string& where) {
+      if (card < 0 || card >= CARDS || used[static_cast<std::size_t>(card)]) {
+        throw std::invalid_argument(where + ": card " + std::to_string(card) + " is unknown or repeated");
+      }
+      used[static_cast<std::size_t>(card)] = true;
+    };
+    for (int s = 0; s < 4; ++s) {
+      int count = position.home[static_cast<std::size_t>(s)];
+      if (count < 0 || count > 13) throw std::invalid_argument("foundation of suit " + std::to_string(s) + ": bad count");
+      for (int r = 1; r <= count; ++r) use(CardOf(r, s), "foundation of suit " + std::to_string(s));
+    }
+    if (position.talon.size() > TALON_CAPACITY || position.drawn < 0 ||
+        position.drawn > static_cast<int>(position.talon.size())) {
+      throw std::invalid_argument("Deck pile: bad size or drawn count");
+    }
+    for (int card : position.talon) use(card, "Deck pile");
+    for (int p = 0; p < PILES; ++p) {
+      const Position::Pile& checked = position.tableau[static_cast<std::size_t>(p)];
+      if (checked.down < 0 || checked.down > static_cast<int>(checked.cards.size())) {
+        throw std::invalid_argument("tableau pile " + std::to_string(p) + ": bad face-down count");
+      }
+      for (std::size_t i = 0; i < checked.cards.size() && i < PILE_CAPACITY; ++i) {
+        use(checked.cards[i], "tableau pile " + std::to_string(p));
+      }
+    }
+    for (int card = 0; card < CARDS; ++card) {
+      if (!used[static_cast<std::size_t>(card)]) {
+        throw std::invalid_argument("table: card " + std::to_string(card) + " is missing");
+      }
+    }
+    for (int p = 0; p < PILES; ++p) {
+      const Position::Pile& pile = position.tableau[static_cast<std::size_t>(p)];
+      if (pile.cards.size() > PILE_CAPACITY) {
+        throw std::invalid_argument("tableau pile " + std::to_string(p) + ": more than 32 cards");
+      }
+      t.len[p] = static_cast<std::uint8_t>(pile.cards.size());
+      t.down[p] = static_cast<std::uint8_t>(pile.down);
+      for (std::size_t i = 0; i < pile.cards.size(); ++i) t.pile[p][i] = static_cast<std::uint8_t>(pile.cards[i]);
+      if (t.len[p] > 0 && t.down[p] == t.len[p]) {
+        turns.push_back(ContractCommand(State::TurnCard, position.ids[static_cast<std::size_t>(t.Top(p))]));
+        t.Uncover(p);
+      }
+    }
+    for (int s = 0; s < 4; ++s) t.home[s] = static_cast<std::uint8_t>(position.home[static_cast<std::size_t>(s)]);
+    t.talonLen = static_cast<std::uint8_t>(position.talon.size());
+    for (std::size_t i = 0; i < position.talon.size(); ++i) t.talon[i] = static_cast<std::uint8_t>(position.talon[i]);
+    t.drawn = static_cast<std::uint8_t>(position.drawn);
+    t.recycles = static_cast<std::int8_t>(recyclesLeft < 0 ? -1 : std::min(recyclesLeft, 100));
+    return t;
+  }
+
+  Result Run(const Position& position, const Options& options) {
+    auto start = Clock::now();
+    Result result;
+    isOneCardSet = options.isOneCardSet;
+    moveTop = 0;
+    autoTop = 0;
+    stored = 0;
+    NewEpoch();
+
+    std::vector<ContractCommand> prefix;
+    Frame& root = frames[0];
+    root.table = Load(position, options.recyclesLeft, prefix);
+    const Table rootTable = root.table;
+    root.autoBegin = 0;
+    AutoPlay(root.table);
+    root.autoEnd = static_cast<std::uint32_t>(autoTop);
+
+    auto finish = [&](Verdict verdict, Stop stop, int depth) {
+      result.verdict = verdict;
+      result.stop = stop;
+      result.stored = stored;
+      if (verdict == Verdict::Winnable) BuildSteps(rootTable, position, depth, prefix, result.steps);
+      result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      return result;
+    };
+
+    if (Won(root.table)) return finish(Verdict::Winnable, Stop::None, 0);
+    Remember(KeyOf(root.table));
+    if (!Generate(root.table, root.moveBegin, root.moveEnd)) return finish(Verdict::Undecided, Stop::Memory, 0);
+    root.next = root.moveBegin;
+
+    bool incomplete = false;
+    std::uint64_t nodes = 1;
+    int depth = 0;
+    const auto deadline = start + std::chrono::milliseconds(options.timeBudgetMs);
+    while (depth >= 0) {
+      Frame& frame = frames[static_cast<std::size_t>(depth)];
+      if (frame.next == frame.moveEnd) {
+        moveTop = frame.moveBegin;
+        autoTop = frame.autoBegin;
+        --depth;
+        continue;
+      }
+      const Move& move = moves[frame.next++];
+      if (depth + 1 > MAX_DEPTH) {
+        incomplete = true;
+        continue;
+      }
+      Frame& child = frames[static_cast<std::size_t>(depth + 1)];
+      child.table = frame.table;
+      child.via = move;
+      Apply(child.table, move);
+      child.autoBegin = static_cast<std::uint32_t>(autoTop);
+      if (!AutoPlay(child.table)) {
+        autoTop = child.autoBegin;
+        incomplete = true;
+        continue;
+      }
+      child.autoEnd = static_cast<std::uint32_t>(autoTop);
+      if (Won(child.table)) {
+        result.nodes = nodes;
+        return finish(Verdict::Winnable, Stop::None, depth + 1);
+      }
+      Insert seen = Remember(KeyOf(child.table));
+      if (seen != Insert::New) {
+        autoTop = child.autoBegin;
+        if (seen == Insert::Full) incomplete = true;
+        continue;
+      }
+      if (!Generate(child.table, child.moveBegin, child.moveEnd)) {
+        autoTop = child.autoBegin;
+        incomplete = true;
+        continue;
+      }
+      child.next = child.moveBegin;
+      ++depth;
+      ++nodes;
+      if ((nodes & 255) == 0) {
+        if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
+          result.nodes = nodes;
+          return finish(Verdict::Undecided, Stop::Cancelled, 0);
+        }
+        if (options.timeBudgetMs > 0 && (nodes & 1023) == 0 && Clock::now() >= deadline) {
+          result.nodes = nodes;
+          return finish(Verdict::Undecided, Stop::Time, 0);
+        }
+      }
+      if (options.nodeBudget > 0 && nodes >= options.nodeBudget) {
+        result.nodes = nodes;
+        return finish(Verdict::Undecided, Stop::Nodes, 0);
+      }
+    }
+    result.nodes = nodes;
+    return finish(incomplete ? Verdict::Undecided : Verdict::NotWinnable, incomplete ? Stop::Memory : Stop::None, 0);
+  }
+
+  void BuildSteps(const Table& rootTable, const Position& position, int depth, const std::vector<ContractCommand>& prefix,
+                  std::vector<ContractCommand>& steps) {
+    steps = prefix;
+    Emitter emitter{rootTable, &position.ids, isOneCardSet, &steps};
+    for (int d = 0; d <= depth; ++d) {
+      const Frame& frame = frames[static_cast<std::size_t>(d)];
+      if (d > 0) emitter.Play(frame.via);
+      for (std::uint32_t a = frame.autoBegin; a < frame.autoEnd; ++a) emitter.Play(autos[a]);
+    }
+    emitter.Finish();
+  }
+
+  std::size_t MemoryBytes() const {
+    return (slotMask + 1) * sizeof(std::uint64_t) + frames.size() * sizeof(Frame) + moves.size() * sizeof(Move) +
+           autos.size() * sizeof(Move);
+  }
+
+  bool isOneCardSet = true;
+  std::unique_ptr<std::uint64_t[]> slotTable;
+  std::size_t slotMask = 0;
+  unsigned epoch = 0;
+  std::uint64_t stored = 0;
+  std::vector<Frame> frames;
+  std::vector<Move> moves;
+  std::size_t moveTop = 0;
+  std::vector<Move> autos;
+  std::size_t autoTop = 0;
+};
+
+// ----------------------------------------------------------------------------------------------------
+
+ProofSolver::ProofSolver(std::size_t tableBytes) : search(std::make_unique<Search>(tableBytes)) {}
+ProofSolver::~ProofSolver() = default;
+
+ProofSolver::Result ProofSolver::Solve(const Position& position, const Options& options) {
+  return search->Run(position, options);
+}
+
+std::size_t ProofSolver::TableBytes() const { return (search->slotMask + 1) * sizeof(std::uint64_t); }
+std::size_t ProofSolver::MemoryBytes() const { return search->MemoryBytes(); }
+
+bool ProofSolver::IsSafeHome(int card, const std::array<int, 4>& home) {
+  std::uint8_t counts[4];
+  for (int s = 0; s < 4; ++s) counts[s] = static_cast<std::uint8_t>(home[static_cast<std::size_t>(s)]);
+  return SafeHome(card, counts);
+}
+
+std::vector<ProofSolver::Reach> ProofSolver::ReachableTops(int size, int drawn, bool isOneCardSet, bool mayRecycle) {
+  std::vector<Reach> reach;
+  ForEachReach(size, drawn, isOneCardSet, mayRecycle, [&](int q, bool recycle) { reach.push_back({q, recycle}); });
+  std::sort(reach.begin(), reach.end(), [](const Reach& a, const Reach& b) {
+    return a.recycle != b.recycle ? !a.recycle : a.drawn < b.drawn;
+  });
+  return reach;
+}
+
+std::uint64_t ProofSolver::Key(const Position& position, const Options& options) {
+  std::vector<ContractCommand> turns;
+  Table t = Search::Load(position, options.recyclesLeft, turns);
+  return KeyOf(t).a;
+}
+
+ProofSolver::Position ProofSolver::FromTable(const Data::HolderArray& holder) {
+  Position position;
+  std::array<bool, 52> seen{};
+  std::array<bool, 53> idSeen{};
+  auto take = [&](const Card& card, const std::string& where) {
+    if (card.rank < 1 || card.rank > 13 || card.suit < 0 || card.suit > 3) {
+      throw std::invalid_argument(where + ": card " + std::to_string(card.id) + " has no rank 1 … 13 and suit 0 … 3");
+    }
+    int index = CardOf(card.rank, card.suit);
+    if (seen[static_cast<std::size_t>(index)]) {
+      throw std::invalid_argument(where + ": card " + std::to_string(card.id) + " repeats rank " +
+                                  std::to_string(card.rank) + " of suit " + std::to_string(card.suit));
+    }
+    if (card.id >= 1 && card.id <= 52) {
+      if (idSeen[static_cast<std::size_t>(card.id)]) {
+        throw std::invalid_argument(where + ": card id " + std::to_string(card.id) + " is used twice");
+      }
+      idSeen[static_cast<std::size_t>(card.id)] = true;
+    }
+    seen[static_cast<std::size_t>(index)] = true;
+    position.ids[static_cast<std::size_t>(index)] = card.id;
+    return index;
+  };
+
+  for (int f = 0; f < 4; ++f) {
+    const CardList& pile = holder[static_cast<std::size_t>(Data::THRON_MIN_INDEX + f)].element;
+    std::string where = "foundation " + std::to_string(Data::THRON_PIVOTS[static_cast<std::size_t>(f)]);
+    int suit = SUIT_OF_THRON[f];
+    for (std::size_t i = 0; i < pile.size(); ++i) {
+      const Card& card = *pile[i];
+      take(card, where);
+      if (card.suit != suit || card.rank != static_cast<int>(i) + 1) {
+        throw std::invalid_argument(where + ": card " + std::to_string(card.id) + " does not follow on it");
+      }
+    }
+    position.home[static_cast<std::size_t>(suit)] = static_cast<int>(pile.size());
+  }
+
+  for (int p = 0; p < PILES; ++p) {
+    const CardList& pile = holder[static_cast<std::size_t>(Data::COMMUNITY_MIN_INDEX + p)].element;
+    std::string where = "tableau pile " + std::to_string(Data::COMMUNITY_PIVOTS[static_cast<std::size_t>(p)]);
+    Position::Pile& out = position.tableau[static_cast<std::size_t>(p)];
+    bool faceUpSeen = false;
+    for (std::size_t i = 0; i < pile.size(); ++i) {
+      const Card& card = *pile[i];
+      out.cards.push_back(take(card, where));
+      if (card.isOpened) {
+        faceUpSeen = true;
+      } else if (faceUpSeen) {
+        throw std::invalid_argument(where + ": card " + std::to_string(card.id) + " lies face down on a face-up card");
+      } else {
+        ++out.down;
+      }
+    }
+  }
+
+  const CardList& deck = holder[Data::DECK_INDEX].element;
+  std::vector<int> stock;
+  for (const CardPtr& card : deck) {
+    int index = take(*card, "Deck pile");
+    if (card->isOpened) {
+      position.talon.push_back(index);
+    } else if (!position.talon.empty()) {
+      throw std::invalid_argument("Deck pile: card " + std::to_string(card->id) + " lies face down after the waste");
+    } else {
+      stock.push_back(index);
+    }
+  }
+  position.drawn = static_cast<int>(position.talon.size());
+  position.talon.insert(position.talon.end(), stock.begin(), stock.end());
+
+  for (int index = 0; index < CARDS; ++index) {
+    if (!seen[static_cast<std::size_t>(index)]) {
+      throw std::invalid_argument("table: rank " + std::to_string(RankOf(index)) + " of suit " +
+                                  std::to_string(SuitOf(index)) + " is missing");
+    }
+  }
+  return position;
+}
+
+const char* ProofSolver::ToString(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Winnable: return "winnable";
+    case Verdict::NotWinnable: return "not winnable";
+    case Verdict::Undecided: return "undecided";
+  }
+  return "?";
+}
+
+const char* ProofSolver::ToString(Stop stop) {
+  switch (stop) {
+    case Stop::None: return "none";
+    case Stop::Nodes: return "node budget";
+    case Stop::Time: return "time budget";
+    case Stop::Cancelled: return "cancelled";
+    case Stop::Memory: return "memory";
+  }
+  return "?";
+}
+
+}  // namespace solitaire
