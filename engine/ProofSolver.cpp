@@ -78,7 +78,9 @@ struct TableKey {
 
 // The canonical key: the piles as a multiset (each pile hashed alone, the hashes added), then the
 // foundations, the talon in order with its drawn count, and the recycles left when they are limited.
-TableKey KeyOf(const Table& t) {
+// With draw one and no recycle limit every talon card can be brought up whatever has been drawn, so
+// the drawn count is left out (`anyDrawn`).
+TableKey KeyOf(const Table& t, bool anyDrawn) {
   TableKey key{0, 0};
   for (int p = 0; p < PILES; ++p) {
     if (t.len[p] == 0) continue;
@@ -89,7 +91,7 @@ TableKey KeyOf(const Table& t) {
   }
   std::uint64_t rest = 0xd6e8feb86659fd93ULL;
   for (int s = 0; s < 4; ++s) rest = Mix(rest ^ (static_cast<std::uint64_t>(t.home[s]) << (8 * s)));
-  rest = Mix(rest ^ (static_cast<std::uint64_t>(t.drawn) << 16 | static_cast<std::uint64_t>(t.talonLen) << 8 |
+  rest = Mix(rest ^ (static_cast<std::uint64_t>(anyDrawn ? 0 : t.drawn) << 16 | static_cast<std::uint64_t>(t.talonLen) << 8 |
                      static_cast<std::uint8_t>(t.recycles)));
   for (int i = 0; i < t.talonLen; ++i) rest = Mix(rest ^ (static_cast<std::uint64_t>(t.talon[i]) + 1) * 0x9e3779b1ULL);
   key.a += Mix(rest ^ 0x2545f4914f6cdd1dULL);
@@ -143,9 +145,51 @@ void ForEachReach(int n, int p, bool one, bool mayRecycle, Visit&& visit) {
 // ----------------------------------------------------------------------------------------------------
 
 struct ProofSolver::Search {
+  // What a preparing move leaves for the next one: it must go onto `pile` (or, with orFrom, move from
+  // it), else the preparing move could have waited. The move that prepared it never pays otherwise.
+  struct Need {
+    std::int8_t pile = -1;  // none
+    bool orFrom = false;
+    std::int8_t card = -1;  // the pile's top that the need is about; once it is gone the need is met
+  };
+
+  static Need NeedOf(const Table& t, const Move& m, bool anyDrawn) {
+    Need need;
+    switch (m.kind) {
+      case Kind::TableauTableau:
+        if (m.index == t.down[m.from] && t.down[m.from] > 0) break;  // uncovers a card
+        need.pile = static_cast<std::int8_t>(m.from);
+        if (m.index > 0) {
+          need.orFrom = true;
+          need.card = static_cast<std::int8_t>(t.pile[m.from][m.index - 1]);
+        }
+        break;
+      case Kind::HomeTableau:
+        need.pile = static_cast<std::int8_t>(m.to);
+        need.card = static_cast<std::int8_t>(CardOf(t.home[m.from], m.from));
+        break;
+      case Kind::TalonTableau:
+        if (!anyDrawn) break;
+        need.pile = static_cast<std::int8_t>(m.to);
+        need.card = static_cast<std::int8_t>(t.talon[m.q - 1]);
+        break;
+      default: break;
+    }
+    return need;
+  }
+
+  static bool Meets(const Move& m, const Need& need) {
+    if (need.pile < 0) return true;
+    bool onto = (m.kind == Kind::TableauTableau || m.kind == Kind::TalonTableau || m.kind == Kind::HomeTableau) &&
+                m.to == need.pile;
+    bool from = need.orFrom && (m.kind == Kind::TableauTableau || m.kind == Kind::TableauHome) && m.from == need.pile;
+    return onto || from;
+  }
+
   struct Frame {
     Table table;
     Move via;               // the move from the parent (unused at the root)
+    Need need;              // what the next move must do
     std::uint32_t moveBegin, moveEnd, next;
     std::uint32_t autoBegin, autoEnd;  // the safe moves played on arrival
   };
@@ -230,11 +274,22 @@ struct ProofSolver::Search {
     }
   }
 
-  // Plays every safe move from the tableau tops; appends them to `autos` from autoTop.
+  // Plays every safe move from the tableau tops (and, when every talon card is in reach, from the
+  // talon); appends them to `autos` from autoTop.
   bool AutoPlay(Table& t) {
     bool again = true;
     while (again) {
       again = false;
+      for (int i = 0; anyDrawn && i < t.talonLen; ++i) {
+        int card = t.talon[i];
+        if (t.home[SuitOf(card)] != RankOf(card) - 1 || !SafeHome(card, t.home)) continue;
+        if (autoTop >= autos.size()) return false;
+        Move m{Kind::TalonHome, 0, 0, 0, static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i + 1 < t.drawn), 0};
+        Apply(t, m);
+        autos[autoTop++] = m;
+        again = true;
+        break;
+      }
       for (int p = 0; p < PILES; ++p) {
         if (t.len[p] == 0) continue;
         int card = t.Top(p);
@@ -259,7 +314,7 @@ struct ProofSolver::Search {
   }
 
   // Generates the moves of `t` at moveTop, ordered best first; false when the arena is full.
-  bool Generate(const Table& t, std::uint32_t& begin, std::uint32_t& end) {
+  bool Generate(const Table& t, const Need& need, std::uint32_t& begin, std::uint32_t& end) {
     if (moveTop + MOVES_PER_NODE_MAX > moves.size()) return false;
     begin = static_cast<std::uint32_t>(moveTop);
     auto add = [&](Move m) { moves[moveTop++] = m; };
@@ -268,8 +323,46 @@ struct ProofSolver::Search {
     for (int p = 0; p < PILES; ++p) {
       if (t.len[p] == 0 && firstEmpty < 0) firstEmpty = p;
     }
+    bool mayRecycle = t.recycles != 0;
 
-    // Tableau tops home (safe ones were played already), and runs onto other piles.
+    // The cards one move can carry now: the base of any face-up run on a tableau top, a talon card
+    // that draws bring up, a foundation top; and whether a king could go to an empty pile.
+    bool movable[CARDS] = {};
+    bool kingWaits = false;
+    int runStart[PILES];
+    for (int p = 0; p < PILES; ++p) {
+      int len = t.len[p];
+      runStart[p] = len;
+      if (len == 0) continue;
+      int start = len - 1;
+      while (start > t.down[p] && Fits(t.pile[p][start], t.pile[p][start - 1])) --start;
+      runStart[p] = start;
+      for (int i = start; i < len; ++i) {
+        movable[t.pile[p][i]] = true;
+        if (RankOf(t.pile[p][i]) == 13 && i > 0) kingWaits = true;
+      }
+    }
+    ForEachReach(t.talonLen, t.drawn, isOneCardSet, mayRecycle, [&](int q, bool) {
+      int card = t.talon[q - 1];
+      movable[card] = true;
+      if (RankOf(card) == 13) kingWaits = true;
+    });
+    for (int s = 0; s < 4; ++s) {
+      if (t.home[s] == 0) continue;
+      movable[CardOf(t.home[s], s)] = true;
+      if (t.home[s] == 13) kingWaits = true;
+    }
+    // Whether a card of the given rank and of the other colour than `suit` can be put somewhere now.
+    auto otherColourMovable = [&](int rank, int suit) {
+      int first = IsRedSuit(suit) ? 2 : 0;
+      return movable[CardOf(rank, first)] || movable[CardOf(rank, first + 1)];
+    };
+
+    // Tableau tops home (safe ones were played already), and runs onto other piles. A run that
+    // neither uncovers a face-down card nor empties its pile is moved only when the card it leaves on
+    // top is used by the very next move (home, given the other card that fits on it, or moved on):
+    // any later use can make the move just before it. Emptying a pile likewise only when no pile is
+    // empty and a king is ready to go there.
     for (int p = 0; p < PILES; ++p) {
       int len = t.len[p];
       if (len == 0) continue;
@@ -279,13 +372,20 @@ struct ProofSolver::Search {
         add({Kind::TableauHome, static_cast<std::uint8_t>(p), 0, 0, 0, 0,
              static_cast<std::int16_t>(uncovers ? 1000 + t.down[p] : 950)});
       }
-      // The lowest card of the face-up run on top.
-      int start = len - 1;
-      while (start > t.down[p] && Fits(t.pile[p][start], t.pile[p][start - 1])) --start;
-      for (int i = start; i < len; ++i) {
+      for (int i = runStart[p]; i < len; ++i) {
         int card = t.pile[p][i];
         bool uncovers = i == t.down[p] && t.down[p] > 0;
         bool empties = i == 0;
+        if (empties && (firstEmpty >= 0 || !kingWaits)) continue;
+        if (!uncovers && !empties) {
+          int left = t.pile[p][i - 1];
+          bool useful = t.home[SuitOf(left)] == RankOf(left) - 1 || movable[CardOf(RankOf(card), SuitOf(card) ^ 1)];
+          for (int d = 0; d < PILES && !useful; ++d) {
+            if (d == p) continue;
+            useful = t.len[d] == 0 ? RankOf(left) == 13 && i - 1 > 0 : Fits(left, t.Top(d));
+          }
+          if (!useful) continue;
+        }
         for (int q = 0; q < PILES; ++q) {
           if (q == p) continue;
           if (t.len[q] == 0) {
@@ -300,8 +400,9 @@ struct ProofSolver::Search {
       }
     }
 
-    // Talon cards that draws bring up.
-    bool mayRecycle = t.recycles != 0;
+    // Talon cards that draws bring up. When every talon card stays in reach whatever is drawn, a talon
+    // card goes onto the tableau only when a card is ready to go onto it at once: any later use can
+    // take it from the talon just before.
     ForEachReach(t.talonLen, t.drawn, isOneCardSet, mayRecycle, [&](int q, bool recycle) {
       int card = t.talon[q - 1];
       int cost = recycle ? 60 + q : (q - t.drawn);
@@ -310,6 +411,7 @@ struct ProofSolver::Search {
         add({Kind::TalonHome, 0, 0, 0, static_cast<std::uint8_t>(q), static_cast<std::uint8_t>(recycle),
              static_cast<std::int16_t>(800 - cost)});
       }
+      if (anyDrawn && !otherColourMovable(RankOf(card) - 1, SuitOf(card))) return;
       for (int d = 0; d < PILES; ++d) {
         if (t.len[d] == 0) {
           if (d != firstEmpty || RankOf(card) != 13) continue;
@@ -321,12 +423,13 @@ struct ProofSolver::Search {
       }
     });
 
-    // Foundation tops back onto the tableau (never a card that would go straight home again).
+    // Foundation tops back onto the tableau, only when a card is ready to go onto them at once (and
+    // never a card that would go straight home again).
     for (int s = 0; s < 4; ++s) {
       int rank = t.home[s];
       if (rank < 3) continue;
       int card = CardOf(rank, s);
-      if (SafeHome(card, t.home)) continue;
+      if (SafeHome(card, t.home) || !otherColourMovable(rank - 1, s)) continue;
       for (int d = 0; d < PILES; ++d) {
         if (t.len[d] == 0) {
           if (d != firstEmpty || rank != 13) continue;
@@ -337,10 +440,21 @@ struct ProofSolver::Search {
       }
     }
 
+    if (need.pile >= 0) {
+      std::size_t kept = begin;
+      for (std::size_t i = begin; i < moveTop; ++i) {
+        if (Meets(moves[i], need)) moves[kept++] = moves[i];
+      }
+      moveTop = kept;
+    }
     end = static_cast<std::uint32_t>(moveTop);
     // Best first; equal scores keep their generation order (stable), so the search is deterministic.
-    std::stable_sort(moves.begin() + begin, moves.begin() + end,
-                     [](const Move& x, const Move& y) { return x.score > y.score; });
+    for (std::uint32_t i = begin + 1; i < end; ++i) {
+      Move m = moves[i];
+      std::uint32_t j = i;
+      for (; j > begin && moves[j - 1].score < m.score; --j) moves[j] = moves[j - 1];
+      moves[j] = m;
+    }
     return true;
   }
 
@@ -476,6 +590,7 @@ struct ProofSolver::Search {
     auto start = Clock::now();
     Result result;
     isOneCardSet = options.isOneCardSet;
+    anyDrawn = options.isOneCardSet && options.recyclesLeft < 0;
     moveTop = 0;
     autoTop = 0;
     stored = 0;
@@ -499,8 +614,9 @@ struct ProofSolver::Search {
     };
 
     if (Won(root.table)) return finish(Verdict::Winnable, Stop::None, 0);
-    Remember(KeyOf(root.table));
-    if (!Generate(root.table, root.moveBegin, root.moveEnd)) return finish(Verdict::Undecided, Stop::Memory, 0);
+    root.need = Need{};
+    Remember(KeyOf(root.table, anyDrawn));
+    if (!Generate(root.table, root.need, root.moveBegin, root.moveEnd)) return finish(Verdict::Undecided, Stop::Memory, 0);
     root.next = root.moveBegin;
 
     bool incomplete = false;
@@ -523,6 +639,7 @@ struct ProofSolver::Search {
       Frame& child = frames[static_cast<std::size_t>(depth + 1)];
       child.table = frame.table;
       child.via = move;
+      child.need = NeedOf(frame.table, move, anyDrawn);
       Apply(child.table, move);
       child.autoBegin = static_cast<std::uint32_t>(autoTop);
       if (!AutoPlay(child.table)) {
@@ -535,13 +652,24 @@ struct ProofSolver::Search {
         result.nodes = nodes;
         return finish(Verdict::Winnable, Stop::None, depth + 1);
       }
-      Insert seen = Remember(KeyOf(child.table));
+      if (child.need.pile >= 0 && child.need.card >= 0) {
+        int p = child.need.pile;
+        if (child.table.len[p] == 0 || child.table.Top(p) != child.need.card) child.need = Need{};  // met already
+      }
+      TableKey key = KeyOf(child.table, anyDrawn);
+      if (child.need.pile >= 0) {
+        // A position with a need is a node of its own: it is searched with fewer moves.
+        std::uint64_t tag = Mix(0x7f4a7c159e3779b9ULL ^ static_cast<std::uint64_t>(child.need.pile * 2 + child.need.orFrom));
+        key.a ^= tag;
+        key.b ^= Mix(tag);
+      }
+      Insert seen = Remember(key);
       if (seen != Insert::New) {
         autoTop = child.autoBegin;
         if (seen == Insert::Full) incomplete = true;
         continue;
       }
-      if (!Generate(child.table, child.moveBegin, child.moveEnd)) {
+      if (!Generate(child.table, child.need, child.moveBegin, child.moveEnd)) {
         autoTop = child.autoBegin;
         incomplete = true;
         continue;
@@ -586,6 +714,7 @@ struct ProofSolver::Search {
   }
 
   bool isOneCardSet = true;
+  bool anyDrawn = false;  // draw one without a recycle limit: every talon card is always in reach
   std::unique_ptr<std::uint64_t[]> slotTable;
   std::size_t slotMask = 0;
   unsigned epoch = 0;
@@ -627,7 +756,7 @@ std::vector<ProofSolver::Reach> ProofSolver::ReachableTops(int size, int drawn, 
 std::uint64_t ProofSolver::Key(const Position& position, const Options& options) {
   std::vector<ContractCommand> turns;
   Table t = Search::Load(position, options.recyclesLeft, turns);
-  return KeyOf(t).a;
+  return KeyOf(t, options.isOneCardSet && options.recyclesLeft < 0).a;
 }
 
 ProofSolver::Position ProofSolver::FromTable(const Data::HolderArray& holder) {
