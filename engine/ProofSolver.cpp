@@ -59,6 +59,7 @@ struct Move {
   std::uint8_t to;     // destination pile
   std::uint8_t q;      // talon: cards drawn once the played card is on top
   std::uint8_t recycle;
+  std::uint8_t prep;   // a preparing move (see Need)
   std::int16_t score;  // order of trial, highest first
 };
 
@@ -76,24 +77,47 @@ struct TableKey {
   std::uint64_t b;
 };
 
-// The canonical key: the piles as a multiset (each pile hashed alone, the hashes added), then the
-// foundations, the talon in order with its drawn count, and the recycles left when they are limited.
-// With draw one and no recycle limit every talon card can be brought up whatever has been drawn, so
-// the drawn count is left out (`anyDrawn`).
+// Random words for the key: one per (place in a pile, card), per (place in the talon, card), and per
+// face-down count, drawn once from a fixed seed.
+struct KeyWords {
+  std::uint64_t pile[PILE_CAPACITY][CARDS];
+  std::uint64_t talon[TALON_CAPACITY][CARDS];
+  std::uint64_t down[PILE_CAPACITY + 1];
+  std::uint64_t rest[4][14];
+  KeyWords() {
+    std::uint64_t x = 0x0123456789abcdefULL;
+    auto next = [&x] { return Mix(x += 0x9e3779b97f4a7c15ULL); };
+    for (auto& row : pile) for (auto& word : row) word = next();
+    for (auto& row : talon) for (auto& word : row) word = next();
+    for (auto& word : down) word = next();
+    for (auto& row : rest) for (auto& word : row) word = next();
+  }
+};
+
+const KeyWords& Words() {
+  static const KeyWords words;
+  return words;
+}
+
+// The canonical key: the piles as a multiset (each pile hashed alone, the hashes mixed and added, so
+// the order of the piles and where the empty ones are make no difference), then the foundations, the
+// talon in order with its drawn count, and the recycles left when they are limited. With draw one
+// and no recycle limit every talon card can be brought up whatever has been drawn, so the drawn count
+// is left out (`anyDrawn`).
 TableKey KeyOf(const Table& t, bool anyDrawn) {
+  const KeyWords& w = Words();
   TableKey key{0, 0};
   for (int p = 0; p < PILES; ++p) {
     if (t.len[p] == 0) continue;
-    std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ (static_cast<std::uint64_t>(t.down[p]) << 8 | t.len[p]);
-    for (int i = 0; i < t.len[p]; ++i) h = Mix(h ^ (static_cast<std::uint64_t>(t.pile[p][i]) + 1) * 0x100000001b3ULL);
+    std::uint64_t h = w.down[t.down[p]];
+    for (int i = 0; i < t.len[p]; ++i) h += w.pile[i][t.pile[p][i]];
     key.a += Mix(h ^ 0x5851f42d4c957f2dULL);
     key.b += Mix(h + 0x14057b7ef767814fULL);
   }
-  std::uint64_t rest = 0xd6e8feb86659fd93ULL;
-  for (int s = 0; s < 4; ++s) rest = Mix(rest ^ (static_cast<std::uint64_t>(t.home[s]) << (8 * s)));
-  rest = Mix(rest ^ (static_cast<std::uint64_t>(anyDrawn ? 0 : t.drawn) << 16 | static_cast<std::uint64_t>(t.talonLen) << 8 |
-                     static_cast<std::uint8_t>(t.recycles)));
-  for (int i = 0; i < t.talonLen; ++i) rest = Mix(rest ^ (static_cast<std::uint64_t>(t.talon[i]) + 1) * 0x9e3779b1ULL);
+  std::uint64_t rest = w.rest[0][t.home[0]] ^ w.rest[1][t.home[1]] ^ w.rest[2][t.home[2]] ^ w.rest[3][t.home[3]];
+  rest ^= (static_cast<std::uint64_t>(anyDrawn ? 0 : t.drawn) << 16 | static_cast<std::uint64_t>(t.talonLen) << 8 |
+           static_cast<std::uint8_t>(t.recycles));
+  for (int i = 0; i < t.talonLen; ++i) rest += w.talon[i][t.talon[i]];
   key.a += Mix(rest ^ 0x2545f4914f6cdd1dULL);
   key.b += Mix(rest + 0x61c8864680b583ebULL);
   return key;
@@ -145,19 +169,26 @@ void ForEachReach(int n, int p, bool one, bool mayRecycle, Visit&& visit) {
 // ----------------------------------------------------------------------------------------------------
 
 struct ProofSolver::Search {
-  // What a preparing move leaves for the next one: it must go onto `pile` (or, with orFrom, move from
-  // it), else the preparing move could have waited. The move that prepared it never pays otherwise.
+  // A preparing move changes nothing that pays by itself: a run moved off a face-up card (it pays when
+  // that card is then used), a pile emptied (when a king then goes there), a card taken back from a
+  // foundation (when a card then goes onto it, or the foundation's next card down is taken back too),
+  // a talon card put on the tableau while every talon card is in reach (when a card then goes onto
+  // it). A winning line can always be reordered so that every preparing move is followed by a move
+  // that uses it or by another preparing move: a move that neither uses it nor depends on it can be
+  // made first. So after a preparing move only those moves are tried, and the position with that need
+  // is a node of its own in the transposition table.
   struct Need {
     std::int8_t pile = -1;  // none
-    bool orFrom = false;
-    std::int8_t card = -1;  // the pile's top that the need is about; once it is gone the need is met
+    bool orFrom = false;    // a move from `pile` uses it too
+    std::int8_t suit = -1;  // a card taken back from this foundation uses it too
+    std::int8_t card = -1;  // the top of `pile` the need is about; once it has gone home the need is met
   };
 
-  static Need NeedOf(const Table& t, const Move& m, bool anyDrawn) {
+  static Need NeedOf(const Table& t, const Move& m) {
     Need need;
+    if (!m.prep) return need;
     switch (m.kind) {
       case Kind::TableauTableau:
-        if (m.index == t.down[m.from] && t.down[m.from] > 0) break;  // uncovers a card
         need.pile = static_cast<std::int8_t>(m.from);
         if (m.index > 0) {
           need.orFrom = true;
@@ -166,10 +197,10 @@ struct ProofSolver::Search {
         break;
       case Kind::HomeTableau:
         need.pile = static_cast<std::int8_t>(m.to);
+        need.suit = static_cast<std::int8_t>(m.from);
         need.card = static_cast<std::int8_t>(CardOf(t.home[m.from], m.from));
         break;
       case Kind::TalonTableau:
-        if (!anyDrawn) break;
         need.pile = static_cast<std::int8_t>(m.to);
         need.card = static_cast<std::int8_t>(t.talon[m.q - 1]);
         break;
@@ -178,12 +209,13 @@ struct ProofSolver::Search {
     return need;
   }
 
-  static bool Meets(const Move& m, const Need& need) {
-    if (need.pile < 0) return true;
+  static bool Meets(const Move& m, const Need& need, bool bold) {
+    if (need.pile < 0 || (m.prep && !bold)) return true;
     bool onto = (m.kind == Kind::TableauTableau || m.kind == Kind::TalonTableau || m.kind == Kind::HomeTableau) &&
                 m.to == need.pile;
     bool from = need.orFrom && (m.kind == Kind::TableauTableau || m.kind == Kind::TableauHome) && m.from == need.pile;
-    return onto || from;
+    bool below = m.kind == Kind::HomeTableau && m.from == need.suit;
+    return onto || from || below;
   }
 
   struct Frame {
@@ -284,7 +316,7 @@ struct ProofSolver::Search {
         int card = t.talon[i];
         if (t.home[SuitOf(card)] != RankOf(card) - 1 || !SafeHome(card, t.home)) continue;
         if (autoTop >= autos.size()) return false;
-        Move m{Kind::TalonHome, 0, 0, 0, static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i + 1 < t.drawn), 0};
+        Move m{Kind::TalonHome, 0, 0, 0, static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i + 1 < t.drawn), 0, 0};
         Apply(t, m);
         autos[autoTop++] = m;
         again = true;
@@ -295,7 +327,7 @@ struct ProofSolver::Search {
         int card = t.Top(p);
         if (t.home[SuitOf(card)] != RankOf(card) - 1 || !SafeHome(card, t.home)) continue;
         if (autoTop >= autos.size()) return false;
-        Move m{Kind::TableauHome, static_cast<std::uint8_t>(p), 0, 0, 0, 0, 0};
+        Move m{Kind::TableauHome, static_cast<std::uint8_t>(p), 0, 0, 0, 0, 0, 0};
         Apply(t, m);
         autos[autoTop++] = m;
         again = true;
@@ -325,10 +357,10 @@ struct ProofSolver::Search {
     }
     bool mayRecycle = t.recycles != 0;
 
-    // The cards one move can carry now: the base of any face-up run on a tableau top, a talon card
-    // that draws bring up, a foundation top; and whether a king could go to an empty pile.
-    bool movable[CARDS] = {};
+    // Where the movable runs start, and whether a king (not already at the bottom of a pile) could go
+    // to an empty pile now.
     bool kingWaits = false;
+    bool movable[CARDS] = {};  // the bold phase: cards one move can carry now
     int runStart[PILES];
     for (int p = 0; p < PILES; ++p) {
       int len = t.len[p];
@@ -343,33 +375,29 @@ struct ProofSolver::Search {
       }
     }
     ForEachReach(t.talonLen, t.drawn, isOneCardSet, mayRecycle, [&](int q, bool) {
-      int card = t.talon[q - 1];
-      movable[card] = true;
-      if (RankOf(card) == 13) kingWaits = true;
+      movable[t.talon[q - 1]] = true;
+      if (RankOf(t.talon[q - 1]) == 13) kingWaits = true;
     });
     for (int s = 0; s < 4; ++s) {
-      if (t.home[s] == 0) continue;
-      movable[CardOf(t.home[s], s)] = true;
+      if (t.home[s] > 0) movable[CardOf(t.home[s], s)] = true;
       if (t.home[s] == 13) kingWaits = true;
     }
-    // Whether a card of the given rank and of the other colour than `suit` can be put somewhere now.
-    auto otherColourMovable = [&](int rank, int suit) {
+    // The bold phase: a preparing move only when a card is ready now for what it prepares.
+    auto ready = [&](int rank, int suit) {  // a card of that rank and of the other colour than `suit`
       int first = IsRedSuit(suit) ? 2 : 0;
-      return movable[CardOf(rank, first)] || movable[CardOf(rank, first + 1)];
+      return rank >= 1 && (movable[CardOf(rank, first)] || movable[CardOf(rank, first + 1)]);
     };
 
-    // Tableau tops home (safe ones were played already), and runs onto other piles. A run that
-    // neither uncovers a face-down card nor empties its pile is moved only when the card it leaves on
-    // top is used by the very next move (home, given the other card that fits on it, or moved on):
-    // any later use can make the move just before it. Emptying a pile likewise only when no pile is
-    // empty and a king is ready to go there.
+    // Tableau tops home (safe ones were played already), and runs onto other piles. A pile is
+    // emptied only when no pile is empty (a second empty pile can wait until the first is filled) and
+    // a king is ready to go there.
     for (int p = 0; p < PILES; ++p) {
       int len = t.len[p];
       if (len == 0) continue;
       int top = t.Top(p);
       if (t.home[SuitOf(top)] == RankOf(top) - 1) {
         bool uncovers = len - 1 == t.down[p] && t.down[p] > 0;
-        add({Kind::TableauHome, static_cast<std::uint8_t>(p), 0, 0, 0, 0,
+        add({Kind::TableauHome, static_cast<std::uint8_t>(p), 0, 0, 0, 0, 0,
              static_cast<std::int16_t>(uncovers ? 1000 + t.down[p] : 950)});
       }
       for (int i = runStart[p]; i < len; ++i) {
@@ -377,12 +405,11 @@ struct ProofSolver::Search {
         bool uncovers = i == t.down[p] && t.down[p] > 0;
         bool empties = i == 0;
         if (empties && (firstEmpty >= 0 || !kingWaits)) continue;
-        if (!uncovers && !empties) {
+        if (bold && !uncovers && !empties) {
           int left = t.pile[p][i - 1];
           bool useful = t.home[SuitOf(left)] == RankOf(left) - 1 || movable[CardOf(RankOf(card), SuitOf(card) ^ 1)];
           for (int d = 0; d < PILES && !useful; ++d) {
-            if (d == p) continue;
-            useful = t.len[d] == 0 ? RankOf(left) == 13 && i - 1 > 0 : Fits(left, t.Top(d));
+            if (d != p) useful = t.len[d] == 0 ? RankOf(left) == 13 && i - 1 > 0 : Fits(left, t.Top(d));
           }
           if (!useful) continue;
         }
@@ -395,23 +422,21 @@ struct ProofSolver::Search {
           }
           std::int16_t score = uncovers ? static_cast<std::int16_t>(900 + 10 * t.down[p]) : empties ? 500 : 300;
           add({Kind::TableauTableau, static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(i),
-               static_cast<std::uint8_t>(q), 0, 0, score});
+               static_cast<std::uint8_t>(q), 0, 0, static_cast<std::uint8_t>(!uncovers), score});
         }
       }
     }
 
-    // Talon cards that draws bring up. When every talon card stays in reach whatever is drawn, a talon
-    // card goes onto the tableau only when a card is ready to go onto it at once: any later use can
-    // take it from the talon just before.
+    // Talon cards that draws bring up.
     ForEachReach(t.talonLen, t.drawn, isOneCardSet, mayRecycle, [&](int q, bool recycle) {
       int card = t.talon[q - 1];
       int cost = recycle ? 60 + q : (q - t.drawn);
       if (cost > 90) cost = 90;
       if (t.home[SuitOf(card)] == RankOf(card) - 1) {
-        add({Kind::TalonHome, 0, 0, 0, static_cast<std::uint8_t>(q), static_cast<std::uint8_t>(recycle),
+        add({Kind::TalonHome, 0, 0, 0, static_cast<std::uint8_t>(q), static_cast<std::uint8_t>(recycle), 0,
              static_cast<std::int16_t>(800 - cost)});
       }
-      if (anyDrawn && !otherColourMovable(RankOf(card) - 1, SuitOf(card))) return;
+      if (bold && anyDrawn && !ready(RankOf(card) - 1, SuitOf(card))) return;
       for (int d = 0; d < PILES; ++d) {
         if (t.len[d] == 0) {
           if (d != firstEmpty || RankOf(card) != 13) continue;
@@ -419,31 +444,30 @@ struct ProofSolver::Search {
           continue;
         }
         add({Kind::TalonTableau, 0, 0, static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(q),
-             static_cast<std::uint8_t>(recycle), static_cast<std::int16_t>(700 - cost)});
+             static_cast<std::uint8_t>(recycle), static_cast<std::uint8_t>(anyDrawn), static_cast<std::int16_t>(700 - cost)});
       }
     });
 
-    // Foundation tops back onto the tableau, only when a card is ready to go onto them at once (and
-    // never a card that would go straight home again).
+    // Foundation tops back onto the tableau (never a card that would go straight home again).
     for (int s = 0; s < 4; ++s) {
       int rank = t.home[s];
       if (rank < 3) continue;
       int card = CardOf(rank, s);
-      if (SafeHome(card, t.home) || !otherColourMovable(rank - 1, s)) continue;
+      if (SafeHome(card, t.home) || (bold && !ready(rank - 1, s))) continue;
       for (int d = 0; d < PILES; ++d) {
         if (t.len[d] == 0) {
           if (d != firstEmpty || rank != 13) continue;
         } else if (!Fits(card, t.Top(d))) {
           continue;
         }
-        add({Kind::HomeTableau, static_cast<std::uint8_t>(s), 0, static_cast<std::uint8_t>(d), 0, 0, 100});
+        add({Kind::HomeTableau, static_cast<std::uint8_t>(s), 0, static_cast<std::uint8_t>(d), 0, 0, 1, 100});
       }
     }
 
     if (need.pile >= 0) {
       std::size_t kept = begin;
       for (std::size_t i = begin; i < moveTop; ++i) {
-        if (Meets(moves[i], need)) moves[kept++] = moves[i];
+        if (Meets(moves[i], need, bold)) moves[kept++] = moves[i];
       }
       moveTop = kept;
     }
@@ -523,7 +547,7 @@ struct ProofSolver::Search {
           if (t.len[p] == 0) continue;
           int card = t.Top(p);
           if (t.home[SuitOf(card)] != RankOf(card) - 1) continue;
-          Play({Kind::TableauHome, static_cast<std::uint8_t>(p), 0, 0, 0, 0, 0});
+          Play({Kind::TableauHome, static_cast<std::uint8_t>(p), 0, 0, 0, 0, 0, 0});
           played = true;
         }
         if (!played) throw std::logic_error("ProofSolver: no card can go home in a finished position");
@@ -586,43 +610,24 @@ struct ProofSolver::Search {
     return t;
   }
 
-  Result Run(const Position& position, const Options& options) {
-    auto start = Clock::now();
-    Result result;
-    isOneCardSet = options.isOneCardSet;
-    anyDrawn = options.isOneCardSet && options.recyclesLeft < 0;
-    moveTop = 0;
-    autoTop = 0;
-    stored = 0;
-    NewEpoch();
+  enum class Outcome { Won, Exhausted, Incomplete, PhaseNodes, Nodes, Time, Cancelled };
 
-    std::vector<ContractCommand> prefix;
+  // One depth-first search from the root frame (its table and safe moves already set); `nodes`
+  // counts on from earlier phases. On Won, `wonDepth` is the frame of the won position.
+  Outcome Explore(const Options& options, std::uint64_t phaseNodes, Clock::time_point deadline, std::uint64_t& nodes,
+                  int& wonDepth) {
     Frame& root = frames[0];
-    root.table = Load(position, options.recyclesLeft, prefix);
-    const Table rootTable = root.table;
-    root.autoBegin = 0;
-    AutoPlay(root.table);
-    root.autoEnd = static_cast<std::uint32_t>(autoTop);
-
-    auto finish = [&](Verdict verdict, Stop stop, int depth) {
-      result.verdict = verdict;
-      result.stop = stop;
-      result.stored = stored;
-      if (verdict == Verdict::Winnable) BuildSteps(rootTable, position, depth, prefix, result.steps);
-      result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      return result;
-    };
-
-    if (Won(root.table)) return finish(Verdict::Winnable, Stop::None, 0);
+    moveTop = 0;
+    autoTop = root.autoEnd;
+    NewEpoch();
     root.need = Need{};
     Remember(KeyOf(root.table, anyDrawn));
-    if (!Generate(root.table, root.need, root.moveBegin, root.moveEnd)) return finish(Verdict::Undecided, Stop::Memory, 0);
+    if (!Generate(root.table, root.need, root.moveBegin, root.moveEnd)) return Outcome::Incomplete;
     root.next = root.moveBegin;
 
     bool incomplete = false;
-    std::uint64_t nodes = 1;
+    std::uint64_t phaseStart = nodes;
     int depth = 0;
-    const auto deadline = start + std::chrono::milliseconds(options.timeBudgetMs);
     while (depth >= 0) {
       Frame& frame = frames[static_cast<std::size_t>(depth)];
       if (frame.next == frame.moveEnd) {
@@ -639,7 +644,7 @@ struct ProofSolver::Search {
       Frame& child = frames[static_cast<std::size_t>(depth + 1)];
       child.table = frame.table;
       child.via = move;
-      child.need = NeedOf(frame.table, move, anyDrawn);
+      child.need = NeedOf(frame.table, move);
       Apply(child.table, move);
       child.autoBegin = static_cast<std::uint32_t>(autoTop);
       if (!AutoPlay(child.table)) {
@@ -649,8 +654,8 @@ struct ProofSolver::Search {
       }
       child.autoEnd = static_cast<std::uint32_t>(autoTop);
       if (Won(child.table)) {
-        result.nodes = nodes;
-        return finish(Verdict::Winnable, Stop::None, depth + 1);
+        wonDepth = depth + 1;
+        return Outcome::Won;
       }
       if (child.need.pile >= 0 && child.need.card >= 0) {
         int p = child.need.pile;
@@ -659,7 +664,8 @@ struct ProofSolver::Search {
       TableKey key = KeyOf(child.table, anyDrawn);
       if (child.need.pile >= 0) {
         // A position with a need is a node of its own: it is searched with fewer moves.
-        std::uint64_t tag = Mix(0x7f4a7c159e3779b9ULL ^ static_cast<std::uint64_t>(child.need.pile * 2 + child.need.orFrom));
+        std::uint64_t tag = Mix(0x7f4a7c159e3779b9ULL ^ static_cast<std::uint64_t>(child.need.pile * 2 + child.need.orFrom) ^
+                                static_cast<std::uint64_t>(child.need.suit + 1) << 8);
         key.a ^= tag;
         key.b ^= Mix(tag);
       }
@@ -678,22 +684,64 @@ struct ProofSolver::Search {
       ++depth;
       ++nodes;
       if ((nodes & 255) == 0) {
-        if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
-          result.nodes = nodes;
-          return finish(Verdict::Undecided, Stop::Cancelled, 0);
-        }
-        if (options.timeBudgetMs > 0 && (nodes & 1023) == 0 && Clock::now() >= deadline) {
-          result.nodes = nodes;
-          return finish(Verdict::Undecided, Stop::Time, 0);
-        }
+        if (options.cancel && options.cancel->load(std::memory_order_relaxed)) return Outcome::Cancelled;
+        if (options.timeBudgetMs > 0 && (nodes & 1023) == 0 && Clock::now() >= deadline) return Outcome::Time;
       }
-      if (options.nodeBudget > 0 && nodes >= options.nodeBudget) {
-        result.nodes = nodes;
-        return finish(Verdict::Undecided, Stop::Nodes, 0);
-      }
+      if (options.nodeBudget > 0 && nodes >= options.nodeBudget) return Outcome::Nodes;
+      if (phaseNodes > 0 && nodes - phaseStart >= phaseNodes) return Outcome::PhaseNodes;
     }
-    result.nodes = nodes;
-    return finish(incomplete ? Verdict::Undecided : Verdict::NotWinnable, incomplete ? Stop::Memory : Stop::None, 0);
+    return incomplete ? Outcome::Incomplete : Outcome::Exhausted;
+  }
+
+  // Positions the bold first phase may expand (fewer when the node budget is small).
+  static constexpr std::uint64_t BOLD_NODES = 150000;
+
+  Result Run(const Position& position, const Options& options) {
+    auto start = Clock::now();
+    Result result;
+    isOneCardSet = options.isOneCardSet;
+    anyDrawn = options.isOneCardSet && options.recyclesLeft < 0;
+    autoTop = 0;
+    stored = 0;
+
+    std::vector<ContractCommand> prefix;
+    Frame& root = frames[0];
+    root.table = Load(position, options.recyclesLeft, prefix);
+    const Table rootTable = root.table;
+    root.autoBegin = 0;
+    AutoPlay(root.table);
+    root.autoEnd = static_cast<std::uint32_t>(autoTop);
+
+    auto finish = [&](Verdict verdict, Stop stop, int depth, std::uint64_t nodes) {
+      result.verdict = verdict;
+      result.stop = stop;
+      result.stored = stored;
+      result.nodes = nodes;
+      if (verdict == Verdict::Winnable) BuildSteps(rootTable, position, depth, prefix, result.steps);
+      result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      return result;
+    };
+    if (Won(root.table)) return finish(Verdict::Winnable, Stop::None, 0, 0);
+
+    // First a bold search that looks for a win only: it also drops moves that are merely unlikely to
+    // be needed, so running out of moves proves nothing. Then the complete search, which proves.
+    const auto deadline = start + std::chrono::milliseconds(options.timeBudgetMs);
+    std::uint64_t nodes = 0;
+    int wonDepth = 0;
+    Outcome outcome = Outcome::Exhausted;
+    for (bool phaseBold : {true, false}) {
+      bold = phaseBold;
+      std::uint64_t phaseNodes = 0;
+      if (bold) phaseNodes = options.nodeBudget > 0 ? std::max<std::uint64_t>(options.nodeBudget / 4, 1) : BOLD_NODES;
+      outcome = Explore(options, phaseNodes, deadline, nodes, wonDepth);
+      if (outcome == Outcome::Won) return finish(Verdict::Winnable, Stop::None, wonDepth, nodes);
+      if (outcome == Outcome::Cancelled) return finish(Verdict::Undecided, Stop::Cancelled, 0, nodes);
+      if (outcome == Outcome::Time) return finish(Verdict::Undecided, Stop::Time, 0, nodes);
+      if (outcome == Outcome::Nodes) return finish(Verdict::Undecided, Stop::Nodes, 0, nodes);
+    }
+    bold = false;
+    if (outcome == Outcome::Exhausted) return finish(Verdict::NotWinnable, Stop::None, 0, nodes);
+    return finish(Verdict::Undecided, Stop::Memory, 0, nodes);
   }
 
   void BuildSteps(const Table& rootTable, const Position& position, int depth, const std::vector<ContractCommand>& prefix,
@@ -714,6 +762,7 @@ struct ProofSolver::Search {
   }
 
   bool isOneCardSet = true;
+  bool bold = false;      // the first phase: a preparing move must be used by the very next move
   bool anyDrawn = false;  // draw one without a recycle limit: every talon card is always in reach
   std::unique_ptr<std::uint64_t[]> slotTable;
   std::size_t slotMask = 0;
