@@ -616,6 +616,7 @@ struct ProofSolver::Search {
   // counts on from earlier phases. On Won, `wonDepth` is the frame of the won position.
   Outcome Explore(const Options& options, std::uint64_t phaseNodes, Clock::time_point deadline, std::uint64_t& nodes,
                   int& wonDepth) {
+    if (options.cancel && options.cancel->load(std::memory_order_relaxed)) return Outcome::Cancelled;
     Frame& root = frames[0];
     moveTop = 0;
     autoTop = root.autoEnd;

@@ -156,17 +156,22 @@ TEST(ProofSolver, EqualPositionsHaveOneKeyWhateverThePileOrder) {
   auto key = [](std::string_view text, const ProofSolver::Options& options) {
     return ProofSolver::Key(ProofSolver::FromTable(Table(text)), options);
   };
-  const char* base = "t0: qc JD; t1: KS QH; t3: 9s 8h; deck: 9H TC";
+  const char* base = "t0: kd QC JD; t1: KS QH; t2: KH; t3: kc QD; deck: js QS JC";
   // The same piles in other columns (the empty ones elsewhere too).
-  EXPECT_EQ(key(base, three), key("t6: qc JD; t2: KS QH; t0: 9s 8h; deck: 9H TC", three));
-  EXPECT_EQ(key(base, three), key("t1: 9s 8h; t4: qc JD; t5: KS QH; deck: 9H TC", three));
-  // A different face state, a card in another pile, another drawn count: other positions.
-  EXPECT_NE(key(base, three), key("t0: QC JD; t1: KS QH; t3: 9s 8h; deck: 9H TC", three));
-  EXPECT_NE(key(base, three), key("t0: qc; t1: KS QH JD; t3: 9s 8h; deck: 9H TC", three));
-  EXPECT_NE(key(base, three), key("t0: qc JD; t1: KS QH; t3: 9s 8h; deck: tc 9H", three));
-  // Draw one without a recycle limit reaches every talon card whatever was drawn.
-  EXPECT_EQ(key(base, one), key("t0: qc JD; t1: KS QH; t3: 9s 8h; deck: tc 9H", one));
+  EXPECT_EQ(key(base, three), key("t6: kd QC JD; t2: KS QH; t0: KH; t4: kc QD; deck: js QS JC", three));
+  EXPECT_EQ(key(base, three), key("t1: KH; t3: kc QD; t5: kd QC JD; t6: KS QH; deck: js QS JC", three));
+  // A different face state, a card in another pile: other positions.
+  EXPECT_NE(key(base, three), key("t0: KD QC JD; t1: KS QH; t2: KH; t3: kc QD; deck: js QS JC", three));
+  EXPECT_NE(key(base, three), key("t0: kd QC; t1: KS QH; t2: KH; t3: kc QD; t4: JD; deck: js QS JC", three));
+  // The same talon in pass order (queen, jack of clubs, jack of spades) with one card drawn instead
+  // of two: another position in draw three, the same in draw one without a recycle limit, where
+  // every talon card can be brought up whatever was drawn.
+  const char* oneDrawn = "t0: kd QC JD; t1: KS QH; t2: KH; t3: kc QD; deck: jc js QS";
+  EXPECT_NE(key(base, three), key(oneDrawn, three));
+  EXPECT_EQ(key(base, one), key(oneDrawn, one));
 }
+
+#define HEARTS_STUCK "t0: 4H; t1: 5H; t2: 6H; t3: 7H; t4: 8H; t5: 9H; t6: kh qh jh TH; "
 
 TEST(ProofSolver, ProvesSmallPositionsLostAndWon) {
   struct Case {
@@ -181,12 +186,14 @@ TEST(ProofSolver, ProvesSmallPositionsLostAndWon) {
       {"tableau deadlock", "t0: kh kd jh QC; t1: kc ks jc QH", true, -1, Verdict::NotWinnable},
       {"deadlock broken by a king taken back from its foundation", "t0: kh jh QH; t1: kc jc QC", true, -1,
        Verdict::Winnable},
-      // The ten of hearts lies first in the stock: draw three never brings it up, draw one does.
-      {"ten first in a draw-three stock", "deck: th jh qh kh", false, -1, Verdict::NotWinnable},
-      {"ten first in a draw-one stock", "deck: th jh qh kh", true, -1, Verdict::Winnable},
-      // Everything drawn: the king on top; the ten comes up only after a recycle.
-      {"waste without a recycle left", "deck: TH JH QH KH", true, 0, Verdict::NotWinnable},
-      {"waste with one recycle left", "deck: TH JH QH KH", true, 1, Verdict::Winnable},
+      // The tableau holds the hearts from the four up, every other suit is home (kings on top, no
+      // empty pile for them): only the talon can start the play.
+      {"ace second in a draw-three stock: never drawn", HEARTS_STUCK "deck: 2h ah 3h", false, -1, Verdict::NotWinnable},
+      {"ace second in a draw-one stock", HEARTS_STUCK "deck: 2h ah 3h", true, -1, Verdict::Winnable},
+      {"waste drawn to its end, no recycle left", HEARTS_STUCK "deck: AH 2H 3H", true, 0, Verdict::NotWinnable},
+      {"waste drawn to its end, one recycle left", HEARTS_STUCK "deck: AH 2H 3H", true, 1, Verdict::Winnable},
+      {"the same in draw three: one turn shows the three again", HEARTS_STUCK "deck: AH 2H 3H", false, 1,
+       Verdict::NotWinnable},
       {"a face-down top is turned first", "t0: kh qh; t1: jh; deck: th", false, 0, Verdict::Winnable},
       {"nothing left to play", "", true, -1, Verdict::Winnable},
   };
@@ -195,7 +202,9 @@ TEST(ProofSolver, ProvesSmallPositionsLostAndWon) {
     Data::HolderArray table = Table(c.position);
     ProofSolver::Result result = Prove(c.position, c.one, c.recycles);
     EXPECT_EQ(result.verdict, c.verdict) << ProofSolver::ToString(result.verdict);
-    if (result.verdict == Verdict::Winnable) EXPECT_EQ(ReplayHome(table, result.steps, c.one), 52);
+    if (result.verdict == Verdict::Winnable) {
+      EXPECT_EQ(ReplayHome(table, result.steps, c.one), 52);
+    }
   }
 }
 
@@ -214,7 +223,9 @@ TEST(ProofSolver, ARandomDealIsAnsweredAndItsWinReplays) {
       EXPECT_EQ(first.verdict, second.verdict);
       EXPECT_EQ(first.steps, second.steps);
       EXPECT_EQ(first.nodes, second.nodes);
-      if (first.verdict == Verdict::Winnable) EXPECT_EQ(ReplayHome(deal.Holder(), first.steps, one), 52);
+      if (first.verdict == Verdict::Winnable) {
+        EXPECT_EQ(ReplayHome(deal.Holder(), first.steps, one), 52);
+      }
     }
   }
 }
@@ -238,15 +249,11 @@ TEST(ProofSolver, StopsOnItsBudgetsAndOnCancel) {
     options.isOneCardSet = false;
     options.nodeBudget = c.nodes;
     options.cancel = c.cancel;
-    // A deadlocked position with a big talon would be proved; a fresh deal needs far more than 10 nodes.
+    // A fresh deal takes a hundred moves or more, each a position expanded.
     ProofSolver::Result result = Solver().Solve(deal.Holder(), options);
-    if (result.verdict == Verdict::Undecided) {
-      EXPECT_EQ(result.stop, c.stop);
-      EXPECT_TRUE(result.steps.empty());
-    } else {
-      // Decided before the first check: only possible for very easy deals.
-      EXPECT_LT(result.nodes, 256u);
-    }
+    EXPECT_EQ(result.verdict, Verdict::Undecided);
+    EXPECT_EQ(result.stop, c.stop);
+    EXPECT_TRUE(result.steps.empty());
   }
 }
 
@@ -254,18 +261,20 @@ TEST(ProofSolver, RefusesABadTable) {
   struct Case {
     const char* name;
     const char* position;
+    bool complete;  // the missing cards laid on their foundations
     const char* field;
   };
   const Case cases[] = {
-      {"a card twice", "t0: KS; t1: KS", "tableau pile -106"},
-      {"a face-down card on a face-up one", "t0: KS qh", "tableau pile -105"},
-      {"a stock card after the waste", "deck: KS qh", "Deck pile"},
-      {"a foundation out of order", "fs: AS 3S", "foundation -104"},
-      {"a card missing", "t0: KS", "missing"},
+      {"a card twice", "t0: KS; t1: KS", false, "tableau pile -106"},
+      {"a card missing", "t0: KS", false, "missing"},
+      {"a face-down card on a face-up one", "t0: KS qh KH", true, "tableau pile -105"},
+      {"a stock card after the waste", "deck: KS qh KH", true, "Deck pile"},
+      {"a foundation out of order", "t0: KS", true, "foundation -104"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Data::HolderArray holder = std::string_view(c.field) == "missing" ? test::ParsePosition(c.position) : Table(c.position);
+    Data::HolderArray holder = c.complete ? Table(c.position) : test::ParsePosition(c.position);
+    if (std::string_view(c.field) == "foundation -104") std::swap(holder[4].element[0], holder[4].element[1]);
     try {
       ProofSolver::FromTable(holder);
       ADD_FAILURE() << "accepted";
