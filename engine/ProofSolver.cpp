@@ -184,7 +184,7 @@ struct ProofSolver::Search {
     std::int8_t card = -1;  // the top of `pile` the need is about; once it has gone home the need is met
   };
 
-  static Need NeedOf(const Table& t, const Move& m) {
+  Need NeedOf(const Table& t, const Move& m) const {
     Need need;
     if (!m.prep) return need;
     switch (m.kind) {
@@ -249,6 +249,17 @@ struct ProofSolver::Search {
       std::memset(slotTable.get(), 0, (slotMask + 1) * sizeof(std::uint64_t));
       epoch = 1;
     }
+  }
+
+  bool Known(const TableKey& key) const {
+    std::uint64_t tag = (key.b & 0x00ffffffffffffffULL) | (static_cast<std::uint64_t>(epoch) << 56);
+    std::size_t slot = static_cast<std::size_t>(key.a) & slotMask;
+    for (int i = 0; i < PROBES; ++i) {
+      std::uint64_t entry = slotTable[(slot + static_cast<std::size_t>(i)) & slotMask];
+      if ((entry >> 56) != epoch) return false;
+      if (entry == tag) return true;
+    }
+    return false;
   }
 
   Insert Remember(const TableKey& key) {
@@ -406,8 +417,9 @@ struct ProofSolver::Search {
         bool empties = i == 0;
         if (empties && (firstEmpty >= 0 || !kingWaits)) continue;
         if (bold && !uncovers && !empties) {
+          // The bold phase moves a run off a face-up card only when that card can go on at once.
           int left = t.pile[p][i - 1];
-          bool useful = t.home[SuitOf(left)] == RankOf(left) - 1 || movable[CardOf(RankOf(card), SuitOf(card) ^ 1)];
+          bool useful = t.home[SuitOf(left)] == RankOf(left) - 1;
           for (int d = 0; d < PILES && !useful; ++d) {
             if (d != p) useful = t.len[d] == 0 ? RankOf(left) == 13 && i - 1 > 0 : Fits(left, t.Top(d));
           }
@@ -663,6 +675,11 @@ struct ProofSolver::Search {
         if (child.table.len[p] == 0 || child.table.Top(p) != child.need.card) child.need = Need{};  // met already
       }
       TableKey key = KeyOf(child.table, anyDrawn);
+      if (child.need.pile >= 0 && Known(key)) {
+        // The same table without a need was (or is being) searched with every move: nothing new here.
+        autoTop = child.autoBegin;
+        continue;
+      }
       if (child.need.pile >= 0) {
         // A position with a need is a node of its own: it is searched with fewer moves.
         std::uint64_t tag = Mix(0x7f4a7c159e3779b9ULL ^ static_cast<std::uint64_t>(child.need.pile * 2 + child.need.orFrom) ^
@@ -695,7 +712,7 @@ struct ProofSolver::Search {
   }
 
   // Positions the bold first phase may expand (fewer when the node budget is small).
-  static constexpr std::uint64_t BOLD_NODES = 150000;
+  static constexpr std::uint64_t BOLD_NODES = 500000;
 
   Result Run(const Position& position, const Options& options) {
     auto start = Clock::now();
