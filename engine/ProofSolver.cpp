@@ -347,6 +347,59 @@ struct ProofSolver::Search {
     return true;
   }
 
+  // A cheap proof of loss: a tableau card that can never leave its place. A card leaves only when the
+  // card it lies on leaves and it fits on that card (carried along as a run), when the card before it in suit has gone home (from the
+  // talon, a foundation, or a pile once every card above it has left, and not from beneath it), or
+  // when a card one rank higher of the other colour is a top (the same way); kings and aces are
+  // given up on. The cards that may leave grow to a fixed point from those; in whatever order the
+  // cards really leave, the first one outside it would have had its reason inside it. So a tableau
+  // card outside it never goes home and the position is lost.
+  static bool Doomed(const Table& t) {
+    std::int8_t pileOf[CARDS];
+    std::int8_t indexOf[CARDS];
+    std::memset(pileOf, -1, sizeof pileOf);
+    int tableauCards = 0;
+    for (int p = 0; p < PILES; ++p) {
+      tableauCards += t.len[p];
+      for (int i = 0; i < t.len[p]; ++i) {
+        pileOf[t.pile[p][i]] = static_cast<std::int8_t>(p);
+        indexOf[t.pile[p][i]] = static_cast<std::int8_t>(i);
+      }
+    }
+    bool leaves[CARDS] = {};
+    int freeFrom[PILES];  // every card at this index or above may leave
+    for (int p = 0; p < PILES; ++p) freeFrom[p] = t.len[p];
+    // Whether `card` can reach home or a top without the card at (p, i) leaving first.
+    auto reachable = [&](int card, int p, int i) {
+      int q = pileOf[card];
+      if (q < 0) return true;  // home or in the talon
+      if (q == p && indexOf[card] < i) return false;
+      return freeFrom[q] <= indexOf[card] + 1;
+    };
+    int count = 0;
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (int p = 0; p < PILES; ++p) {
+        for (int i = 0; i < t.len[p]; ++i) {
+          int card = t.pile[p][i];
+          if (leaves[card]) continue;
+          int rank = RankOf(card);
+          int suit = SuitOf(card);
+          int other = IsRedSuit(suit) ? 2 : 0;
+          bool carried = i > 0 && leaves[t.pile[p][i - 1]] && Fits(card, t.pile[p][i - 1]);
+          bool may = rank == 1 || rank == 13 || carried || reachable(CardOf(rank - 1, suit), p, i) ||
+                     reachable(CardOf(rank + 1, other), p, i) || reachable(CardOf(rank + 1, other + 1), p, i);
+          if (!may) continue;
+          leaves[card] = true;
+          ++count;
+          changed = true;
+          while (freeFrom[p] > 0 && leaves[t.pile[p][freeFrom[p] - 1]]) --freeFrom[p];
+        }
+      }
+    }
+    return count < tableauCards;
+  }
+
   static bool Won(const Table& t) {
     if (t.HomeCount() == CARDS) return true;
     if (t.talonLen != 0) return false;
@@ -693,6 +746,10 @@ struct ProofSolver::Search {
         if (seen == Insert::Full) incomplete = true;
         continue;
       }
+      if (Doomed(child.table)) {
+        autoTop = child.autoBegin;
+        continue;
+      }
       if (!Generate(child.table, child.need, child.moveBegin, child.moveEnd)) {
         autoTop = child.autoBegin;
         incomplete = true;
@@ -740,6 +797,7 @@ struct ProofSolver::Search {
       return result;
     };
     if (Won(root.table)) return finish(Verdict::Winnable, Stop::None, 0, 0);
+    if (Doomed(root.table)) return finish(Verdict::NotWinnable, Stop::None, 0, 0);
 
     // First a bold search that looks for a win only: it also drops moves that are merely unlikely to
     // be needed, so running out of moves proves nothing. Then the complete search, which proves.

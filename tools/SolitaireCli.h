@@ -6,6 +6,8 @@
 //   verify-deals FILE --draw 1|3                   one line per bad deal, then "N deals, M bad"; 1 if any bad
 //   replay --deal CARDLINE --steps SOLUTIONLINE    the engine's twelve piles after the steps, as JSON
 //   solve --draw 1|3 --count N [--seed S]          solved and failed counts, speed, mean solution length
+//   prove --draw 1|3 [--vegas] (--count N [--seed S] | --deal CARDLINE [--steps SOLUTIONLINE])
+//         [--budget-ms M] [--asset FILE]            the complete search per deal (tools/ProveCommand.h)
 
 #include <ostream>
 #include <string>
