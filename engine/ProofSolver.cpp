@@ -99,12 +99,30 @@ const KeyWords& Words() {
   return words;
 }
 
+// How the drawn count enters the key. Draw one without a recycle limit: not at all, every talon card
+// can be brought up whatever has been drawn. Draw three without a limit: a count that is a multiple
+// of three, or the whole talon, reaches exactly what a fresh pass reaches (every third card and the
+// last), so those counts are one.
+enum class DrawnKey : std::uint8_t { Exact, Ignored, ThreeCycle };
+
+int DrawnInKey(const Table& t, DrawnKey mode) {
+  switch (mode) {
+    case DrawnKey::Ignored: return 0;
+    case DrawnKey::ThreeCycle: return t.drawn % 3 == 0 || t.drawn == t.talonLen ? 0 : t.drawn;
+    case DrawnKey::Exact: break;
+  }
+  return t.drawn;
+}
+
+DrawnKey DrawnKeyOf(const ProofSolver::Options& options) {
+  if (options.recyclesLeft >= 0) return DrawnKey::Exact;
+  return options.isOneCardSet ? DrawnKey::Ignored : DrawnKey::ThreeCycle;
+}
+
 // The canonical key: the piles as a multiset (each pile hashed alone, the hashes mixed and added, so
 // the order of the piles and where the empty ones are make no difference), then the foundations, the
-// talon in order with its drawn count, and the recycles left when they are limited. With draw one
-// and no recycle limit every talon card can be brought up whatever has been drawn, so the drawn count
-// is left out (`anyDrawn`).
-TableKey KeyOf(const Table& t, bool anyDrawn) {
+// talon in order with its drawn count (see DrawnKey), and the recycles left when they are limited.
+TableKey KeyOf(const Table& t, DrawnKey drawnKey) {
   const KeyWords& w = Words();
   TableKey key{0, 0};
   for (int p = 0; p < PILES; ++p) {
@@ -115,7 +133,7 @@ TableKey KeyOf(const Table& t, bool anyDrawn) {
     key.b += Mix(h + 0x14057b7ef767814fULL);
   }
   std::uint64_t rest = w.rest[0][t.home[0]] ^ w.rest[1][t.home[1]] ^ w.rest[2][t.home[2]] ^ w.rest[3][t.home[3]];
-  rest ^= (static_cast<std::uint64_t>(anyDrawn ? 0 : t.drawn) << 16 | static_cast<std::uint64_t>(t.talonLen) << 8 |
+  rest ^= (static_cast<std::uint64_t>(DrawnInKey(t, drawnKey)) << 16 | static_cast<std::uint64_t>(t.talonLen) << 8 |
            static_cast<std::uint8_t>(t.recycles));
   for (int i = 0; i < t.talonLen; ++i) rest += w.talon[i][t.talon[i]];
   key.a += Mix(rest ^ 0x2545f4914f6cdd1dULL);
@@ -687,7 +705,7 @@ struct ProofSolver::Search {
     autoTop = root.autoEnd;
     NewEpoch();
     root.need = Need{};
-    Remember(KeyOf(root.table, anyDrawn));
+    Remember(KeyOf(root.table, drawnKey));
     if (!Generate(root.table, root.need, root.moveBegin, root.moveEnd)) return Outcome::Incomplete;
     root.next = root.moveBegin;
 
@@ -727,7 +745,7 @@ struct ProofSolver::Search {
         int p = child.need.pile;
         if (child.table.len[p] == 0 || child.table.Top(p) != child.need.card) child.need = Need{};  // met already
       }
-      TableKey key = KeyOf(child.table, anyDrawn);
+      TableKey key = KeyOf(child.table, drawnKey);
       if (child.need.pile >= 0 && Known(key)) {
         // The same table without a need was (or is being) searched with every move: nothing new here.
         autoTop = child.autoBegin;
@@ -776,6 +794,7 @@ struct ProofSolver::Search {
     Result result;
     isOneCardSet = options.isOneCardSet;
     anyDrawn = options.isOneCardSet && options.recyclesLeft < 0;
+    drawnKey = DrawnKeyOf(options);
     autoTop = 0;
     stored = 0;
 
@@ -840,6 +859,7 @@ struct ProofSolver::Search {
   bool isOneCardSet = true;
   bool bold = false;      // the first phase: a preparing move must be used by the very next move
   bool anyDrawn = false;  // draw one without a recycle limit: every talon card is always in reach
+  DrawnKey drawnKey = DrawnKey::Exact;
   std::unique_ptr<std::uint64_t[]> slotTable;
   std::size_t slotMask = 0;
   unsigned epoch = 0;
@@ -881,7 +901,7 @@ std::vector<ProofSolver::Reach> ProofSolver::ReachableTops(int size, int drawn, 
 std::uint64_t ProofSolver::Key(const Position& position, const Options& options) {
   std::vector<ContractCommand> turns;
   Table t = Search::Load(position, options.recyclesLeft, turns);
-  return KeyOf(t, options.isOneCardSet && options.recyclesLeft < 0).a;
+  return KeyOf(t, DrawnKeyOf(options)).a;
 }
 
 ProofSolver::Position ProofSolver::FromTable(const Data::HolderArray& holder) {

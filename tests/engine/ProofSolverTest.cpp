@@ -169,6 +169,9 @@ TEST(ProofSolver, EqualPositionsHaveOneKeyWhateverThePileOrder) {
   const char* oneDrawn = "t0: kd QC JD; t1: KS QH; t2: KH; t3: kc QD; deck: jc js QS";
   EXPECT_NE(key(base, three), key(oneDrawn, three));
   EXPECT_EQ(key(base, one), key(oneDrawn, one));
+  // Draw three: the whole talon drawn reaches what a fresh pass reaches (every third card, the last).
+  EXPECT_EQ(key("t0: kd QC JD; t1: KS QH; t2: KH; t3: kc QD; deck: qs jc js", three),
+            key("t0: kd QC JD; t1: KS QH; t2: KH; t3: kc QD; deck: QS JC JS", three));
 }
 
 #define HEARTS_STUCK "t0: 4H; t1: 5H; t2: 6H; t3: 7H; t4: 8H; t5: 9H; t6: kh qh jh TH; "
