@@ -764,10 +764,6 @@ struct ProofSolver::Search {
         if (seen == Insert::Full) incomplete = true;
         continue;
       }
-      if (Doomed(child.table)) {
-        autoTop = child.autoBegin;
-        continue;
-      }
       if (!Generate(child.table, child.need, child.moveBegin, child.moveEnd)) {
         autoTop = child.autoBegin;
         incomplete = true;
@@ -816,6 +812,7 @@ struct ProofSolver::Search {
       return result;
     };
     if (Won(root.table)) return finish(Verdict::Winnable, Stop::None, 0, 0);
+    // Checked at the root only: inside the search it costs more time than it saves.
     if (Doomed(root.table)) return finish(Verdict::NotWinnable, Stop::None, 0, 0);
 
     // First a bold search that looks for a win only: it also drops moves that are merely unlikely to

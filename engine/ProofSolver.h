@@ -5,12 +5,14 @@
 // the caller's cancel flag stopped it first.
 //
 // How it searches:
-// - a depth-first search over positions, each position entered once: a fixed-size transposition
-//   table of 64-bit slots (allocated once per solver, never per node) keeps a compact 120-bit key of
-//   every position seen; a position whose key cannot be stored stops the proof (Undecided), so
-//   NotWinnable always means the whole space was seen;
+// - depth-first over positions, each position entered once: a fixed-size transposition table of
+//   64-bit slots (allocated once per solver, never per node) keeps a compact 120-bit key of every
+//   position seen; a position whose key cannot be stored stops the proof (Undecided), so NotWinnable
+//   always means the whole space was seen;
 // - the key is canonical: the seven tableau piles are hashed as a multiset, so two positions that
-//   differ only by the order of their piles (empty piles included) are one position;
+//   differ only by the order of their piles (empty piles included) are one position; the drawn count
+//   is left out where it cannot change what comes up (draw one without a recycle limit), and draw
+//   three without a limit keys every count that reaches a fresh pass's cards as one;
 // - the stock and waste are one cyclic list of cards with a count of cards drawn in this pass: a
 //   search step plays a card that k draws (and at most one recycle) bring to the top of the waste,
 //   never a bare draw; draw three reaches every third card, the last card of a pass and, after a
@@ -19,9 +21,15 @@
 //   whose two lower cards of the other colour are home (from rank 4 also the lower-by-two card of
 //   the other suit of its colour, so that no card taken back from a foundation could want it);
 // - moves that only mirror another (a king from the bottom of a pile to an empty pile, a card to the
-//   second of two empty piles) are not tried;
+//   second of two empty piles) are not tried, and a preparing move (a run moved off a face-up card,
+//   a pile emptied, a card taken back from a foundation, a talon card put down while every talon card
+//   is in reach) must be followed by a move that uses it or by another preparing move;
+// - first a bold phase with a node limit looks for a win only, dropping moves that are merely
+//   unlikely to matter; then the complete search runs, which alone can prove a loss; a position
+//   with a tableau card that can never leave its place is lost at once;
 // - the search state lives in preallocated frame and move stacks; it runs on the calling thread,
-//   and the same position and options always give the same answer and steps.
+//   checks the cancel flag every 256 positions, and the same position and options always give the
+//   same answer and steps (with a time budget, the same answer when it is decided in time).
 //
 // The winning steps are the engine's: Move, TurnCard (recorded just before the move that uncovers
 // the card, as the deal assets do), ShiftDeckOnece/ShiftDeckTwice/ShiftDeckThird (one turn of the
