@@ -4,6 +4,7 @@
 #include "engine/SolutionCheck.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/PlayerPrefAPI.h"
+#include "screens/PopUpManager.h"
 #include "game/StageManager.h"
 #include "game/StatsSettings.h"
 #include "game/StringsConvert.h"
@@ -104,13 +105,15 @@ platform::Routine StageManager::SolutionRoutine() {
 }
 
 void StageManager::PopUpExitSolution() {
-  hud.ShowDialog("DONE", "Would you like to start a new game?",
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowDialog("DONE", "Would you like to start a new game?",
                  {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
                   ResultButtonData("Restart", 0, [this] { OnSolutionRestart(); })});
 }
 
 void StageManager::PopUpFailedSolution(int step) {
-  hud.ShowDialog("FAILED",
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowDialog("FAILED",
                  "The solution of this deal breaks the rules at step " + std::to_string(step) +
                      ". Would you like to start a new game?",
                  {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
@@ -119,14 +122,14 @@ void StageManager::PopUpFailedSolution(int step) {
 
 void StageManager::OnSolutionNewGame() {
   if (continueMode) continueMode->ClearAllDataCard(true);
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralNewGame();
 }
 
 void StageManager::OnSolutionRestart() {
   if (continueMode) continueMode->ClearAllDataCard(true);
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   GeneralRestartGame();
 }
 
@@ -151,7 +154,11 @@ void StageManager::OnGameCompleted() {
   hud.SetSolutionLayout(false);
   // A won game is never offered again (the win window forgets it too when it opens).
   if (continueMode) continueMode->ClearAllDataCard(true);
-  hud.ShowWin([this] { OnCardDance(); });
+  if (PopUpManager* popUps = PopUps()) {
+    popUps->ShowWin([this] { OnCardDance(); });
+  } else {
+    OnCardDance();  // no windows in this scene: the end of the game runs straight through
+  }
 }
 
 void StageManager::OnCardDance() {
@@ -195,14 +202,16 @@ void StageManager::PopUpReturnToMenu() {
                          StringsConvert::ConvertToMinutesSeconds(stats.Get(StatsType::shortestTime, type)), white),
       ResultTextLineData(std::to_string(managerLogic->moves), white, false,
                          std::to_string(stats.Get(StatsType::moves, type)), white)};
-  hud.ShowResult("", lines, managerLogic->isGameWin, {ResultButtonData("New Game", 2, [this] { OnWinDealGame(); })});
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowResult("", lines, managerLogic->isGameWin, {ResultButtonData("New Game", 2, [this] { OnWinDealGame(); })});
 }
 
 void StageManager::PopUpReturnToCalendar() {
   platform::Log::Info("PopUpReturnToCalendar");
   if (!managerLogic->isGameWin) return;
   platform::Color white{1, 1, 1, 1};
-  hud.ShowScroll("Total Score",
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowScroll("Total Score",
                  {ResultTextLineData("Total Score", white, true, StringsConvert::ConvertToComaFormat(managerLogic->score),
                                      platform::Color{0, 1, 0, 1}),
                   ResultTextLineData("", white), ResultTextLineData("Pleace check your network connection", white)},
@@ -211,7 +220,7 @@ void StageManager::PopUpReturnToCalendar() {
 
 void StageManager::OnWinDealGame() {
   Settings().randomDeal = false;
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   hud.SetWinGame(false);
   hud.VisibleLayout(true);
@@ -219,7 +228,7 @@ void StageManager::OnWinDealGame() {
 }
 
 void StageManager::OnReturnCalendarClose() {
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralBackToCalendar();
 }
@@ -285,7 +294,7 @@ void StageManager::GeneralBackToSettings() {
 
 void StageManager::OnBreakGameReturnToCalendarClose() {
   Settings().isCalendarGame = false;
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralBackToCalendar();
 }
