@@ -221,6 +221,23 @@ void AnalyticsManager::TrackBase(const std::string& eventName, const AnalyticsPa
   OSTRA_EVENT(TrackEvent(eventName, data), eventName);
 }
 
+void AnalyticsManager::TrackCrossPromo(CrossPromoEvent e, const std::string& bundle) {
+  static constexpr const char* names[] = {"NotAvailable", "Shown", "Downloaded"};
+  const std::string name = std::string("CrossPromo_") + names[static_cast<int>(e) % 3];
+  AnalyticsParams params;
+  if (!bundle.empty()) params["bundle"] = bundle;
+  OSTRA_EVENT(TrackEvent(name, params), name);
+}
+
+void AnalyticsManager::TrackAdView4LTV(const std::string& networkName, const std::string& adType,
+                                       const std::string& placement, const std::string& size) {
+  AnalyticsManager* self = Instance();
+  if (!self || !self->active_) return;
+  platform::Log::Info("[Ostra] Calling " + std::to_string(self->analyticsControllers_.size()) +
+                      " controllers for analytics.");
+  for (IAnalyticsController* c : self->analyticsControllers_) c->TrackAdView4LTV(networkName, adType, placement, size);
+}
+
 #undef OSTRA_EVENT
 
 void AnalyticsManager::TrackInterstitial() {

@@ -19,6 +19,8 @@
 
 namespace solitaire {
 
+enum class CrossPromoEvent { NotAvailable = 0, Shown = 1, Downloaded = 2 };
+
 class AnalyticsManager : public platform::Component {
  public:
   static constexpr const char* INTERSTITIALS_KEY = "Analyticas_Ko_Interstitials";
@@ -42,6 +44,10 @@ class AnalyticsManager : public platform::Component {
   static void TrackShowRatePopup(const std::string& origin);
   static void TrackLevelProgression(int level);
   static void TrackBase(const std::string& eventName, const AnalyticsParams& data);
+  // "CrossPromo_" + the event's name, with "bundle" when given.
+  static void TrackCrossPromo(CrossPromoEvent e, const std::string& bundle);
+  static void TrackAdView4LTV(const std::string& networkName, const std::string& adType, const std::string& placement,
+                              const std::string& size);
   static void TrackInterstitial();
   static void TrackRewardedVideo();
   static void RegisterAnalyticsController(IAnalyticsController* controller);

@@ -70,8 +70,9 @@ TEST_F(AnalyticsManagerTest, MessagesReachTheControllersWithTheBaseNamesAndTheSw
   bus.PostNotification("AnalyticsManager.TrackObtainedCoins", {}, MessageData{{"coins", std::any(5)}});
   bus.PostNotification("AnalyticsManager.TrackObtainedCoins", {},
                        MessageData{{"origin", std::any(std::string("Shop"))}, {"coins", std::any(std::string("x"))}});
+  AnalyticsManager::TrackCrossPromo(CrossPromoEvent::Shown, "com.example.other");
   EXPECT_EQ(recorder.events, (std::vector<std::string>{"Show_Main_Menu", "Show_ScreenName", "Rate_Shown", "Rated",
-                                                       "Level_Completed", "Coins_Added"}));
+                                                       "Level_Completed", "Coins_Added", "CrossPromo_Shown"}));
   std::vector<std::string> names;
   for (IAnalyticsController* c : manager->Controllers()) names.push_back(c->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"SingularAnalyticsController", "Recording"}));
