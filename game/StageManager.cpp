@@ -6,14 +6,19 @@
 #include "engine/DealMaker.h"
 #include "engine/FormatError.h"
 #include "engine/SolutionAsset.h"
+#include <map>
+
+#include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/StatsSettings.h"
+#include "game/StorageNotice.h"
 #include "hud/GameSettings.h"
 #include "hud/SettingsResources.h"
 #include "hud/TextAsset.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/storage/KeyValueStore.h"
 #include "view/CardItemsDeck.h"
 #include "view/SolitaireStageViewHelperClass.h"
 #include "view/StageView.h"
@@ -186,6 +191,7 @@ void StageManager::OnRestartGame() {
 
 void StageManager::Update() {
   if (commandUpdater) commandUpdater->OnFrame(static_cast<int>(GetApp().GetTime().FrameCount()));
+  if (continueMode && continueMode->LoadSuccess()) StorageNotice::ShowIfDue(GetApp(), hud);
   if (!solitaire || !Settings().isGameStarted || managerLogic->isGameWin) return;
   managerLogic->UpdateClock(GetApp().GetTime().DeltaUs(), [this] {
     if (!HasHint() || !viewer) return false;
@@ -230,6 +236,9 @@ void StageManager::AddStatusGame(int score, int timer, int move) {
   managerLogic->SetBeginTimer(timer);
   managerLogic->score = score;
   hud.SetScore(score);
+  // A resumed game with moves was counted as played when it began: it goes on as a started game
+  // and is not counted again by the next action.
+  if (move > 0) Settings().isGameStarted = true;
 }
 
 void StageManager::OnComplete80() {
@@ -252,9 +261,38 @@ SavedDeal StageManager::CurrentDeal() const {
 }
 
 void StageManager::SaveCommit() {
-  if (!continueMode || !continueMode->LoadSuccess() || !Settings().isGameStarted) return;
-  continueMode->SaveDataCardInMatch(false);
-  continueMode->SaveTimeAndMove(managerLogic->moves, managerLogic->TimerWholeSeconds(), managerLogic->score);
+  if (!continueMode || !continueMode->LoadSuccess() || !Settings().isGameStarted || managerLogic->isGameWin) return;
+  platform::KeyValueStore::Transaction write(GameStore::Of(GetApp()));
+  if (managerLogic->isAllowFinish && solitaire && solitaire->IsComplete()) {
+    RecordWin();
+  } else {
+    continueMode->SaveDataCardInMatch(false);
+    continueMode->SaveTimeAndMove(managerLogic->moves, managerLogic->TimerWholeSeconds(), managerLogic->score);
+  }
+  // A failed write leaves the last complete saved game in the store; the next placement writes the
+  // whole state again.
+  if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
+}
+
+void StageManager::SaveRestartedDeal() {
+  if (!continueMode || !solitaire) return;
+  // The engine's dealt piles in the saved layout's form and order: tableau, foundations, the stock
+  // bottom to top (the engine's Deck pile lists it from its top), the empty waste.
+  std::map<int, std::vector<std::pair<int, bool>>> piles;
+  for (const auto& [holder, cards] : EnginePiles()) piles[holder] = cards;
+  std::vector<DataCardResumeGroup> layout;
+  auto add = [&layout](int id, const std::vector<std::pair<int, bool>>& cards) {
+    DataCardResumeGroup group;
+    group.id = id;
+    for (const auto& [card, open] : cards) group.dataCardResumes.push_back({card, 0, 0, open});
+    layout.push_back(std::move(group));
+  };
+  for (int holder : Data::COMMUNITY_PIVOTS) add(holder, piles[holder]);
+  for (int holder : Data::THRON_PIVOTS) add(holder, piles[holder]);
+  const auto& deck = piles[Data::DECK_PIVOT];
+  add(Data::DECK_PIVOT, std::vector<std::pair<int, bool>>(deck.rbegin(), deck.rend()));
+  add(-300, {});
+  continueMode->SaveDealtLayout(layout, CurrentDeal());
 }
 
 }  // namespace solitaire

@@ -1,12 +1,15 @@
 // [SECTION] auto-complete, the solution replay, the end of a game and leaving it (see StageManager.h).
 #include "game/GameFlowDispatcher.h"
+#include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/StageManager.h"
 #include "game/StatsSettings.h"
+#include "game/StorageNotice.h"
 #include "game/StringsConvert.h"
 #include "hud/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/scene/Node.h"
 #include "view/CardItem.h"
 #include "view/SmoothMovementManager.h"
@@ -88,25 +91,36 @@ void StageManager::OnSolutionRestart() {
 
 // ---- the end of a won game ------------------------------------------------------------------------
 
-void StageManager::OnGameCompleted() {
+void StageManager::RecordWin() {
   ManagerLogic& logic = *managerLogic;
   logic.isGameWin = true;
+  logic.isAllowFinish = false;
   int type = logic.GetGameTypeIndex();
   int seconds = logic.TimerWholeSeconds();
   int best = StatsSettings::Instance(GetApp()).Get(StatsType::shortestTime, type);
   isBestTime = seconds < best || best == 0;
+  platform::KeyValueStore::Transaction write(GameStore::Of(GetApp()));
   logic.AddScoreTimeBonus();
   logic.SetStopStatsAndSetting();
   logic.SetStatsStreak();
   logic.SetStatsScoreAndTime(logic.score, seconds, logic.moves);
+  // A won game is never offered again.
+  if (continueMode) continueMode->ClearAllDataCard(true);
+  if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
   platform::Log::Info("Game won: score " + std::to_string(logic.score) + ", " + std::to_string(seconds) + " s, " +
                       std::to_string(logic.moves) + " moves");
+  StartRoutine(RunAfter([this] { OnGameCompleted(); }, END_DELAY));
+}
+
+void StageManager::OnGameCompleted() {
+  if (!managerLogic->isGameWin) {
+    RecordWin();
+    return;
+  }
   TableSound::Win();
   hud.SetWinGame(true);
   hud.VisibleLayout(false);
   hud.SetSolutionLayout(false);
-  // A won game is never offered again (the win window forgets it too when it opens).
-  if (continueMode) continueMode->ClearAllDataCard(true);
   hud.ShowWin([this] { OnCardDance(); });
 }
 
