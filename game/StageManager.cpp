@@ -206,10 +206,9 @@ void StageManager::CheckFinihUpdate() {
     managerLogic->isAllowAutoComplete = false;
     StartRoutine(RunAfter([this] { hud.VisibleButtonComplete(true); }, END_DELAY));
   }
-  if (managerLogic->isAllowFinish && solitaire->IsComplete()) {
-    managerLogic->isAllowFinish = false;
-    StartRoutine(RunAfter([this] { OnGameCompleted(); }, END_DELAY));
-  }
+  // The win is recorded with the placement that completes the table (SaveCommit), once its last card
+  // has landed; this catches a completing placement that committed no save.
+  if (managerLogic->isAllowFinish && solitaire->IsComplete() && View() && !View()->AnyCardAnimating()) RecordWin();
 }
 
 platform::Routine StageManager::RunAfter(std::function<void()> runnable, double seconds) {

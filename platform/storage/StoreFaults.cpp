@@ -114,7 +114,9 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return gBase->xCurrentT
 
 sqlite3_vfs gVfs;
 
-void Install() {
+}  // namespace
+
+void StoreFaults::Install() {
   static std::once_flag once;
   std::call_once(once, [] {
     sqlite3_initialize();
@@ -140,8 +142,6 @@ void Install() {
     sqlite3_vfs_register(&gVfs, /*makeDflt=*/1);
   });
 }
-
-}  // namespace
 
 void StoreFaults::FailWritesUnder(const std::string& pathPrefix) {
   Install();

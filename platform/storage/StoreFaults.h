@@ -10,6 +10,8 @@ namespace platform {
 
 class StoreFaults {
  public:
+  // Puts the failing file layer in place; only stores opened after it can be made to fail.
+  static void Install();
   // Writes under `pathPrefix` fail from now on ("" stops failing them).
   static void FailWritesUnder(const std::string& pathPrefix);
   // Opens under `pathPrefix` fail from now on ("" stops failing them).
