@@ -236,8 +236,8 @@ void StageManager::AddStatusGame(int score, int timer, int move) {
   managerLogic->score = score;
   hud.SetScore(score);
   // A resumed game with moves was counted as played when it began: it goes on as a started game
-  // and is not counted again by the next action.
-  if (move > 0) Settings().isGameStarted = true;
+  // and is not counted again by the next action (which starts its clock again).
+  if (move > 0) managerLogic->ResumeStarted();
 }
 
 void StageManager::OnComplete80() {

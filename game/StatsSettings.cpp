@@ -141,7 +141,8 @@ void StatsSettings::Load() {
     if (!sound) damaged += damaged.empty() ? STAT_NAMES[t] : std::string(", ") + STAT_NAMES[t];
     if (sound) kept += kept.empty() ? STAT_NAMES[t] : std::string(", ") + STAT_NAMES[t];
   }
-  if (damaged.empty()) return;
+  // A record that does not parse as a whole is damaged even when every member could be read from it.
+  if (whole && damaged.empty()) return;
   // The record as found is kept aside under a key of its own; what still reads is taken over and
   // the record is written again, whole.
   std::string aside;
@@ -150,7 +151,8 @@ void StatsSettings::Load() {
     if (!store.HasKey(aside)) break;
   }
   store.SetString(aside, isText ? text : std::to_string(store.GetInt(STORE_KEY, 0)));
-  platform::Log::Warning("StatsGame: the stored record is damaged; kept it as \"" + aside + "\", reset " + damaged +
+  platform::Log::Warning("StatsGame: the stored record is damaged; kept it as \"" + aside + "\", reset " +
+                         (damaged.empty() ? std::string("nothing") : damaged) +
                          (kept.empty() ? std::string() : " and kept " + kept));
   Save();
 }

@@ -205,11 +205,21 @@ TEST(RandomPlay, AnUndoHistoryEmptiedOnTheWayToTheMenuStaysEmptyAfterAStart) {
   }
 }
 
+// Found by the random player (seed 1021): a hint shown for a card still travelling back after an undo
+// replaced its travel, and with it the landing that saves the placement, so the undo was missing from
+// the saved game.
+TEST(RandomPlay, AHintForATravellingCardDoesNotLoseTheSaveOfItsPlacement) {
+  PlayOptions options;
+  options.strict = true;
+  GameResult result = RandomPlayer(1021, options).Play(std::filesystem::path(testing::TempDir()) / "solitaire-seed-1021");
+  for (const auto& v : result.violations) ADD_FAILURE() << Describe(v);
+}
+
 TEST(KillAnywhere, EveryKillPointResumesTheLastPlacementOrAFreshDeal) {
   KillRunner runner(SOLITAIRE_BINARY, std::filesystem::path(testing::TempDir()) / "solitaire-kill-points");
   int resumedGames = 0;
   for (int point = 0; point < RELIABILITY_KILL_POINTS; ++point) {
-    KillMoment moment = kKillMoments[point % 6];
+    KillMoment moment = kKillMoments[point % kKillMomentCount];
     SCOPED_TRACE("kill point seed " + std::to_string(100 + point) + ", " + ToString(moment));
     KillOutcome outcome = runner.Run(static_cast<std::uint64_t>(100 + point), moment);
     EXPECT_EQ(outcome.violation, "");
