@@ -12,7 +12,7 @@
 #include "game/SavedGameReader.h"
 #include "game/StoreFlush.h"
 #include "game/StageManager.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"

@@ -7,7 +7,7 @@
 #include "game/PlayerPrefAPI.h"
 #include "game/StorageNotice.h"
 #include "game/StageManager.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"

@@ -6,7 +6,7 @@
 #include "game/StatsSettings.h"
 #include "game/StorageNotice.h"
 #include "game/StringsConvert.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"

@@ -3,7 +3,7 @@
 // after every step.
 #include <random>
 
-#include "hud/TextAsset.h"
+#include "settings/TextAsset.h"
 #include "platform/core/Log.h"
 #include "tests/game/TableFixture.h"
 #include "view/CardItemsDeck.h"
