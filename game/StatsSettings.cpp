@@ -111,14 +111,14 @@ void StatsSettings::ResetInMemory() {
 }
 
 void StatsSettings::Load() {
-  platform::KeyValueStore& store = Store();
-  if (!store.HasKey(STORE_KEY)) {
+  platform::KeyValueStore& kv = Store();
+  if (!kv.HasKey(STORE_KEY)) {
     ResetAllStats();
     return;
   }
   // A value of another kind than text reads as either fallback.
-  const bool isText = store.GetString(STORE_KEY, "a") != "a" || store.GetString(STORE_KEY, "b") != "b";
-  const std::string text = isText ? store.GetString(STORE_KEY) : std::string();
+  const bool isText = kv.GetString(STORE_KEY, "a") != "a" || kv.GetString(STORE_KEY, "b") != "b";
+  const std::string text = isText ? kv.GetString(STORE_KEY) : std::string();
   if (isText && text.empty()) {
     ResetAllStats();
     return;
@@ -148,9 +148,9 @@ void StatsSettings::Load() {
   std::string aside;
   for (int n = 1; n < 1000; ++n) {
     aside = std::string(DAMAGED_KEY) + std::to_string(n);
-    if (!store.HasKey(aside)) break;
+    if (!kv.HasKey(aside)) break;
   }
-  store.SetString(aside, isText ? text : std::to_string(store.GetInt(STORE_KEY, 0)));
+  kv.SetString(aside, isText ? text : std::to_string(kv.GetInt(STORE_KEY, 0)));
   platform::Log::Warning("StatsGame: the stored record is damaged; kept it as \"" + aside + "\", reset " +
                          (damaged.empty() ? std::string("nothing") : damaged) +
                          (kept.empty() ? std::string() : " and kept " + kept));

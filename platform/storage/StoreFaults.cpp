@@ -13,11 +13,7 @@ std::mutex gMutex;
 std::string gFailWrites;
 std::string gFailOpens;
 std::atomic<int> gRefused{0};
-
-bool Under(const std::string& prefix, const char* path) {
-  std::lock_guard lock(gMutex);
-  return !prefix.empty() && path && std::strncmp(path, prefix.c_str(), prefix.size()) == 0;
-}
+int gAllowed = 0;  // writes still let through before refusing
 
 sqlite3_vfs* gBase = nullptr;
 
@@ -31,12 +27,12 @@ sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<FaultFile*>(f)->re
 bool Refuse(sqlite3_file* f) {
   auto* file = reinterpret_cast<FaultFile*>(f);
   if (!file->path) return false;
-  std::string prefix;
-  {
-    std::lock_guard lock(gMutex);
-    prefix = gFailWrites;
+  std::lock_guard lock(gMutex);
+  if (gFailWrites.empty() || file->path->compare(0, gFailWrites.size(), gFailWrites) != 0) return false;
+  if (gAllowed > 0) {
+    --gAllowed;
+    return false;
   }
-  if (prefix.empty() || file->path->compare(0, prefix.size(), prefix) != 0) return false;
   ++gRefused;
   return true;
 }
@@ -143,10 +139,11 @@ void StoreFaults::Install() {
   });
 }
 
-void StoreFaults::FailWritesUnder(const std::string& pathPrefix) {
+void StoreFaults::FailWritesUnder(const std::string& pathPrefix, int after) {
   Install();
   std::lock_guard lock(gMutex);
   gFailWrites = pathPrefix;
+  gAllowed = after;
 }
 
 void StoreFaults::FailOpensUnder(const std::string& pathPrefix) {
@@ -161,6 +158,7 @@ void StoreFaults::Clear() {
   std::lock_guard lock(gMutex);
   gFailWrites.clear();
   gFailOpens.clear();
+  gAllowed = 0;
 }
 
 }  // namespace platform

@@ -12,8 +12,9 @@ class StoreFaults {
  public:
   // Puts the failing file layer in place; only stores opened after it can be made to fail.
   static void Install();
-  // Writes under `pathPrefix` fail from now on ("" stops failing them).
-  static void FailWritesUnder(const std::string& pathPrefix);
+  // Writes under `pathPrefix` fail from now on ("" stops failing them); with `after`, that many more
+  // writes go through first (the disk fills in the middle of a group of writes).
+  static void FailWritesUnder(const std::string& pathPrefix, int after = 0);
   // Opens under `pathPrefix` fail from now on ("" stops failing them).
   static void FailOpensUnder(const std::string& pathPrefix);
   // How many writes have been refused since the start.

@@ -138,7 +138,9 @@ TEST(DamagedStorage, ADamagedStatisticsRecordIsKeptAsideAndEveryValueThatReadsIs
     f.stats->Load();
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1);
     EXPECT_TRUE(f.store.HasKey("StatsGameDamaged-1")) << "the damaged record is kept aside";
-    if (found != "<not text>") EXPECT_EQ(f.store.GetString("StatsGameDamaged-1"), found);
+    if (found != "<not text>") {
+      EXPECT_EQ(f.store.GetString("StatsGameDamaged-1"), found);
+    }
     EXPECT_EQ(f.stats->Get(StatsType::topScore), c.topScore);
     EXPECT_EQ(f.stats->Get(StatsType::gamesPlayed, 5), c.played5) << "sound statistics are kept";
     EXPECT_EQ(f.Reloaded().Get(StatsType::topScore), c.topScore) << "what was kept is stored again";

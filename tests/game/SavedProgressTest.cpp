@@ -4,6 +4,7 @@
 #include "engine/Solitaire.h"
 #include "game/StatsSettings.h"
 #include "game/StorageNotice.h"
+#include "platform/core/Log.h"
 #include "platform/storage/StoreFaults.h"
 #include "tests/game/TableFixture.h"
 
@@ -194,6 +195,43 @@ TEST(SavedProgress, AFullDiskMidGameKeepsTheLastCompleteStateAndTellsThePlayerOn
   EXPECT_EQ(resumed["counters"]["moves"], before["counters"]["moves"]);
   EXPECT_EQ(resumed["undoDepth"], before["undoDepth"]) << "the undo history of that state came back";
   EXPECT_TRUE(resumed["storage"]["persistent"].get<bool>());
+}
+
+// The disk filling in the middle of a placement's write, at every point of it: the next start finds
+// one whole state (the placement before, or this one), its steps leading to its table, never a mix.
+TEST(SavedProgress, ADiskFillingInTheMiddleOfASaveLeavesOneWholeState) {
+  platform::StoreFaults::Install();
+  for (int allowed = 0; allowed <= 12; allowed += 2) {
+    SCOPED_TRACE("writes let through: " + std::to_string(allowed));
+    std::filesystem::path dir = FreshDir("filling");
+    ordered_json three, four;
+    {
+      TableSession table(dir, 11);
+      table.Run("wait 2.5");
+      for (int i = 0; i < 3; ++i) {
+        table.Run("tap-card -100");
+        table.Run("wait 1.1");  // the flush of a second later too
+      }
+      three = table.Dump();
+      platform::StoreFaults::FailWritesUnder(std::filesystem::absolute(dir).string(), allowed);
+      table.Run("tap-card -100");
+      table.Run("wait 0.6");
+      four = table.Dump();
+      table.Kill();
+    }
+    platform::StoreFaults::Clear();
+    platform::LogCapture log;
+    TableSession table(dir, 12);
+    table.Run("wait 2.5");
+    ordered_json resumed = table.Dump();
+    EXPECT_EQ(TableSession::Disagreement(resumed), "");
+    EXPECT_FALSE(log.Contains(platform::LogLevel::Warning, "do not lead")) << "the steps and the table agree";
+    bool isThree = resumed["engine"]["piles"] == three["engine"]["piles"] && resumed["undoDepth"] == 3 &&
+                   resumed["counters"]["moves"] == 3;
+    bool isFour = resumed["engine"]["piles"] == four["engine"]["piles"] && resumed["undoDepth"] == 4 &&
+                  resumed["counters"]["moves"] == 4;
+    EXPECT_TRUE(isThree || isFour) << resumed["counters"].dump() << " undo " << resumed["undoDepth"].dump();
+  }
 }
 
 // A store that cannot be used at start: the game runs in memory, says so once, and leaves the file.
