@@ -397,9 +397,9 @@ TEST(KeyValueStore, AFlushMakesAWriteSurviveTheLossOfTheWriteAheadLog) {
 }
 
 // A group of writes reaches the file whole or not at all: with the disk full in the middle of it, the
-// values read as before the group, later ones still go to memory of the reader, and the failure is
-// reported.
+// values read as before the group and the failure is reported.
 TEST(KeyValueStore, AGroupOfWritesIsKeptWholeOrNotAtAll) {
+  StoreFaults::Install();
   TempFolder folder;
   const auto file = folder / "prefs.db";
   KeyValueStore store(file);
