@@ -170,7 +170,7 @@ TEST(FrameworkPrefs, TheKeyFileNameIsAPlainNameOfItsOwnInsideTheDataFolder) {
     { AppRun run(folder.Path(), s); }
     EXPECT_TRUE(fs::exists(folder.Path() / c.used));
     EXPECT_EQ(ReadKey(folder.Path() / c.used).size(), 64u);
-    EXPECT_EQ(folder.Read("prefs.db"), storeBytes);
+    EXPECT_TRUE(folder.Read("prefs.db") == storeBytes) << "the game's store was changed";
     EXPECT_FALSE(fs::exists(folder.Path().parent_path().parent_path() / "elsewhere.key"));
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), c.warnings);
   }
@@ -193,7 +193,7 @@ TEST(FrameworkPrefs, AKeyFileThatCannotBeReadIsLeftAndTheStoreRunsInMemory) {
     run.store->SetBool("consent", false);
   }
   EXPECT_TRUE(fs::is_directory(folder.Path() / "framework.key"));
-  EXPECT_EQ(folder.Read("framework.db"), storeBytes);
+  EXPECT_TRUE(folder.Read("framework.db") == storeBytes) << "the framework store was changed";
   fs::remove(folder.Path() / "framework.key");
   fs::rename(folder.Path() / "key.saved", folder.Path() / "framework.key");
   AppRun repaired(folder.Path(), Sealed());
