@@ -117,6 +117,8 @@ TEST(SavedProgress, TheWinIsRecordedWithThePlacementThatCompletesIt) {
     for (int i = 0; i < 60 && table.Dump()["view"]["animating"].get<bool>(); ++i) table.Run("frames 1");
     EXPECT_EQ(Won(table), 1) << "recorded when the last card landed";
     EXPECT_TRUE(table.Dump()["isGameWin"].get<bool>());
+    table.Manager().OnUndoPressed();
+    EXPECT_TRUE(table.Manager().GetSolitaire()->IsComplete()) << "a recorded win is not undone";
     table.Kill();  // before the win window
   }
   TableSession table(dir, 12);
