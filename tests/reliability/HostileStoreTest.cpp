@@ -153,7 +153,9 @@ TEST(HostileStores, TheGamePlaysOnInMemorySaysSoOnceAndLeavesTheFiles) {
       std::map<std::string, std::string> before = FilesIn(dir);
       state = RunLines(dir, 8, c.lines);
       EXPECT_EQ(FilesIn(dir), before) << "the files were changed";
-      if (c.resumesTheSavedGame) EXPECT_EQ(EnginePiles(state), EnginePiles(saved)) << "the saved game still reads";
+      if (c.resumesTheSavedGame) {
+        EXPECT_EQ(EnginePiles(state), EnginePiles(saved)) << "the saved game still reads";
+      }
     }
     EXPECT_EQ(TableProblem(state), "");
     EXPECT_FALSE(Section(state, "storage")["persistent"].get<bool>());
