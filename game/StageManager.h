@@ -191,6 +191,7 @@ class StageManager : public platform::Component,
   bool solutionRunning = false;
   bool autoCompleteRunning = false;
   bool engineReplay = false;                // the resume replays the click log on the engine alone
+  int activity = 0;                         // +1 whenever the game's activity is reset (ResetActivity)
 };
 
 }  // namespace solitaire

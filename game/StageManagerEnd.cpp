@@ -58,8 +58,12 @@ platform::Routine StageManager::SolutionRoutine() {
   // planned for the dealt table.
   solutionRunning = true;
   hud.SetSolutionLayout(true);
+  // Left before it began (a new deal, a restart, the menu: each resets the activity), the replay
+  // must not start on whatever table is there by then.
+  const int started = activity;
   co_await platform::WaitSeconds(SOLUTION_WAIT);
   co_await platform::WaitUntil([this] { return View() && !View()->IsBusy(); });
+  if (activity != started) co_return;
   if (SmoothMovementManager* speeds = SmoothMovementManager::instance())
     speeds->SetMovingSpeed(SmoothMovementManager::Speed::Solution1x);
   Settings().isSolutionMode = true;
@@ -197,6 +201,7 @@ void StageManager::OnReturnCalendarClose() {
 // ---- leaving a game -------------------------------------------------------------------------------
 
 void StageManager::ResetActivity() {
+  ++activity;
   hud.StopDance();
   executor.Reset();
   commandUpdater->Reset();
