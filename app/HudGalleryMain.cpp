@@ -15,7 +15,7 @@
 #include "hud/IHUDActions.h"
 #include "settings/ImageSettings.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Canvas.h"
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   platform::App& app = *g.app;
   app.SetRenderer(std::make_unique<platform::SoftwareRenderer>());
   auto art = std::make_shared<const platform::ArtCatalogue>(
-      platform::ArtGenerator::Generate(platform::ArtSizeClass::ForScreen(1080, 1920)));
+      solitaire::ArtGenerator::Generate(platform::ArtSizeClass::ForScreen(1080, 1920)));
   app.GetResources().Register<ImageSettings>(std::string(ImageSettings::RESOURCE_NAME),
                                              std::make_shared<const ImageSettings>(ImageSettings::FromCatalogue(art)));
   app.GetResources().Register<GameSettings>(std::string(GameSettings::RESOURCE_NAME),

@@ -64,6 +64,8 @@ class StageManager : public platform::Component,
   void PopUpReturnToMenu();
   void PopUpReturnToCalendar();
   void PopUpExitSolution();
+  // The end of a replay stopped at `step`, the first step of the stored solution the rules forbid.
+  void PopUpFailedSolution(int step);
   void OnWinDealGame();
   void OnReturnCalendarClose();
   void OnSolutionNewGame();
@@ -189,6 +191,7 @@ class StageManager : public platform::Component,
   std::unique_ptr<ManagerLogic> managerLogic;
   std::array<std::string, 2> currentDeal;   // deck and solution text of the deal on the table
   bool solutionRunning = false;
+  bool savesGame = false;                    // the continue mode was ready at the last frame
   bool autoCompleteRunning = false;
   bool engineReplay = false;                // the resume replays the click log on the engine alone
   int activity = 0;                         // +1 whenever the game's activity is reset (ResetActivity)

@@ -1,4 +1,7 @@
 // [SECTION] auto-complete, the solution replay, the end of a game and leaving it (see StageManager.h).
+#include "engine/CalendarParser.h"
+#include "engine/FormatError.h"
+#include "engine/SolutionCheck.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
@@ -67,15 +70,56 @@ platform::Routine StageManager::SolutionRoutine() {
   if (SmoothMovementManager* speeds = SmoothMovementManager::instance())
     speeds->SetMovingSpeed(SmoothMovementManager::Speed::Solution1x);
   Settings().isSolutionMode = true;
-  CommandList commands = commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), Settings().isOneCardSet);
+  // The stored steps are checked by the rules on a copy of the dealt table first: the replay plays
+  // the legal ones and ends as a failed replay where the first illegal one would have been.
+  std::vector<ContractCommand> steps = solitaire->GetSolution();
+  std::string why;
+  int illegal = 0;
+  try {
+    illegal = SolutionCheck::FirstIllegalStep(CalendarParser::DeckParse(currentDeal[0]), steps,
+                                              Settings().isOneCardSet ? SolutionCheck::Draw::One
+                                                                      : SolutionCheck::Draw::Three,
+                                              why);
+  } catch (const FormatError& error) {  // never: the deal on the table was read from this text
+    illegal = 1;
+    why = error.what();
+  }
+  if (illegal > 0) {
+    platform::Log::Error("The deal's solution breaks the rules at step " + std::to_string(illegal) + " (" +
+                         steps[static_cast<std::size_t>(illegal - 1)].ToString() + ": " + why +
+                         "); the replay stops there");
+    std::size_t keep = static_cast<std::size_t>(illegal - 1);
+    // A turn recorded just before the move meant to uncover its card goes with that move.
+    if (keep > 0 && steps[keep - 1].action == ContractCommand::State::TurnCard) --keep;
+    steps.resize(keep);
+  }
+  CommandList commands = commandBuilder->ConvertContractCommandToICommand(steps, Settings().isOneCardSet);
   hud.SetTrigger(false, nullptr);
   managerLogic->isAllowAutoComplete = false;
   managerLogic->isAllowFinish = false;
-  commandUpdater->ExecuteList(commands, nullptr, [this] { PopUpExitSolution(); });
+  if (commands.empty()) {  // nothing legal to play: the replay ends at once
+    PopUpFailedSolution(illegal);
+    co_return;
+  }
+  commandUpdater->ExecuteList(commands, nullptr, [this, illegal] {
+    if (illegal > 0) {
+      PopUpFailedSolution(illegal);
+    } else {
+      PopUpExitSolution();
+    }
+  });
 }
 
 void StageManager::PopUpExitSolution() {
   hud.ShowDialog("DONE", "Would you like to start a new game?",
+                 {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
+                  ResultButtonData("Restart", 0, [this] { OnSolutionRestart(); })});
+}
+
+void StageManager::PopUpFailedSolution(int step) {
+  hud.ShowDialog("FAILED",
+                 "The solution of this deal breaks the rules at step " + std::to_string(step) +
+                     ". Would you like to start a new game?",
                  {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
                   ResultButtonData("Restart", 0, [this] { OnSolutionRestart(); })});
 }

@@ -8,7 +8,7 @@
 #include "hud/HideBottomPanelAnim.h"
 #include "hud/StatusBar.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ColumnLayoutGroup.h"
@@ -47,7 +47,7 @@ platform::Button* HudButton(Node& parent, const char* name, const char* label, s
   node->SetSizeDelta({side, side});
   auto* image = node->AddComponent<platform::Image>();
   platform::App* app = parent.GetWorld().GetApp();
-  if (auto skin = app ? WindowKit::Picture(*app, platform::ArtNames::Button(0)) : nullptr)
+  if (auto skin = app ? WindowKit::Picture(*app, solitaire::ArtNames::Button(0)) : nullptr)
     image->SetSprite(skin);
   else
     image->SetColor(WindowKit::SkinColor(0));
@@ -121,7 +121,7 @@ LayoutOut MakeLayout(Node& hudNode, HUDController& hud, const char* name, const 
   top->SetAnchors({0, 1}, {1, 1});
   top->SetPivot({0.5f, 1});
   top->SetSizeDelta({0, s.top});
-  WindowKit::Backdrop(*top, platform::ArtNames::kPanelBar, BAR);
+  WindowKit::Backdrop(*top, solitaire::ArtNames::kPanelBar, BAR);
   Node* mode = top->AddChild("GameMode");
   mode->SetAnchors({0, 0.62f}, {1, 1});
   mode->SetOffsetMin({0, 0});
@@ -141,9 +141,9 @@ LayoutOut MakeLayout(Node& hudNode, HUDController& hud, const char* name, const 
   panel->SetAnchors({0, 0}, {1, 0});
   panel->SetPivot({0.5f, 0});
   panel->SetSizeDelta({0, s.bottom});
-  WindowKit::Backdrop(*panel, platform::ArtNames::kPanelBar, BAR);
+  WindowKit::Backdrop(*panel, solitaire::ArtNames::kPanelBar, BAR);
   Node* main = ButtonRowNode(*panel, "MainButtons", s.button * 0.14f);
-  using A = platform::ArtNames;
+  using A = solitaire::ArtNames;
   auto add = [&](const char* n, const char* l, std::string_view icon, std::function<void()> f, bool action) {
     platform::Button* b = HudButton(*main, n, l, icon, s.button, std::move(f));
     if (action) out.actionButtons.push_back(b);
@@ -183,7 +183,7 @@ PopUpWindow* MakeMenu(Node& hudNode) {
   menu->SetPivot({0, 0});
   menu->SetAnchoredPosition({16, 240});
   menu->SetSizeDelta({560, 600});
-  WindowKit::Backdrop(*menu, platform::ArtNames::kPanelMenu, {0.1f, 0.12f, 0.16f, 0.95f});
+  WindowKit::Backdrop(*menu, solitaire::ArtNames::kPanelMenu, {0.1f, 0.12f, 0.16f, 0.95f});
   menu->GetComponent<platform::Image>()->SetRaycastTarget(true);
   auto* height = menu->AddComponent<platform::LayoutElement>();
   auto* column = menu->AddComponent<platform::ColumnLayoutGroup>();
@@ -225,7 +225,7 @@ HUDController& BuildHud(Node& canvas, IHUDActions& actions, const HudStageLink& 
   landscape.bottom->SetBeforeOpen(link.updateViewSettings);
 
   Node* notice = WindowKit::Box(*hudNode, "NoHints", {0.5f, 0.5f}, {0, 0}, {760, 170});
-  WindowKit::Backdrop(*notice, platform::ArtNames::kPanelToast, {0.1f, 0.1f, 0.1f, 0.9f});
+  WindowKit::Backdrop(*notice, solitaire::ArtNames::kPanelToast, {0.1f, 0.1f, 0.1f, 0.9f});
   notice->GetComponent<platform::Image>()->SetRaycastTarget(true);
   platform::Text* noticeText = WindowKit::Label(*WindowKit::Fill(*notice, "Text", 10), "No hints available", 50, WHITE);
   notice->AddComponent<platform::Button>()->AddClickListener([hud] { hud->HideNoHints(); });

@@ -2,7 +2,7 @@
 
 #include "settings/GameSettings.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -39,12 +39,12 @@ MainMenuScreen* MainMenuScreen::Build(Node& canvas) {
   Node* shade = WindowKit::Fill(*root, "Shade");
   shade->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.5f});  // the table beneath takes no taps
   Node* panel = WindowKit::Box(*root, "Panel", {0.5f, 0.5f}, {0, 0}, {780, 900});
-  WindowKit::Backdrop(*panel, platform::ArtNames::kPanelWindow, PANEL);
+  WindowKit::Backdrop(*panel, solitaire::ArtNames::kPanelWindow, PANEL);
   Node* header = panel->AddChild("Header");
   header->SetAnchors({0, 1}, {1, 1});
   header->SetPivot({0.5f, 1});
   header->SetSizeDelta({0, HEADER_HEIGHT});
-  WindowKit::Backdrop(*header, platform::ArtNames::kPanelHeader, HEADER);
+  WindowKit::Backdrop(*header, solitaire::ArtNames::kPanelHeader, HEADER);
   WindowKit::Label(*WindowKit::Fill(*header, "Head", 12), "SOLITAIRE", 70, WHITE);
   menu->panel_ = panel;
 
@@ -64,7 +64,7 @@ MainMenuScreen* MainMenuScreen::Build(Node& canvas) {
   for (const EntryPlan& plan : plans) {
     Node* entry = WindowKit::Box(*panel, std::string("Menu") + plan.label, {0.5f, 1}, {0, 0}, {600, ENTRY_HEIGHT});
     auto* image = entry->AddComponent<platform::Image>();
-    platform::SpriteRef skin = app ? WindowKit::Picture(*app, platform::ArtNames::Button(plan.skin, false)) : nullptr;
+    platform::SpriteRef skin = app ? WindowKit::Picture(*app, solitaire::ArtNames::Button(plan.skin, false)) : nullptr;
     if (skin) {
       image->SetSprite(skin);
     } else {

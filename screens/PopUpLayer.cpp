@@ -1,7 +1,7 @@
 #include "screens/PopUpLayer.h"
 
 #include "widgets/ParticleBurst.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ColumnLayoutGroup.h"
@@ -41,12 +41,12 @@ Node* WindowFrame(Node& holder, const char* name, Vec2 panelSize, Node** windowO
   Node* shade = WindowKit::Fill(*window, "Shade");
   shade->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.55f});  // takes the taps beneath
   Node* panel = WindowKit::Box(*window, "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
-  WindowKit::Backdrop(*panel, platform::ArtNames::kPanelWindow, PANEL);
+  WindowKit::Backdrop(*panel, solitaire::ArtNames::kPanelWindow, PANEL);
   Node* header = panel->AddChild("Header");
   header->SetAnchors({0, 1}, {1, 1});
   header->SetPivot({0.5f, 1});
   header->SetSizeDelta({0, 130});
-  WindowKit::Backdrop(*header, platform::ArtNames::kPanelHeader, HEADER);
+  WindowKit::Backdrop(*header, solitaire::ArtNames::kPanelHeader, HEADER);
   Node* head = WindowKit::Fill(*header, "Head", 12);
   *headOut = WindowKit::Label(*head, "", 60, WHITE);
   *windowOut = window;
@@ -101,12 +101,12 @@ void BuildResult(PopUpManager& manager, Node& holder) {
   platform::Text** best[3] = {&parts.bestScoreText, &parts.bestTimeText, &parts.bestMovesText};
   for (int i = 0; i < 3; ++i) {
     Node* row = WindowKit::Box(*panel, names[i], {0.5f, 1}, {0, top - 120 - 150.0f * i}, {900, 130});
-    WindowKit::Backdrop(*row, platform::ArtNames::kPanelRow, {0.88f, 0.87f, 0.82f, 1});
+    WindowKit::Backdrop(*row, solitaire::ArtNames::kPanelRow, {0.88f, 0.87f, 0.82f, 1});
     cell(*row, "Label", 20, 280, 50, INK, platform::Alignment::MiddleLeft)->SetText(labels[i]);
     *current[i] = cell(*row, "Current", 300, 280, 54, INK, platform::Alignment::MiddleCenter);
     *best[i] = cell(*row, "BestValue", 600, 280, 54, INK, platform::Alignment::MiddleCenter);
     Node* cup = WindowKit::Box(*row, "Cup", {1, 0.5f}, {-40, 0}, {64, 64});
-    WindowKit::Backdrop(*cup, platform::ArtNames::kMarkCup, {0.95f, 0.75f, 0.2f, 1});
+    WindowKit::Backdrop(*cup, solitaire::ArtNames::kMarkCup, {0.95f, 0.75f, 0.2f, 1});
     cup->SetActive(false);
     parts.cupMarks.push_back(cup);
   }
@@ -118,7 +118,7 @@ void BuildResult(PopUpManager& manager, Node& holder) {
   burst->count = 48;
   burst->duration = 1.2f;
   burst->tint = {1.0f, 0.82f, 0.25f, 1};
-  burst->SetPicture(WindowKit::Picture(*holder.GetWorld().GetApp(), platform::ArtNames::kParticleStar));
+  burst->SetPicture(WindowKit::Picture(*holder.GetWorld().GetApp(), solitaire::ArtNames::kParticleStar));
   effect->SetActive(false);
   parts.eff_HighScrore = effect;
   window->AddComponent<ResultWindowScreen>()->SetParts(parts);
@@ -134,7 +134,7 @@ Node* MakeTextLine(Node& parent) {
   Node* left = WindowKit::Box(*line, "Text1", {0, 0.5f}, {230, 0}, {420, 90});
   Node* right = WindowKit::Box(*line, "Text2", {1, 0.5f}, {-230, 0}, {420, 90});
   Node* cup = WindowKit::Box(*line, "Cup", {0.5f, 0.5f}, {0, 0}, {56, 56});
-  WindowKit::Backdrop(*cup, platform::ArtNames::kMarkCup, {0.95f, 0.75f, 0.2f, 1});
+  WindowKit::Backdrop(*cup, solitaire::ArtNames::kMarkCup, {0.95f, 0.75f, 0.2f, 1});
   cup->SetActive(false);
   line->AddComponent<ResultTextLineIniter>()->SetParts(
       WindowKit::Label(*whole, "", 46, INK), WindowKit::Label(*left, "", 46, INK, platform::Alignment::MiddleLeft),
@@ -150,7 +150,7 @@ void BuildScroll(PopUpManager& manager, Node& holder) {
   head->SetText("Daily Challenge");
   parts.mainWindowRT = panel;
   Node* logo = WindowKit::Box(*panel, "WinLogo", {0.5f, 1}, {0, -230}, {150, 150});
-  WindowKit::Backdrop(*logo, platform::ArtNames::Medal(3), {0.95f, 0.75f, 0.2f, 1});
+  WindowKit::Backdrop(*logo, solitaire::ArtNames::Medal(3), {0.95f, 0.75f, 0.2f, 1});
   logo->SetActive(false);
   parts.winLogoObj = logo;
   parts.dateText = WindowKit::Label(*WindowKit::Box(*panel, "Date", {0.5f, 1}, {0, -350}, {900, 80}), "", 54, INK);
@@ -183,7 +183,7 @@ void BuildWin(PopUpManager& manager, Node& holder) {
   burst->speed = 700;
   burst->size = 44;
   burst->tint = {1.0f, 0.85f, 0.35f, 1};
-  burst->SetPicture(WindowKit::Picture(*holder.GetWorld().GetApp(), platform::ArtNames::kParticleStar));
+  burst->SetPicture(WindowKit::Picture(*holder.GetWorld().GetApp(), solitaire::ArtNames::kParticleStar));
   window->AddComponent<WinWindowsScreen>()->SetEffect(burst);
   manager.RegisterWindow(PopUpKind::Win, *window);
 }
