@@ -233,7 +233,7 @@ void StageManager::OnRestartGame() {
 void StageManager::Update() {
   savesGame = continueMode && continueMode->LoadSuccess();
   if (commandUpdater) commandUpdater->OnFrame(static_cast<int>(GetApp().GetTime().FrameCount()));
-  if (continueMode && continueMode->LoadSuccess()) StorageNotice::ShowIfDue(GetApp(), hud);
+  if (continueMode && continueMode->LoadSuccess()) StorageNotice::ShowIfDue(GetApp());
   if (!solitaire || !Settings().isGameStarted || managerLogic->isGameWin) return;
   managerLogic->UpdateClock(GetApp().GetTime().DeltaUs(), [this] {
     if (!HasHint() || !viewer) return false;

@@ -6,6 +6,7 @@
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/StorageNotice.h"
+#include "screens/PopUpManager.h"
 #include "game/StageManager.h"
 #include "settings/GameSettings.h"
 #include "platform/app/App.h"
@@ -169,7 +170,9 @@ void StageManager::OnRestartPressed() {
 
 void StageManager::OnDailyChallengePressed() { OnBreakGameReturnToCalendarClose(); }
 
-void StageManager::OnStatisticPressed() { hud.ShowStats(); }
+void StageManager::OnStatisticPressed() {
+  if (PopUpManager* popUps = PopUps()) popUps->ShowStats();
+}
 
 void StageManager::OnUndoPressed() {
   TableSound::Up();

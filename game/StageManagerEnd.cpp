@@ -5,6 +5,7 @@
 #include "game/GameFlowDispatcher.h"
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
+#include "screens/PopUpManager.h"
 #include "game/StageManager.h"
 #include "game/StatsSettings.h"
 #include "game/StorageNotice.h"
@@ -111,13 +112,15 @@ platform::Routine StageManager::SolutionRoutine() {
 }
 
 void StageManager::PopUpExitSolution() {
-  hud.ShowDialog("DONE", "Would you like to start a new game?",
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowDialog("DONE", "Would you like to start a new game?",
                  {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
                   ResultButtonData("Restart", 0, [this] { OnSolutionRestart(); })});
 }
 
 void StageManager::PopUpFailedSolution(int step) {
-  hud.ShowDialog("FAILED",
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowDialog("FAILED",
                  "The solution of this deal breaks the rules at step " + std::to_string(step) +
                      ". Would you like to start a new game?",
                  {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
@@ -126,14 +129,14 @@ void StageManager::PopUpFailedSolution(int step) {
 
 void StageManager::OnSolutionNewGame() {
   if (continueMode) continueMode->ClearAllDataCard(true);
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralNewGame();
 }
 
 void StageManager::OnSolutionRestart() {
   if (continueMode) continueMode->ClearAllDataCard(true);
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   GeneralRestartGame();
 }
 
@@ -169,7 +172,11 @@ void StageManager::OnGameCompleted() {
   hud.SetWinGame(true);
   hud.VisibleLayout(false);
   hud.SetSolutionLayout(false);
-  hud.ShowWin([this] { OnCardDance(); });
+  if (PopUpManager* popUps = PopUps()) {
+    popUps->ShowWin([this] { OnCardDance(); });
+  } else {
+    OnCardDance();  // no windows in this scene: the end of the game runs straight through
+  }
 }
 
 void StageManager::OnCardDance() {
@@ -213,14 +220,16 @@ void StageManager::PopUpReturnToMenu() {
                          StringsConvert::ConvertToMinutesSeconds(stats.Get(StatsType::shortestTime, type)), white),
       ResultTextLineData(std::to_string(managerLogic->moves), white, false,
                          std::to_string(stats.Get(StatsType::moves, type)), white)};
-  hud.ShowResult("", lines, managerLogic->isGameWin, {ResultButtonData("New Game", 2, [this] { OnWinDealGame(); })});
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowResult("", lines, managerLogic->isGameWin, {ResultButtonData("New Game", 2, [this] { OnWinDealGame(); })});
 }
 
 void StageManager::PopUpReturnToCalendar() {
   platform::Log::Info("PopUpReturnToCalendar");
   if (!managerLogic->isGameWin) return;
   platform::Color white{1, 1, 1, 1};
-  hud.ShowScroll("Total Score",
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowScroll("Total Score",
                  {ResultTextLineData("Total Score", white, true, StringsConvert::ConvertToComaFormat(managerLogic->score),
                                      platform::Color{0, 1, 0, 1}),
                   ResultTextLineData("", white), ResultTextLineData("Pleace check your network connection", white)},
@@ -229,7 +238,7 @@ void StageManager::PopUpReturnToCalendar() {
 
 void StageManager::OnWinDealGame() {
   Settings().randomDeal = false;
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   hud.SetWinGame(false);
   hud.VisibleLayout(true);
@@ -237,7 +246,7 @@ void StageManager::OnWinDealGame() {
 }
 
 void StageManager::OnReturnCalendarClose() {
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralBackToCalendar();
 }
@@ -304,7 +313,7 @@ void StageManager::GeneralBackToSettings() {
 
 void StageManager::OnBreakGameReturnToCalendarClose() {
   Settings().isCalendarGame = false;
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralBackToCalendar();
 }

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "game/GameStore.h"
-#include "game/StageHud.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/storage/FrameworkStore.h"
 #include "platform/storage/KeyValueStore.h"
+#include "screens/PopUpManager.h"
 #include "services/FrameworkPrefs.h"
 
 namespace solitaire {
@@ -38,12 +38,14 @@ bool StorageNotice::Persistent(platform::App& app) {
 
 std::string StorageNotice::Shown(platform::App& app) { return State(app).shown; }
 
-void StorageNotice::ShowIfDue(platform::App& app, StageHud& hud) {
+void StorageNotice::ShowIfDue(platform::App& app) {
   NoticeState& state = State(app);
   if (!state.shown.empty() || Persistent(app)) return;
+  PopUpManager* popUps = PopUpManager::Instance(app);
+  if (!popUps) return;
   state.shown = std::string(HEAD) + ": " + INFO;
   platform::Log::Info("Told the player that progress cannot be saved");
-  hud.ShowDialog(HEAD, INFO, {ResultButtonData("Ok", 2, [&hud] { hud.Close(); })});
+  popUps->ShowDialog(HEAD, INFO, {ResultButtonData("Ok", 2, [popUps] { popUps->Close(); })});
 }
 
 }  // namespace solitaire

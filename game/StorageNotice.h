@@ -2,7 +2,8 @@
 // Telling the player that progress is not being kept. The game's store and the framework store fall
 // back to memory when their files cannot be used (no permission, a full disk, an unreadable key), and a
 // write can fail while the game runs; the game then goes on, and the player is told once per run, with
-// one dialog ("Ok" closes it) raised by the table's controller when the table is ready.
+// one dialog of the pop-up manager ("Ok" closes it), raised by the table's controller when the table
+// is ready.
 
 #include <string>
 
@@ -11,8 +12,6 @@ class App;
 }
 
 namespace solitaire {
-
-class StageHud;
 
 class StorageNotice {
  public:
@@ -26,8 +25,9 @@ class StorageNotice {
   static bool Persistent(platform::App& app);
   // The text shown to the player this run ("" while none has been shown).
   static std::string Shown(platform::App& app);
-  // Shows the dialog through `hud` when progress is not kept and it has not been shown this run.
-  static void ShowIfDue(platform::App& app, StageHud& hud);
+  // Shows the dialog when progress is not kept and it has not been shown this run (a scene without
+  // the pop-up windows shows nothing and tries again later).
+  static void ShowIfDue(platform::App& app);
 };
 
 }  // namespace solitaire

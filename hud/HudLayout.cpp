@@ -16,11 +16,8 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RowLayoutGroup.h"
 #include "platform/ui/Text.h"
-#include "screens/PopUpButton.h"
-#include "screens/PopUpHooks.h"
-#include "screens/PopUpLayer.h"
-#include "screens/PopUpManager.h"
-#include "screens/PopUpWindow.h"
+#include "widgets/PopUpButton.h"
+#include "widgets/PopUpWindow.h"
 #include "widgets/WindowKit.h"
 
 namespace solitaire {
@@ -214,15 +211,15 @@ PopUpWindow* MakeMenu(Node& hudNode) {
 
 }  // namespace
 
-HUDController& BuildHud(Node& canvas, IHUDActions& actions, const HudStageLink& link) {
+HUDController& BuildHud(Node& canvas, IHUDActions& actions, IHUDTable& table, Node& popUpLayer) {
   Node* hudNode = canvas.AddChild("HUD");
   hudNode->Stretch();
   auto* hud = hudNode->AddComponent<HUDController>();
 
   LayoutOut portrait = MakeLayout(*hudNode, *hud, "PortraitLayout", {150, 210, 150, 46});
   LayoutOut landscape = MakeLayout(*hudNode, *hud, "LandscapeLayout", {110, 160, 120, 40});
-  portrait.bottom->SetBeforeOpen(link.updateViewSettings);
-  landscape.bottom->SetBeforeOpen(link.updateViewSettings);
+  portrait.bottom->SetBeforeOpen([&table] { table.UpdateViewSettings(); });
+  landscape.bottom->SetBeforeOpen([&table] { table.UpdateViewSettings(); });
 
   Node* notice = WindowKit::Box(*hudNode, "NoHints", {0.5f, 0.5f}, {0, 0}, {760, 170});
   WindowKit::Backdrop(*notice, solitaire::ArtNames::kPanelToast, {0.1f, 0.1f, 0.1f, 0.9f});
@@ -233,17 +230,9 @@ HUDController& BuildHud(Node& canvas, IHUDActions& actions, const HudStageLink& 
 
   PopUpWindow* menu = MakeMenu(*hudNode);
 
-  PopUpHooks hooks;
-  hooks.isBestTime = link.isBestTime;
-  hooks.saveSettings = link.saveSettings;
-  hooks.clearAllDataCard = link.clearAllDataCard;
-  hooks.creditDailyWin = link.creditDailyWin;
-  hooks.isVertical = link.isVertical;
-  PopUpManager& popUps = BuildPopUpLayer(canvas, hooks);
-
   // The blockers lie in the pop-up layer, beneath its windows: above the table (and the HUD), so a
   // tap anywhere reaches them. The partial one leaves the bottom panel free.
-  Node* layer = &popUps.GetNode();
+  Node* layer = &popUpLayer;
   Node* full = layer->AddChild("TriggerFull");
   full->Stretch();
   Node* less = layer->AddChild("TriggerLess");
@@ -273,10 +262,10 @@ HUDController& BuildHud(Node& canvas, IHUDActions& actions, const HudStageLink& 
   parts.popUpWindow = menu;
   parts.optionsButtons = {portrait.options, landscape.options};
   hud->SetParts(parts);
-  hud->SetActions(&actions, link);
+  hud->SetActions(actions, table);
   (void)noticeText;
 
-  const bool vertical = link.isVertical ? link.isVertical() : canvas.GetWorld().GetApp()->GetScreen().IsPortrait();
+  const bool vertical = table.IsVertical();
   portrait.layout->SetActive(vertical);
   landscape.layout->SetActive(!vertical);
   hud->UpdateGameMode();

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/IMainMenuFlow.h"
 #include "screens/PopUpManager.h"
 #include "widgets/ResultButtonData.h"
 #include "widgets/WindowKit.h"
@@ -30,12 +31,13 @@ PopUpManager* PopUps(platform::App& app) { return PopUpManager::Instance(app); }
 
 }  // namespace
 
-MainMenuScreen* MainMenuScreen::Build(Node& canvas) {
+MainMenuScreen* MainMenuScreen::Build(Node& canvas, IMainMenuFlow& flow) {
   Node* root = canvas.AddChild(NODE_NAME);
   root->Stretch();
   // Below the pop-up layer, when there is one, so the menu's own dialogs open above it.
   if (Node* layer = canvas.Find(PopUpManager::NODE_NAME)) root->SetSiblingIndex(layer->SiblingIndex());
   auto* menu = root->AddComponent<MainMenuScreen>();
+  menu->flow_ = &flow;
   Node* shade = WindowKit::Fill(*root, "Shade");
   shade->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.5f});  // the table beneath takes no taps
   Node* panel = WindowKit::Box(*root, "Panel", {0.5f, 0.5f}, {0, 0}, {780, 900});
@@ -83,16 +85,16 @@ MainMenuScreen* MainMenuScreen::Build(Node& canvas) {
 // ---- the entries' handlers -------------------------------------------------------------------------
 
 void MainMenuScreen::PlayGame() {
-  if (flow.fromMenuToGame) flow.fromMenuToGame();
+  flow_->FromMenuToGame();
 }
 
 void MainMenuScreen::ShowSettings() {
-  if (flow.fromMenuToSettings) flow.fromMenuToSettings();
+  flow_->FromMenuToSettings();
 }
 
 void MainMenuScreen::ShowCallendar() {
   if (IsCalendarApproveGame()) {
-    if (flow.fromMenuToCalendar) flow.fromMenuToCalendar();
+    flow_->FromMenuToCalendar();
   } else {
     PopUpChangeScoring();
   }
@@ -114,7 +116,7 @@ void MainMenuScreen::OnOk() {
   settings.isCumulativeVegasSet = false;
   settings.isOneCardSet = true;
   if (PopUpManager* popUps = PopUps(GetApp())) popUps->Close();
-  if (flow.fromMenuToCalendar) flow.fromMenuToCalendar();
+  flow_->FromMenuToCalendar();
 }
 
 void MainMenuScreen::OnCancel() {
@@ -133,7 +135,7 @@ void MainMenuScreen::OnDebug() {
 }
 
 void MainMenuScreen::OnDebugSettingsClear() {
-  if (flow.clearProgress) flow.clearProgress();
+  flow_->ClearProgress();
 }
 
 // ---- the panel ---------------------------------------------------------------------------------------

@@ -11,7 +11,8 @@
 #include "platform/ui/Text.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
-#include "screens/PopUpAnimator.h"
+#include "screens/IPopUpActions.h"
+#include "widgets/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultTextLineIniter.h"
 #include "screens/ResultWindowScreen.h"
@@ -67,7 +68,7 @@ Node* ButtonRow(Node& panel, float bottom, float height) {
   return row;
 }
 
-void BuildDialog(PopUpManager& manager, Node& holder) {
+Node* BuildDialogWindow(Node& holder) {
   Node* window = nullptr;
   platform::Text* head = nullptr;
   Node* panel = WindowFrame(holder, "DialogWindow", {960, 760}, &window, &head);
@@ -78,10 +79,10 @@ void BuildDialog(PopUpManager& manager, Node& holder) {
   platform::Text* info = WindowKit::Label(*infoNode, "", 46, INK);
   Node* buttons = ButtonRow(*panel, 40, 140);
   window->AddComponent<DialogWindowScreen>()->SetParts(head, info, buttons, WindowKit::MakeResultButton);
-  manager.RegisterWindow(PopUpKind::Dialog, *window);
+  return window;
 }
 
-void BuildResult(PopUpManager& manager, Node& holder) {
+Node* BuildResultWindow(Node& holder) {
   Node* window = nullptr;
   ResultWindowScreen::Parts parts;
   Node* panel = WindowFrame(holder, "ResultWindow", {980, 1060}, &window, &parts.headText);
@@ -122,7 +123,7 @@ void BuildResult(PopUpManager& manager, Node& holder) {
   effect->SetActive(false);
   parts.eff_HighScrore = effect;
   window->AddComponent<ResultWindowScreen>()->SetParts(parts);
-  manager.RegisterWindow(PopUpKind::Result, *window);
+  return window;
 }
 
 Node* MakeTextLine(Node& parent) {
@@ -142,7 +143,7 @@ Node* MakeTextLine(Node& parent) {
   return line;
 }
 
-void BuildScroll(PopUpManager& manager, Node& holder) {
+Node* BuildDailyResultWindow(Node& holder) {
   Node* window = nullptr;
   platform::Text* head = nullptr;
   ScrollWindowScreen::Parts parts;
@@ -165,10 +166,10 @@ void BuildScroll(PopUpManager& manager, Node& holder) {
   parts.buttonsRT = ButtonRow(*panel, 50, 140);
   parts.buttonPref = WindowKit::MakeResultButton;
   window->AddComponent<ScrollWindowScreen>()->SetParts(parts);
-  manager.RegisterWindow(PopUpKind::Scroll, *window);
+  return window;
 }
 
-void BuildWin(PopUpManager& manager, Node& holder) {
+Node* BuildWinWindow(Node& holder) {
   Node* window = holder.AddChild("WinWindow");
   window->SetActive(false);  // made hidden: it clears the saved game only when shown
   window->Stretch();
@@ -185,12 +186,12 @@ void BuildWin(PopUpManager& manager, Node& holder) {
   burst->tint = {1.0f, 0.85f, 0.35f, 1};
   burst->SetPicture(WindowKit::Picture(*holder.GetWorld().GetApp(), solitaire::ArtNames::kParticleStar));
   window->AddComponent<WinWindowsScreen>()->SetEffect(burst);
-  manager.RegisterWindow(PopUpKind::Win, *window);
+  return window;
 }
 
 }  // namespace
 
-PopUpManager& BuildPopUpLayer(Node& canvas, const PopUpHooks& hooks) {
+PopUpManager& BuildPopUpLayer(Node& canvas, IPopUpActions& actions) {
   Node* layer = canvas.AddChild(PopUpManager::NODE_NAME);
   layer->Stretch();
   Node* holder = layer->AddChild("Holder");
@@ -200,11 +201,14 @@ PopUpManager& BuildPopUpLayer(Node& canvas, const PopUpHooks& hooks) {
   auto* back = layer->AddComponent<BackScreen>();
   manager->SetHolder(holder);
   manager->SetParts(animator, back);
-  manager->SetHooks(hooks);
-  BuildDialog(*manager, *holder);
-  BuildResult(*manager, *holder);
-  BuildScroll(*manager, *holder);
-  BuildWin(*manager, *holder);
+  manager->SetActions(actions);
+  // The window kinds: a kind, the builder of its window, the side it slides in from, and whether it
+  // counts for the back key. A new kind of window adds its line here.
+  using Direction = PopUpManager::Direction;
+  manager->Register(PopUpKind::Dialog, BuildDialogWindow, Direction::FromRight, false);
+  manager->Register(PopUpKind::Result, BuildResultWindow, Direction::FromLeft, false);
+  manager->Register(PopUpKind::Scroll, BuildDailyResultWindow, Direction::FromLeft, false);
+  manager->Register(PopUpKind::Win, BuildWinWindow, Direction::Central, false);
   return *manager;
 }
 

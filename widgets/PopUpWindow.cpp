@@ -1,9 +1,9 @@
-#include "screens/PopUpWindow.h"
+#include "widgets/PopUpWindow.h"
 
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/LayoutElement.h"
-#include "screens/PopUpButton.h"
+#include "widgets/PopUpButton.h"
 
 namespace solitaire {
 

@@ -1,4 +1,4 @@
-#include "screens/PopUpButton.h"
+#include "widgets/PopUpButton.h"
 
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"

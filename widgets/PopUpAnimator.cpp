@@ -1,4 +1,4 @@
-#include "screens/PopUpAnimator.h"
+#include "widgets/PopUpAnimator.h"
 
 #include <algorithm>
 
