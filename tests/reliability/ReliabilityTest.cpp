@@ -1,5 +1,7 @@
 // The reliability runners: their invariant checks catch the faults they are for, a seed replays the
 // same game, and the bounded set of kill points on the real binary resumes soundly.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +15,12 @@
 
 namespace reliability {
 namespace {
+
+// A folder of this process under the test temporary folder: two runs of the suite at once (two build
+// trees on one machine) never share a data folder.
+std::filesystem::path ScratchFolder() {
+  return std::filesystem::path(testing::TempDir()) / ("solitaire-reliability-" + std::to_string(getpid()));
+}
 
 // Piles from short text: "-105=4d 5u;-300=3u" (card id, d face down / u face up), bottom to top.
 Json Piles(const std::string& text) {
@@ -182,7 +190,7 @@ TEST(RandomPlay, TheSameSeedPlaysTheSameGame) {
     options.steps = 40;
     options.trace = &lines;
     options.undoAtEnd = false;
-    GameResult result = RandomPlayer(seed, options).Play(std::filesystem::path(testing::TempDir()) /
+    GameResult result = RandomPlayer(seed, options).Play(ScratchFolder() /
                                                          ("solitaire-replay-" + std::to_string(seed)));
     EXPECT_TRUE(result.violations.empty()) << Describe(result.violations.front());
     return lines.str() + Section(result.lastState, "engine").dump();
@@ -199,7 +207,7 @@ TEST(RandomPlay, AnUndoHistoryEmptiedOnTheWayToTheMenuStaysEmptyAfterAStart) {
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     PlayOptions options;
     options.strict = true;
-    GameResult result = RandomPlayer(seed, options).Play(std::filesystem::path(testing::TempDir()) /
+    GameResult result = RandomPlayer(seed, options).Play(ScratchFolder() /
                                                          ("solitaire-back-menu-" + std::to_string(seed)));
     for (const auto& v : result.violations) ADD_FAILURE() << Describe(v);
   }
@@ -223,14 +231,14 @@ TEST(RandomPlay, TheSeedsThatFoundFaultsPlayWithoutAViolation) {
     SCOPED_TRACE(std::to_string(c.seed) + ": " + c.fault);
     PlayOptions options;
     options.strict = true;
-    GameResult result = RandomPlayer(c.seed, options).Play(std::filesystem::path(testing::TempDir()) /
+    GameResult result = RandomPlayer(c.seed, options).Play(ScratchFolder() /
                                                             ("solitaire-seed-" + std::to_string(c.seed)));
     for (const auto& v : result.violations) ADD_FAILURE() << Describe(v);
   }
 }
 
 TEST(KillAnywhere, EveryKillPointResumesTheLastPlacementOrAFreshDeal) {
-  KillRunner runner(SOLITAIRE_BINARY, std::filesystem::path(testing::TempDir()) / "solitaire-kill-points");
+  KillRunner runner(SOLITAIRE_BINARY, ScratchFolder() / "solitaire-kill-points");
   int resumedGames = 0;
   for (int point = 0; point < RELIABILITY_KILL_POINTS; ++point) {
     KillMoment moment = kKillMoments[point % kKillMomentCount];
