@@ -31,8 +31,8 @@ void ManagerLogic::InitScoring() {
   isGameWin = false;
   isAllowAutoComplete = true;
   isAllowFinish = true;
-  lossRecorded = false;
-  clockWaits = false;
+  lossRecorded_ = false;
+  clockWaits_ = false;
 }
 
 void ManagerLogic::AddScore(int value) {
@@ -53,7 +53,7 @@ void ManagerLogic::SetBeginMove(int count) {
 
 void ManagerLogic::ResumeStarted() {
   settings.isGameStarted = true;
-  clockWaits = true;
+  clockWaits_ = true;
 }
 
 void ManagerLogic::AddMoves() {
@@ -64,7 +64,7 @@ void ManagerLogic::AddMoves() {
 void ManagerLogic::StartCountGame() {
   hintTimer.Clear();
   isAllowBlinkHint = true;
-  clockWaits = false;
+  clockWaits_ = false;
   if (settings.isGameStarted) return;
   settings.isGameStarted = true;
   stats.UpdateStats(GetGameTypeIndex(), StatsType::gamesPlayed, 1);
@@ -108,14 +108,14 @@ void ManagerLogic::SetStatsScoreAndTime(int finalScore, int time, int moveCount)
 }
 
 bool ManagerLogic::RecordGameLeft() {
-  if (!settings.isGameStarted || isGameWin || lossRecorded) return false;
-  lossRecorded = true;
+  if (!settings.isGameStarted || isGameWin || lossRecorded_) return false;
+  lossRecorded_ = true;
   SetStatsStreak();
   return true;
 }
 
 void ManagerLogic::UpdateClock(std::int64_t deltaUs, const std::function<bool()>& blinkHint) {
-  if (!settings.isGameStarted || isGameWin || clockWaits) return;
+  if (!settings.isGameStarted || isGameWin || clockWaits_) return;
   timerUs += deltaUs;
   if (display) display->SetTime(TimerWholeSeconds());
   if (IsStandard() && scoreIncreaseTimer.TickUs(deltaUs)) AddScore(SCORE_TIME_DECREASE);

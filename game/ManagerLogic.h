@@ -115,8 +115,8 @@ class ManagerLogic {
   GameSettings& settings;
   StatsSettings& stats;
   ICounterDisplay* display = nullptr;
-  bool lossRecorded = false;  // this game has been counted as lost
-  bool clockWaits = false;    // a resumed game's clock, until the next player action
+  bool lossRecorded_ = false;  // this game has been counted as lost
+  bool clockWaits_ = false;    // a resumed game's clock, until the next player action
 };
 
 }  // namespace solitaire

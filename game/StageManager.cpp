@@ -52,7 +52,7 @@ void StageManager::Awake() {
   managerLogic = std::make_unique<ManagerLogic>(Settings(), StatsSettings::Instance(GetApp()));
   managerLogic->SetDisplay(&hud);
   executor.SetUndoListener([this] {
-    if (continueMode) continueMode->UndoCardInMatch();
+    if (continueMode_) continueMode_->UndoCardInMatch();
   });
 }
 
@@ -61,7 +61,7 @@ void StageManager::OnDestroy() {
   // since the last placement with the saved game, which is otherwise written at placements only.
   // The continue mode may be gone already (the scene's objects go in any order): the counters are
   // written in its stored form directly, beside the layout of the last placement.
-  if (savesGame && managerLogic && Settings().isGameStarted && !managerLogic->isGameWin) {
+  if (savesGame_ && managerLogic && Settings().isGameStarted && !managerLogic->isGameWin) {
     PlayerPrefAPI prefs = PlayerPrefAPI::Current();
     if (!prefs.LoadDataInMatch().empty())
       prefs.SaveStatusInMatch(SavedGameReader::StatusJson(
@@ -75,7 +75,7 @@ void StageManager::Start() {
   GameSettings& settings = Settings();
   settings.isGameStarted = false;
   viewer = StageView::instance();
-  continueMode = ContinueModeGame::instance();
+  continueMode_ = ContinueModeGame::instance();
   GetApp().GetTime().SetTargetFrameRate(45);
   const platform::Screen& screen = GetApp().GetScreen();
   float w = static_cast<float>(screen.Width());
@@ -106,7 +106,7 @@ platform::Routine StageManager::InitGenegal() {
     hud.SetMove(0);
   }
   commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(
-      *solitaire, *this, *viewer, continueMode ? continueMode->Gate() : nullptr,
+      *solitaire, *this, *viewer, continueMode_ ? continueMode_->Gate() : nullptr,
       [this] { return Settings().isStandardSet; });
   InitViewer();
   if (CardItemsDeck* deck = CardItemsDeck::instance())
@@ -194,13 +194,13 @@ void StageManager::InitSolitaire() {
       ReadDeal(settings.calendarData, deck, solution, why);
     }
     // A saved layout belongs to another deal now: it must never be resumed on this one.
-    if (!continueMode || !continueMode->HasDataInMatch()) {
+    if (!continueMode_ || !continueMode_->HasDataInMatch()) {
       PlayerPrefAPI prefs = PlayerPrefAPI::Current();
       if (!prefs.LoadDataInMatch().empty()) prefs.SaveDataInMatch("");
     }
   }
   PlayerPrefAPI::Current().Set();
-  currentDeal = settings.calendarData;
+  currentDeal_ = settings.calendarData;
   // The rules' random choices (a tapped card's place among equal ones, the order of hints) repeat
   // with the device's seed, like every other random source of the app.
   solitaire = app.HasDevice() ? std::make_unique<Solitaire>(deck, solution, app.GetDevice().GetRandom().DeriveSeed())
@@ -231,9 +231,9 @@ void StageManager::OnRestartGame() {
 }
 
 void StageManager::Update() {
-  savesGame = continueMode && continueMode->LoadSuccess();
+  savesGame_ = continueMode_ && continueMode_->LoadSuccess();
   if (commandUpdater) commandUpdater->OnFrame(static_cast<int>(GetApp().GetTime().FrameCount()));
-  if (continueMode && continueMode->LoadSuccess()) StorageNotice::ShowIfDue(GetApp());
+  if (continueMode_ && continueMode_->LoadSuccess()) StorageNotice::ShowIfDue(GetApp());
   if (!solitaire || !Settings().isGameStarted || managerLogic->isGameWin) return;
   managerLogic->UpdateClock(GetApp().GetTime().DeltaUs(), [this] {
     if (!HasHint() || !viewer) return false;
@@ -290,8 +290,8 @@ void StageManager::OnComplete80() {
 
 SavedDeal StageManager::CurrentDeal() const {
   SavedDeal deal;
-  deal.data1 = currentDeal[0];
-  deal.data2 = currentDeal[1];
+  deal.data1 = currentDeal_[0];
+  deal.data2 = currentDeal_[1];
   if (solitaire) {
     for (int id = 1; id <= 52; ++id) {
       if (solitaire->GetThronCardMove(id)) deal.thron.push_back(id);
@@ -302,13 +302,13 @@ SavedDeal StageManager::CurrentDeal() const {
 }
 
 void StageManager::SaveCommit() {
-  if (!continueMode || !continueMode->LoadSuccess() || !Settings().isGameStarted || managerLogic->isGameWin) return;
+  if (!continueMode_ || !continueMode_->LoadSuccess() || !Settings().isGameStarted || managerLogic->isGameWin) return;
   platform::KeyValueStore::Transaction write(GameStore::Of(GetApp()));
   if (managerLogic->isAllowFinish && solitaire && solitaire->IsComplete()) {
     RecordWin();
   } else {
-    continueMode->SaveDataCardInMatch(false);
-    continueMode->SaveTimeAndMove(managerLogic->moves, managerLogic->TimerWholeSeconds(), managerLogic->score);
+    continueMode_->SaveDataCardInMatch(false);
+    continueMode_->SaveTimeAndMove(managerLogic->moves, managerLogic->TimerWholeSeconds(), managerLogic->score);
   }
   // A failed write leaves the last complete saved game in the store; the next placement writes the
   // whole state again.
@@ -316,7 +316,7 @@ void StageManager::SaveCommit() {
 }
 
 void StageManager::SaveRestartedDeal() {
-  if (!continueMode || !solitaire) return;
+  if (!continueMode_ || !solitaire) return;
   // The engine's dealt piles in the saved layout's form and order: tableau, foundations, the stock
   // bottom to top (the engine's Deck pile lists it from its top), the empty waste.
   std::map<int, std::vector<std::pair<int, bool>>> piles;
@@ -333,7 +333,7 @@ void StageManager::SaveRestartedDeal() {
   const auto& deck = piles[Data::DECK_PIVOT];
   add(Data::DECK_PIVOT, std::vector<std::pair<int, bool>>(deck.rbegin(), deck.rend()));
   add(-300, {});
-  continueMode->SaveDealtLayout(layout, CurrentDeal());
+  continueMode_->SaveDealtLayout(layout, CurrentDeal());
 }
 
 }  // namespace solitaire

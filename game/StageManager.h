@@ -178,8 +178,8 @@ class StageManager : public platform::Component,
   void SaveCommit();
   // Player input is taken now (the deal is laid out, the game is ready, no replay, auto-complete or win).
   bool AcceptsInput() const;
-  bool SolutionRunning() const { return solutionRunning; }
-  bool AutoCompleteRunning() const { return autoCompleteRunning; }
+  bool SolutionRunning() const { return solutionRunning_; }
+  bool AutoCompleteRunning() const { return autoCompleteRunning_; }
   // The engine's piles in the view's form: holder → [id, face up] bottom to top; the Deck pile as one.
   std::vector<std::pair<int, std::vector<std::pair<int, bool>>>> EnginePiles() const;
 
@@ -218,17 +218,17 @@ class StageManager : public platform::Component,
 
   StageHud hud;
   StageView* viewer = nullptr;
-  ContinueModeGame* continueMode = nullptr;
+  ContinueModeGame* continueMode_ = nullptr;
   std::unique_ptr<Solitaire> solitaire;
   CommandExecutor executor;
   std::unique_ptr<CommandListUpdater> commandUpdater;
   std::unique_ptr<ManagerUtils::CommandBuilder> commandBuilder;
   std::unique_ptr<ManagerLogic> managerLogic;
-  std::array<std::string, 2> currentDeal;   // deck and solution text of the deal on the table
-  bool solutionRunning = false;
-  bool savesGame = false;                    // the continue mode was ready at the last frame
-  bool autoCompleteRunning = false;
-  bool engineReplay = false;                // the resume replays the click log on the engine alone
+  std::array<std::string, 2> currentDeal_;   // deck and solution text of the deal on the table
+  bool solutionRunning_ = false;
+  bool savesGame_ = false;                    // the continue mode was ready at the last frame
+  bool autoCompleteRunning_ = false;
+  bool engineReplay_ = false;                // the resume replays the click log on the engine alone
   int activity = 0;                         // +1 whenever the game's activity is reset (ResetActivity)
 };
 

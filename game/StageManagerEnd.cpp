@@ -37,7 +37,7 @@ void StageManager::AutoCompleteGame() {
     speeds->SetMovingSpeed(SmoothMovementManager::Speed::AutoComplete);
   hud.VisibleButtonComplete(false);
   hud.SetTrigger(false, nullptr);
-  autoCompleteRunning = true;
+  autoCompleteRunning_ = true;
   // Each card goes to its best place as an ordinary scored, recorded, undoable move, whatever the
   // tap-to-move setting; the passes end when the tableau is empty or stop making progress.
   view->AutoMoveCard(
@@ -47,7 +47,7 @@ void StageManager::AutoCompleteGame() {
         MoveByPlayer(card->Id, solitaire->GetBetterPlace(card->Id), card->parentCard->Id);
       },
       [this] {
-        autoCompleteRunning = false;
+        autoCompleteRunning_ = false;
         hud.HidePartialTrigger();
       });
 }
@@ -60,7 +60,7 @@ platform::Routine StageManager::SolutionRoutine() {
   GeneralRestartGame();
   // From here until the player leaves the replay, the table takes no input: the replay's steps were
   // planned for the dealt table.
-  solutionRunning = true;
+  solutionRunning_ = true;
   hud.SetSolutionLayout(true);
   // Left before it began (a new deal, a restart, the menu: each resets the activity), the replay
   // must not start on whatever table is there by then.
@@ -77,7 +77,7 @@ platform::Routine StageManager::SolutionRoutine() {
   std::string why;
   int illegal = 0;
   try {
-    illegal = SolutionCheck::FirstIllegalStep(CalendarParser::DeckParse(currentDeal[0]), steps,
+    illegal = SolutionCheck::FirstIllegalStep(CalendarParser::DeckParse(currentDeal_[0]), steps,
                                               Settings().isOneCardSet ? SolutionCheck::Draw::One
                                                                       : SolutionCheck::Draw::Three,
                                               why);
@@ -128,14 +128,14 @@ void StageManager::PopUpFailedSolution(int step) {
 }
 
 void StageManager::OnSolutionNewGame() {
-  if (continueMode) continueMode->ClearAllDataCard(true);
+  if (continueMode_) continueMode_->ClearAllDataCard(true);
   if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralNewGame();
 }
 
 void StageManager::OnSolutionRestart() {
-  if (continueMode) continueMode->ClearAllDataCard(true);
+  if (continueMode_) continueMode_->ClearAllDataCard(true);
   if (PopUpManager* popUps = PopUps()) popUps->Close();
   GeneralRestartGame();
 }
@@ -156,7 +156,7 @@ void StageManager::RecordWin() {
   logic.SetStatsStreak();
   logic.SetStatsScoreAndTime(logic.score, seconds, logic.moves);
   // A won game is never offered again.
-  if (continueMode) continueMode->ClearAllDataCard(true);
+  if (continueMode_) continueMode_->ClearAllDataCard(true);
   if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
   platform::Log::Info("Game won: score " + std::to_string(logic.score) + ", " + std::to_string(seconds) + " s, " +
                       std::to_string(logic.moves) + " moves");
@@ -266,8 +266,8 @@ void StageManager::ResetActivity() {
   }
   hud.SetSolutionLayout(false);
   hud.HideTriggers();
-  autoCompleteRunning = false;
-  solutionRunning = false;
+  autoCompleteRunning_ = false;
+  solutionRunning_ = false;
   Settings().isSolutionMode = false;
 }
 
@@ -296,7 +296,7 @@ void StageManager::GeneralRestartGame() {
 void StageManager::GeneralBackToMenu() {
   ResetActivity();
   // The game goes on under the menu without its undo history; the saved game must agree.
-  if (continueMode) continueMode->MarkUndoFloor();
+  if (continueMode_) continueMode_->MarkUndoFloor();
   if (auto* flow = GameFlowDispatcher::Instance()) flow->FromManagerToMenu();
 }
 
