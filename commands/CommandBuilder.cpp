@@ -30,14 +30,14 @@ CommandBuilder::CommandBuilder(Solitaire& engine, IManagerBaseCommands& managerC
     : solitaire(&engine),
       manager(&managerContext),
       viewer(&view),
-      gate(std::move(restoreGate)),
-      isStandardScoring(std::move(standardScoring)) {}
+      gate_(std::move(restoreGate)),
+      isStandardScoring_(std::move(standardScoring)) {}
 
 CommandPtr CommandBuilder::CreateMoveCardAndTryOpenParentCommand(int id_who, int id_where, int id_view_parent,
                                                                  bool isOpen, bool anim) {
   int engineParent = solitaire->GetParentID(id_who);
   CommandPtr engineMove = std::make_shared<MoveCardSolitCommand>(*manager, id_who, id_where, engineParent);
-  CommandPtr viewMove = std::make_shared<MoveCardCommand>(*viewer, id_who, id_where, id_view_parent, anim, gate);
+  CommandPtr viewMove = std::make_shared<MoveCardCommand>(*viewer, id_who, id_where, id_view_parent, anim, gate_);
   int beneath = solitaire->ShouldOpenDownCard(id_who);
 
   CommandPtr moveUnit;
@@ -48,7 +48,7 @@ CommandPtr CommandBuilder::CreateMoveCardAndTryOpenParentCommand(int id_who, int
     moveUnit = Pair(engineMove, viewMove);
   } else {
     moveUnit = Pair(Pair(engineMove, std::make_shared<TurnCardSolitCommand>(*manager, beneath)),
-                    Pair(viewMove, std::make_shared<TurnCardCommand>(*viewer, id_view_parent, isOpen, gate)));
+                    Pair(viewMove, std::make_shared<TurnCardCommand>(*viewer, id_view_parent, isOpen, gate_)));
   }
   CommandPtr scoreUnit = CreateScoreUnit(id_who, id_where);
   return scoreUnit ? Pair(moveUnit, scoreUnit) : moveUnit;
@@ -70,12 +70,12 @@ CommandPtr CommandBuilder::CreateScoreUnit(int id_who, int id_where) const {
 
 CommandPtr CommandBuilder::CreateUnitarMoveCommand(int id_who, int id_where, int id_view_parent, bool anim) {
   return Pair(std::make_shared<MoveCardSolitCommand>(*manager, id_who, id_where, solitaire->GetParentID(id_who)),
-              std::make_shared<MoveCardCommand>(*viewer, id_who, id_where, id_view_parent, anim, gate));
+              std::make_shared<MoveCardCommand>(*viewer, id_who, id_where, id_view_parent, anim, gate_));
 }
 
 CommandPtr CommandBuilder::CreateUnitarTurnCardCommand(int id_who) {
   return Pair(std::make_shared<TurnCardSolitCommand>(*manager, id_who),
-              std::make_shared<TurnCardCommand>(*viewer, id_who, true, gate));
+              std::make_shared<TurnCardCommand>(*viewer, id_who, true, gate_));
 }
 
 CommandPtr CommandBuilder::CreateShiftDeckCommand() {

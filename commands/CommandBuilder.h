@@ -64,7 +64,7 @@ class CommandBuilder {
   bool IsIdInCommunityOrCommunityBase(int id) const { return solitaire->IsIdInCommunityOrCommunityBase(id); }
   bool GetCommunityCardMove(int id) const { return solitaire->GetCommunityCardMove(id); }
   // The scoring mode now (true when no mode seam was given).
-  bool IsStandardScoring() const { return !isStandardScoring || isStandardScoring(); }
+  bool IsStandardScoring() const { return !isStandardScoring_ || isStandardScoring_(); }
 
  private:
   // The points and flag of a move onto id_where, or null when it earns nothing.
@@ -77,8 +77,8 @@ class CommandBuilder {
   Solitaire* solitaire;                     // the engine facade of the current deal
   IManagerBaseCommands* manager;            // engine side (the game controller)
   IViewBaseCommands* viewer;                // view side (the table view)
-  std::shared_ptr<const RestoreGate> gate;  // readiness flag for the view-side commands; may be null
-  ScoringMode isStandardScoring;            // standard scoring now?; empty = standard
+  std::shared_ptr<const RestoreGate> gate_;  // readiness flag for the view-side commands; may be null
+  ScoringMode isStandardScoring_;            // standard scoring now?; empty = standard
 };
 
 }  // namespace solitaire::ManagerUtils

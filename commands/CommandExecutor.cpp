@@ -17,8 +17,8 @@ void CommandExecutor::Unexecute() {
   CommandPtr last = executedCommands.back();
   last->unexecute();
   executedCommands.pop_back();
-  if (onUndo) {
-    UndoListener listener = onUndo;
+  if (onUndo_) {
+    UndoListener listener = onUndo_;
     listener();
   }
 }

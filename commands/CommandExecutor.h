@@ -15,7 +15,7 @@ class CommandExecutor {
 
   CommandExecutor() = default;
   // `onUndo` is called once after every successful Unexecute (may be empty).
-  explicit CommandExecutor(UndoListener listener) : onUndo(std::move(listener)) {}
+  explicit CommandExecutor(UndoListener listener) : onUndo_(std::move(listener)) {}
 
   // Runs the command; when `canUndo`, pushes it on the stack. A command that throws is not pushed.
   // Null commands are a programming error (std::invalid_argument).
@@ -31,11 +31,11 @@ class CommandExecutor {
   int Count() const { return static_cast<int>(executedCommands.size()); }
 
   // The seam to the saved-game record: the game's continue mode plugs its UndoCardInMatch in here.
-  void SetUndoListener(UndoListener listener) { onUndo = std::move(listener); }
+  void SetUndoListener(UndoListener listener) { onUndo_ = std::move(listener); }
 
  private:
   CommandList executedCommands;  // undoable commands, most recent last
-  UndoListener onUndo;           // told after each undo; may be empty
+  UndoListener onUndo_;           // told after each undo; may be empty
 };
 
 }  // namespace solitaire

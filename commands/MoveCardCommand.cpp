@@ -7,11 +7,11 @@ namespace solitaire {
 
 MoveCardCommand::MoveCardCommand(IViewBaseCommands& view, int card, int dest, int parent, bool anim,
                                  std::shared_ptr<const RestoreGate> restoreGate)
-    : viewer(&view), id(card), dest_id(dest), parent_id(parent), animation(anim), gate(std::move(restoreGate)) {}
+    : viewer(&view), id(card), dest_id(dest), parent_id(parent), animation(anim), gate_(std::move(restoreGate)) {}
 
 void MoveCardCommand::execute() {
   if (executed) throw std::logic_error("Cant execute command already executed");
-  if (!gate || !gate->IsRestoring()) viewer->MoveCard(id, dest_id, animation, false);
+  if (!gate_ || !gate_->IsRestoring()) viewer->MoveCard(id, dest_id, animation, false);
   executed = true;
 }
 

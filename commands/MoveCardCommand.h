@@ -31,7 +31,7 @@ class MoveCardCommand final : public ICommand {
   int parent_id;                            // where undo puts it back
   bool animation;                           // animate both ways
   bool executed = false;                    // executed and not undone since
-  std::shared_ptr<const RestoreGate> gate;  // readiness flag; null = always ready
+  std::shared_ptr<const RestoreGate> gate_;  // readiness flag; null = always ready
 };
 
 }  // namespace solitaire

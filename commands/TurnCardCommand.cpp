@@ -6,10 +6,10 @@ namespace solitaire {
 
 TurnCardCommand::TurnCardCommand(IViewBaseCommands& view, int card, bool isOpen,
                                  std::shared_ptr<const RestoreGate> restoreGate)
-    : viewer(&view), id(card), open(isOpen), gate(std::move(restoreGate)) {}
+    : viewer(&view), id(card), open(isOpen), gate_(std::move(restoreGate)) {}
 
 void TurnCardCommand::execute() {
-  if (!gate || !gate->IsRestoring()) viewer->TurnCard(id, true);
+  if (!gate_ || !gate_->IsRestoring()) viewer->TurnCard(id, true);
   executed = true;
 }
 

@@ -25,7 +25,7 @@ class TurnCardCommand final : public ICommand {
   int id;                                   // the card turned
   bool open;                                // its face state before the command
   bool executed = false;                    // executed and not undone since
-  std::shared_ptr<const RestoreGate> gate;  // readiness flag; null = always ready
+  std::shared_ptr<const RestoreGate> gate_;  // readiness flag; null = always ready
 };
 
 }  // namespace solitaire

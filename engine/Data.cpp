@@ -145,12 +145,12 @@ void Data::RebuildIndex() const {
       if (id >= 0 && id < INDEXED_IDS && !index[id].Found()) index[id] = Place{c, static_cast<int>(e)};
     }
   }
-  indexFresh = true;
+  indexFresh_ = true;
 }
 
 Data::Place Data::Locate(int id) const {
   if (id < 0 || id >= INDEXED_IDS) return Scan(id);
-  if (!indexFresh) RebuildIndex();
+  if (!indexFresh_) RebuildIndex();
   Place place = index[id];
   if (place.Found()) {
     const CardList& pile = holder[place.conteiner].element;

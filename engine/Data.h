@@ -161,7 +161,7 @@ class Data {
   // checked against the table and a miss falls back to the scan, so a change made behind the table's
   // back (EditHolder, a card's id changed in place) is never answered wrongly.
   static constexpr int INDEXED_IDS = 64;
-  void Changed() { indexFresh = false; }
+  void Changed() { indexFresh_ = false; }
   void RebuildIndex() const;
   Place Scan(int id) const;
 
@@ -169,7 +169,7 @@ class Data {
   HolderArray fixHolder;  // the table as dealt; only read after it is made
   Utils utils;            // this table's random source and id counter
   mutable std::array<Place, INDEXED_IDS> index{};  // Locate's index (see above)
-  mutable bool indexFresh = false;                 // the index matches the table
+  mutable bool indexFresh_ = false;                 // the index matches the table
 };
 
 }  // namespace solitaire

@@ -10,14 +10,14 @@ namespace solitaire {
 class FormatError : public std::runtime_error {
  public:
   FormatError(const std::string& message, int piece, int field)
-      : std::runtime_error(message), pieceNumber(piece), fieldNumber(field) {}
+      : std::runtime_error(message), pieceNumber_(piece), fieldNumber_(field) {}
 
-  int Piece() const { return pieceNumber; }  // card or step number from 1; 0 for the whole line
-  int Field() const { return fieldNumber; }  // field number from 1; 0 for the whole piece
+  int Piece() const { return pieceNumber_; }  // card or step number from 1; 0 for the whole line
+  int Field() const { return fieldNumber_; }  // field number from 1; 0 for the whole piece
 
  private:
-  int pieceNumber;
-  int fieldNumber;
+  int pieceNumber_;
+  int fieldNumber_;
 };
 
 }  // namespace solitaire

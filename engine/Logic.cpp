@@ -55,10 +55,10 @@ PlaceKind Classify(const Data& data, int id) {
 
 Logic::Logic() = default;
 
-Logic::Logic(std::shared_ptr<Data> table) : data(std::move(table)), ownLayout(data.get()) {}
+Logic::Logic(std::shared_ptr<Data> table) : data(std::move(table)), ownLayout_(data.get()) {}
 
 Logic::Logic(std::shared_ptr<Data> table, std::uint64_t seed)
-    : data(std::move(table)), utils(seed), ownLayout(data.get()) {}
+    : data(std::move(table)), utils(seed), ownLayout_(data.get()) {}
 
 int Logic::ThronOfSuit(int suit) {
   switch (suit) {

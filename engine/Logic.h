@@ -30,8 +30,8 @@ class Logic {
 
   // Reads `layout` (which must outlive its use here) for the rule questions from now on; nullptr goes
   // back to the table state's own layout. The table view attaches itself this way.
-  void SetLayout(const ITableLayout* layout) { externalLayout = layout; }
-  const ITableLayout& Layout() const { return externalLayout ? *externalLayout : ownLayout; }
+  void SetLayout(const ITableLayout* layout) { externalLayout_ = layout; }
+  const ITableLayout& Layout() const { return externalLayout_ ? *externalLayout_ : ownLayout_; }
   const std::shared_ptr<Data>& GetData() const { return data; }
   Utils& GetUtils() { return utils; }
 
@@ -113,8 +113,8 @@ class Logic {
 
   std::shared_ptr<Data> data;                   // the table state the rules work on
   Utils utils;                                  // this rules object's random source
-  DataLayout ownLayout{nullptr};                // the table state's own layout
-  const ITableLayout* externalLayout = nullptr; // an attached layout (the view), or none
+  DataLayout ownLayout_{nullptr};                // the table state's own layout
+  const ITableLayout* externalLayout_ = nullptr; // an attached layout (the view), or none
   std::vector<int> places;                      // scratch list of FindSolverPlace
 };
 

@@ -37,12 +37,12 @@ void ContinueModeGame::Start() { StartRoutine(SceneStart()); }
 
 platform::Routine ContinueModeGame::SceneStart() {
   co_await platform::EndOfFrame();
-  if (!CheckSavedGame()) freshRoutine = StartRoutine(FreshStart());
+  if (!CheckSavedGame()) freshRoutine_ = StartRoutine(FreshStart());
 }
 
 platform::Routine ContinueModeGame::FreshStart() {
   co_await platform::WaitSeconds(FRESH_WAIT);
-  freshRoutine = 0;
+  freshRoutine_ = 0;
   if (!isDataInMatch) {
     SetLoadSuccess(true);
     dataUserClickCard.dataCardResumes.clear();
@@ -50,8 +50,8 @@ platform::Routine ContinueModeGame::FreshStart() {
 }
 
 bool ContinueModeGame::TakeResume() {
-  bool take = resumePending;
-  resumePending = false;
+  bool take = resumePending_;
+  resumePending_ = false;
   return take;
 }
 
@@ -145,7 +145,7 @@ void ContinueModeGame::DropSavedGame(const std::string& why) {
   prefs.SaveDataInMatch("");
   prefs.SaveDataUserClickCard(SavedGameReader::ClickLogJson(dataUserClickCard));
   GameStore::Current().SetString(DEAL_IN_MATCH_KEY, "");
-  undoFloor = 0;
+  undoFloor_ = 0;
   GameStore::Current().SetInt(UNDO_FLOOR_KEY, 0);
 }
 
@@ -170,10 +170,10 @@ bool ContinueModeGame::CheckSavedGame() {
   statusInMatch = SavedGameReader::ReadStatus(prefs.LoadStatusInMatch());
   // A floor beyond the log (a damaged value) keeps the whole log out of reach of undo.
   const int floor = GameStore::Current().GetInt(UNDO_FLOOR_KEY, 0);
-  undoFloor = std::min<std::size_t>(floor > 0 ? static_cast<std::size_t>(floor) : 0,
+  undoFloor_ = std::min<std::size_t>(floor > 0 ? static_cast<std::size_t>(floor) : 0,
                                     dataUserClickCard.dataCardResumes.size());
   isDataInMatch = true;
-  resumePending = true;
+  resumePending_ = true;
   // The next deal of the table is the saved game's own.
   GameSettings::Instance(GetApp()).calendarData = {savedDeal.data1, savedDeal.data2};
   return true;
@@ -186,12 +186,12 @@ void ContinueModeGame::AddDataStep(int id, int best_place_id, int parent_id, boo
 }
 
 void ContinueModeGame::UndoCardInMatch() {
-  if (dataUserClickCard.dataCardResumes.size() > undoFloor) dataUserClickCard.dataCardResumes.pop_back();
+  if (dataUserClickCard.dataCardResumes.size() > undoFloor_) dataUserClickCard.dataCardResumes.pop_back();
 }
 
 void ContinueModeGame::MarkUndoFloor() {
-  undoFloor = dataUserClickCard.dataCardResumes.size();
-  GameStore::Current().SetInt(UNDO_FLOOR_KEY, static_cast<int>(undoFloor));
+  undoFloor_ = dataUserClickCard.dataCardResumes.size();
+  GameStore::Current().SetInt(UNDO_FLOOR_KEY, static_cast<int>(undoFloor_));
   StoreFlush::AfterWrite(GameStore::Current());
 }
 
@@ -219,7 +219,24 @@ void ContinueModeGame::SaveTimeAndMove(int move, int timer, int score) {
   PlayerPrefAPI::Current().SaveStatusInMatch(SavedGameReader::StatusJson(statusInMatch));
 }
 
+void ContinueModeGame::SaveDealtLayout(const std::vector<DataCardResumeGroup>& layout, const SavedDeal& deal) {
+  platform::KeyValueStore& store = GameStore::Current();
+  platform::KeyValueStore::Transaction write(store);
+  dataUserClickCard.dataCardResumes.clear();
+  dataInMatch = layout;
+  undoFloor_ = 0;
+  store.SetInt(UNDO_FLOOR_KEY, 0);
+  SaveTimeAndMove(0, 0, 0);
+  PlayerPrefAPI prefs = PlayerPrefAPI::Current();
+  prefs.SaveDataUserClickCard(SavedGameReader::ClickLogJson(dataUserClickCard));
+  store.SetString(DEAL_IN_MATCH_KEY, SavedDealJson(deal));
+  prefs.SaveDataInMatch(SavedGameReader::LayoutJson(dataInMatch));
+  write.Commit();
+  StoreFlush::AfterWrite(store);
+}
+
 void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
+  platform::KeyValueStore::Transaction write(GameStore::Current());
   if (resetGameData) {
     GameSettings& settings = GameSettings::Instance(GetApp());
     settings.calendarData = {"", ""};
@@ -227,13 +244,14 @@ void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
   }
   dataUserClickCard.dataCardResumes.clear();
   dataInMatch.clear();
-  undoFloor = 0;
+  undoFloor_ = 0;
   GameStore::Current().SetInt(UNDO_FLOOR_KEY, 0);
   SaveTimeAndMove(0, 0, 0);
   SaveDataCardInMatch(true);
+  write.Commit();
   SetLoadSuccess(true);
   isDataInMatch = false;
-  resumePending = false;
+  resumePending_ = false;
 }
 
 // ---- the resume ----------------------------------------------------------------------------------------

@@ -54,11 +54,11 @@ class ContinueModeGame : public platform::Component {
   // The scene's object, or null.
   static ContinueModeGame* instance();
 
-  bool LoadSuccess() const { return gate->loadSuccess; }
+  bool LoadSuccess() const { return gate_->loadSuccess; }
   bool HasDataInMatch() const { return isDataInMatch; }
-  void SetLoadSuccess(bool value) { gate->loadSuccess = value; }
+  void SetLoadSuccess(bool value) { gate_->loadSuccess = value; }
   // The flag as the commands read it.
-  std::shared_ptr<const RestoreGate> Gate() const { return gate; }
+  std::shared_ptr<const RestoreGate> Gate() const { return gate_; }
   // True once, when a saved game waits to be laid out by the next deal of the table.
   bool TakeResume();
 
@@ -70,7 +70,7 @@ class ContinueModeGame : public platform::Component {
   // of them can be undone, now or after a resume. Written at once.
   void MarkUndoFloor();
   // The number of first steps of the click log that cannot be undone.
-  std::size_t UndoFloor() const { return undoFloor; }
+  std::size_t UndoFloor() const { return undoFloor_; }
   // Rebuilds the layout from the table and writes the click log, the layout ("" with stringEmpty)
   // and the saved deal.
   void SaveDataCardInMatch(bool stringEmpty);
@@ -78,7 +78,10 @@ class ContinueModeGame : public platform::Component {
   void SaveTimeAndMove(int move, int timer, int score);
   void ClearDataGroup() { dataInMatch.clear(); }
   void AddDataGroup(DataCardResumeGroup group) { dataInMatch.push_back(std::move(group)); }
-  // Forgets the saved game (and, with resetGameData, the deal record); the game is ready after it.
+  // Saves a freshly dealt table of `deal` as the saved game: that layout, no steps, zero counters.
+  void SaveDealtLayout(const std::vector<DataCardResumeGroup>& layout, const SavedDeal& deal);
+  // Forgets the saved game (and, with resetGameData, the deal record) in one write; the game is
+  // ready after it.
   void ClearAllDataCard(bool resetGameData);
   // The resume: lays the saved game out, then the game is ready with the saved counters.
   void LoadContinueMatch();
@@ -109,11 +112,11 @@ class ContinueModeGame : public platform::Component {
   // Forgets a saved game that cannot be resumed, with one warning saying `why` (none when empty).
   void DropSavedGame(const std::string& why);
 
-  std::shared_ptr<RestoreGate> gate = std::make_shared<RestoreGate>();
+  std::shared_ptr<RestoreGate> gate_ = std::make_shared<RestoreGate>();
   bool isDataInMatch = false;   // a saved game was found at scene start and is being (or was) resumed
-  bool resumePending = false;   // that saved game has not been laid out yet
-  std::size_t undoFloor = 0;    // first steps of the click log that cannot be undone
-  platform::RoutineId freshRoutine = 0;
+  bool resumePending_ = false;   // that saved game has not been laid out yet
+  std::size_t undoFloor_ = 0;    // first steps of the click log that cannot be undone
+  platform::RoutineId freshRoutine_ = 0;
 };
 
 }  // namespace solitaire

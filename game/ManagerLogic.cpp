@@ -31,7 +31,8 @@ void ManagerLogic::InitScoring() {
   isGameWin = false;
   isAllowAutoComplete = true;
   isAllowFinish = true;
-  lossRecorded = false;
+  lossRecorded_ = false;
+  clockWaits_ = false;
 }
 
 void ManagerLogic::AddScore(int value) {
@@ -50,6 +51,11 @@ void ManagerLogic::SetBeginMove(int count) {
   if (display) display->SetMove(moves);
 }
 
+void ManagerLogic::ResumeStarted() {
+  settings.isGameStarted = true;
+  clockWaits_ = true;
+}
+
 void ManagerLogic::AddMoves() {
   ++moves;
   if (display) display->SetMove(moves);
@@ -58,6 +64,7 @@ void ManagerLogic::AddMoves() {
 void ManagerLogic::StartCountGame() {
   hintTimer.Clear();
   isAllowBlinkHint = true;
+  clockWaits_ = false;
   if (settings.isGameStarted) return;
   settings.isGameStarted = true;
   stats.UpdateStats(GetGameTypeIndex(), StatsType::gamesPlayed, 1);
@@ -101,14 +108,14 @@ void ManagerLogic::SetStatsScoreAndTime(int finalScore, int time, int moveCount)
 }
 
 bool ManagerLogic::RecordGameLeft() {
-  if (!settings.isGameStarted || isGameWin || lossRecorded) return false;
-  lossRecorded = true;
+  if (!settings.isGameStarted || isGameWin || lossRecorded_) return false;
+  lossRecorded_ = true;
   SetStatsStreak();
   return true;
 }
 
 void ManagerLogic::UpdateClock(std::int64_t deltaUs, const std::function<bool()>& blinkHint) {
-  if (!settings.isGameStarted || isGameWin) return;
+  if (!settings.isGameStarted || isGameWin || clockWaits_) return;
   timerUs += deltaUs;
   if (display) display->SetTime(TimerWholeSeconds());
   if (IsStandard() && scoreIncreaseTimer.TickUs(deltaUs)) AddScore(SCORE_TIME_DECREASE);

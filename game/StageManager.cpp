@@ -6,15 +6,20 @@
 #include "engine/DealMaker.h"
 #include "engine/FormatError.h"
 #include "engine/SolutionAsset.h"
+#include <map>
+
+#include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/SavedGameReader.h"
 #include "game/StatsSettings.h"
+#include "game/StorageNotice.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsResources.h"
 #include "settings/TextAsset.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/storage/KeyValueStore.h"
 #include "view/CardItemsDeck.h"
 #include "view/SolitaireStageViewHelperClass.h"
 #include "view/StageView.h"
@@ -47,7 +52,7 @@ void StageManager::Awake() {
   managerLogic = std::make_unique<ManagerLogic>(Settings(), StatsSettings::Instance(GetApp()));
   managerLogic->SetDisplay(&hud);
   executor.SetUndoListener([this] {
-    if (continueMode) continueMode->UndoCardInMatch();
+    if (continueMode_) continueMode_->UndoCardInMatch();
   });
 }
 
@@ -56,7 +61,7 @@ void StageManager::OnDestroy() {
   // since the last placement with the saved game, which is otherwise written at placements only.
   // The continue mode may be gone already (the scene's objects go in any order): the counters are
   // written in its stored form directly, beside the layout of the last placement.
-  if (savesGame && managerLogic && Settings().isGameStarted && !managerLogic->isGameWin) {
+  if (savesGame_ && managerLogic && Settings().isGameStarted && !managerLogic->isGameWin) {
     PlayerPrefAPI prefs = PlayerPrefAPI::Current();
     if (!prefs.LoadDataInMatch().empty())
       prefs.SaveStatusInMatch(SavedGameReader::StatusJson(
@@ -70,7 +75,7 @@ void StageManager::Start() {
   GameSettings& settings = Settings();
   settings.isGameStarted = false;
   viewer = StageView::instance();
-  continueMode = ContinueModeGame::instance();
+  continueMode_ = ContinueModeGame::instance();
   GetApp().GetTime().SetTargetFrameRate(45);
   const platform::Screen& screen = GetApp().GetScreen();
   float w = static_cast<float>(screen.Width());
@@ -101,7 +106,7 @@ platform::Routine StageManager::InitGenegal() {
     hud.SetMove(0);
   }
   commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(
-      *solitaire, *this, *viewer, continueMode ? continueMode->Gate() : nullptr,
+      *solitaire, *this, *viewer, continueMode_ ? continueMode_->Gate() : nullptr,
       [this] { return Settings().isStandardSet; });
   InitViewer();
   if (CardItemsDeck* deck = CardItemsDeck::instance())
@@ -189,13 +194,13 @@ void StageManager::InitSolitaire() {
       ReadDeal(settings.calendarData, deck, solution, why);
     }
     // A saved layout belongs to another deal now: it must never be resumed on this one.
-    if (!continueMode || !continueMode->HasDataInMatch()) {
+    if (!continueMode_ || !continueMode_->HasDataInMatch()) {
       PlayerPrefAPI prefs = PlayerPrefAPI::Current();
       if (!prefs.LoadDataInMatch().empty()) prefs.SaveDataInMatch("");
     }
   }
   PlayerPrefAPI::Current().Set();
-  currentDeal = settings.calendarData;
+  currentDeal_ = settings.calendarData;
   // The rules' random choices (a tapped card's place among equal ones, the order of hints) repeat
   // with the device's seed, like every other random source of the app.
   solitaire = app.HasDevice() ? std::make_unique<Solitaire>(deck, solution, app.GetDevice().GetRandom().DeriveSeed())
@@ -226,8 +231,9 @@ void StageManager::OnRestartGame() {
 }
 
 void StageManager::Update() {
-  savesGame = continueMode && continueMode->LoadSuccess();
+  savesGame_ = continueMode_ && continueMode_->LoadSuccess();
   if (commandUpdater) commandUpdater->OnFrame(static_cast<int>(GetApp().GetTime().FrameCount()));
+  if (continueMode_ && continueMode_->LoadSuccess()) StorageNotice::ShowIfDue(GetApp());
   if (!solitaire || !Settings().isGameStarted || managerLogic->isGameWin) return;
   managerLogic->UpdateClock(GetApp().GetTime().DeltaUs(), [this] {
     if (!HasHint() || !viewer) return false;
@@ -242,10 +248,9 @@ void StageManager::CheckFinihUpdate() {
     managerLogic->isAllowAutoComplete = false;
     StartRoutine(RunAfter([this] { hud.VisibleButtonComplete(true); }, END_DELAY));
   }
-  if (managerLogic->isAllowFinish && solitaire->IsComplete()) {
-    managerLogic->isAllowFinish = false;
-    StartRoutine(RunAfter([this] { OnGameCompleted(); }, END_DELAY));
-  }
+  // The win is recorded with the placement that completes the table (SaveCommit), once its last card
+  // has landed; this catches a completing placement that committed no save.
+  if (managerLogic->isAllowFinish && solitaire->IsComplete() && View() && !View()->AnyCardAnimating()) RecordWin();
 }
 
 platform::Routine StageManager::RunAfter(std::function<void()> runnable, double seconds) {
@@ -272,6 +277,9 @@ void StageManager::AddStatusGame(int score, int timer, int move) {
   managerLogic->SetBeginTimer(timer);
   managerLogic->score = score;
   hud.SetScore(score);
+  // A resumed game with moves was counted as played when it began: it goes on as a started game
+  // and is not counted again by the next action (which starts its clock again).
+  if (move > 0) managerLogic->ResumeStarted();
 }
 
 void StageManager::OnComplete80() {
@@ -282,8 +290,8 @@ void StageManager::OnComplete80() {
 
 SavedDeal StageManager::CurrentDeal() const {
   SavedDeal deal;
-  deal.data1 = currentDeal[0];
-  deal.data2 = currentDeal[1];
+  deal.data1 = currentDeal_[0];
+  deal.data2 = currentDeal_[1];
   if (solitaire) {
     for (int id = 1; id <= 52; ++id) {
       if (solitaire->GetThronCardMove(id)) deal.thron.push_back(id);
@@ -294,9 +302,38 @@ SavedDeal StageManager::CurrentDeal() const {
 }
 
 void StageManager::SaveCommit() {
-  if (!continueMode || !continueMode->LoadSuccess() || !Settings().isGameStarted) return;
-  continueMode->SaveDataCardInMatch(false);
-  continueMode->SaveTimeAndMove(managerLogic->moves, managerLogic->TimerWholeSeconds(), managerLogic->score);
+  if (!continueMode_ || !continueMode_->LoadSuccess() || !Settings().isGameStarted || managerLogic->isGameWin) return;
+  platform::KeyValueStore::Transaction write(GameStore::Of(GetApp()));
+  if (managerLogic->isAllowFinish && solitaire && solitaire->IsComplete()) {
+    RecordWin();
+  } else {
+    continueMode_->SaveDataCardInMatch(false);
+    continueMode_->SaveTimeAndMove(managerLogic->moves, managerLogic->TimerWholeSeconds(), managerLogic->score);
+  }
+  // A failed write leaves the last complete saved game in the store; the next placement writes the
+  // whole state again.
+  if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
+}
+
+void StageManager::SaveRestartedDeal() {
+  if (!continueMode_ || !solitaire) return;
+  // The engine's dealt piles in the saved layout's form and order: tableau, foundations, the stock
+  // bottom to top (the engine's Deck pile lists it from its top), the empty waste.
+  std::map<int, std::vector<std::pair<int, bool>>> piles;
+  for (const auto& [holder, cards] : EnginePiles()) piles[holder] = cards;
+  std::vector<DataCardResumeGroup> layout;
+  auto add = [&layout](int id, const std::vector<std::pair<int, bool>>& cards) {
+    DataCardResumeGroup group;
+    group.id = id;
+    for (const auto& [card, open] : cards) group.dataCardResumes.push_back({card, 0, 0, open});
+    layout.push_back(std::move(group));
+  };
+  for (int holder : Data::COMMUNITY_PIVOTS) add(holder, piles[holder]);
+  for (int holder : Data::THRON_PIVOTS) add(holder, piles[holder]);
+  const auto& deck = piles[Data::DECK_PIVOT];
+  add(Data::DECK_PIVOT, std::vector<std::pair<int, bool>>(deck.rbegin(), deck.rend()));
+  add(-300, {});
+  continueMode_->SaveDealtLayout(layout, CurrentDeal());
 }
 
 }  // namespace solitaire

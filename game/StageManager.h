@@ -65,6 +65,8 @@ class StageManager : public platform::Component,
   // ---- life cycle ----
   void OnNewGame();
   void OnRestartGame();
+  // The win's end: the win window, then the dance and the result (the win itself was recorded by
+  // RecordWin with the placement that completed the game; one still unrecorded is recorded first).
   void OnGameCompleted();
   void OnCardDance();
   void OnGameCompletedAction();
@@ -169,13 +171,15 @@ class StageManager : public platform::Component,
   bool GetBestTime() const { return isBestTime; }
   // The deal being played and the score flags of its cards (what the saved game keeps).
   SavedDeal CurrentDeal() const;
-  // The saved game after a committed placement: layout, click log, deal and counters (only once the
-  // game is ready and has been touched).
+  // The saved game after a committed placement: layout, click log, deal and counters in one write
+  // (only once the game is ready and has been touched). The placement that completes the game
+  // records the win instead, in the same write: statistics, carried score, and the saved game
+  // forgotten, so an exit at any moment after it never loses the win nor offers the table again.
   void SaveCommit();
   // Player input is taken now (the deal is laid out, the game is ready, no replay, auto-complete or win).
   bool AcceptsInput() const;
-  bool SolutionRunning() const { return solutionRunning; }
-  bool AutoCompleteRunning() const { return autoCompleteRunning; }
+  bool SolutionRunning() const { return solutionRunning_; }
+  bool AutoCompleteRunning() const { return autoCompleteRunning_; }
   // The engine's piles in the view's form: holder → [id, face up] bottom to top; the Deck pile as one.
   std::vector<std::pair<int, std::vector<std::pair<int, bool>>>> EnginePiles() const;
 
@@ -195,6 +199,12 @@ class StageManager : public platform::Component,
   platform::Routine SolutionRoutine();
   platform::Routine VisibleButtonCompleteRoutine();
   void InitSolitaire();
+  // The win of the completed table: the clock stops, the time bonus and statistics are recorded and
+  // the saved game is forgotten; the win window follows END_DELAY later.
+  void RecordWin();
+  // After "Restart This Game": the dealt table of the same deal is the saved game (no steps, zero
+  // counters), so leaving before the first move comes back to this deal.
+  void SaveRestartedDeal();
   void InitViewer();
   void CheckFinihUpdate();
   bool EngineActs() const;
@@ -208,17 +218,18 @@ class StageManager : public platform::Component,
 
   StageHud hud;
   StageView* viewer = nullptr;
-  ContinueModeGame* continueMode = nullptr;
+  ContinueModeGame* continueMode_ = nullptr;
   std::unique_ptr<Solitaire> solitaire;
   CommandExecutor executor;
   std::unique_ptr<CommandListUpdater> commandUpdater;
   std::unique_ptr<ManagerUtils::CommandBuilder> commandBuilder;
   std::unique_ptr<ManagerLogic> managerLogic;
-  std::array<std::string, 2> currentDeal;   // deck and solution text of the deal on the table
-  bool solutionRunning = false;
-  bool savesGame = false;                    // the continue mode was ready at the last frame
-  bool autoCompleteRunning = false;
-  bool engineReplay = false;                // the resume replays the click log on the engine alone
+  std::array<std::string, 2> currentDeal_;   // deck and solution text of the deal on the table
+  bool solutionRunning_ = false;
+  bool savesGame_ = false;                    // the continue mode was ready at the last frame
+  bool autoCompleteRunning_ = false;
+  bool engineReplay_ = false;                // the resume replays the click log on the engine alone
+  int activity = 0;                         // +1 whenever the game's activity is reset (ResetActivity)
 };
 
 }  // namespace solitaire

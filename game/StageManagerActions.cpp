@@ -3,12 +3,15 @@
 
 #include "commands/MoveHintCommand.h"
 #include "commands/ShakeCardCommand.h"
+#include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
+#include "game/StorageNotice.h"
 #include "screens/PopUpManager.h"
 #include "game/StageManager.h"
 #include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
+#include "platform/storage/KeyValueStore.h"
 #include "view/CardItem.h"
 #include "view/CardItemsDeck.h"
 #include "view/SmoothMovementManager.h"
@@ -27,11 +30,11 @@ void SetSpeed(SmoothMovementManager::Speed speed) {
 
 bool StageManager::AcceptsInput() const {
   const SolitaireStageViewHelperClass* view = View();
-  return solitaire && commandBuilder && view && !view->IsBusy() && continueMode && continueMode->LoadSuccess() &&
-         !solutionRunning && !autoCompleteRunning && !managerLogic->isGameWin;
+  return solitaire && commandBuilder && view && !view->IsBusy() && continueMode_ && continueMode_->LoadSuccess() &&
+         !solutionRunning_ && !autoCompleteRunning_ && !managerLogic->isGameWin;
 }
 
-bool StageManager::EngineActs() const { return engineReplay || (continueMode && continueMode->LoadSuccess()); }
+bool StageManager::EngineActs() const { return engineReplay_ || (continueMode_ && continueMode_->LoadSuccess()); }
 
 bool StageManager::ViewParentOpen(int parent_id) const {
   const SolitaireStageViewHelperClass* view = View();
@@ -57,7 +60,7 @@ void StageManager::MoveByPlayer(int id, int dest, int parent_id) {
   bool open = ViewParentOpen(parent_id);
   SetSpeed(SmoothMovementManager::Speed::Move);
   CommandPtr command = commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, dest, parent_id, open, true);
-  continueMode->AddDataStep(id, dest, parent_id, open);
+  continueMode_->AddDataStep(id, dest, parent_id, open);
   executor.Execute(command, true);
   managerLogic->AddMoves();
 }
@@ -110,7 +113,7 @@ void StageManager::OnClickDeck() {
   bool one = Settings().isOneCardSet;
   int n = one ? 1 : std::min(3, solitaire->DeckRestCardsCount());
   CommandPtr command = one ? commandBuilder->CreateShiftDeckCommand() : commandBuilder->CreateShiftDeckCommand(n);
-  continueMode->AddDataStep(-99, -99, one ? 1 : 3, false);
+  continueMode_->AddDataStep(-99, -99, one ? 1 : 3, false);
   executor.Execute(command, true);
   managerLogic->AddMoves();
 }
@@ -124,7 +127,7 @@ void StageManager::OnTurnDeck() {
     if (auto* view = View()) view->isNewGame = false;
     SetSpeed(SmoothMovementManager::Speed::Deck);
     CommandPtr command = commandBuilder->CreateTurnDeckCommand();
-    continueMode->AddDataStep(0, 0, 0, false);
+    continueMode_->AddDataStep(0, 0, 0, false);
     executor.Execute(command, true);
     managerLogic->AddMoves();
   } else {
@@ -145,7 +148,7 @@ void StageManager::OnBackToMenuPressed() {
 void StageManager::OnOptionsPressed() { GeneralBackToSettings(); }
 
 void StageManager::OnSolutionPressed() {
-  if (!solitaire || (View() && View()->IsBusy()) || solutionRunning) return;
+  if (!solitaire || (View() && View()->IsBusy()) || solutionRunning_) return;
   TableSound::Up();
   if (viewer) viewer->UnblinkAll();
   ShowSolution();
@@ -157,8 +160,12 @@ void StageManager::OnNewGamePressed() {
 }
 
 void StageManager::OnRestartPressed() {
-  if (continueMode) continueMode->ClearAllDataCard(false);
+  // One write: the old game forgotten and the restarted deal saved in its place.
+  platform::KeyValueStore::Transaction write(GameStore::Of(GetApp()));
+  if (continueMode_) continueMode_->ClearAllDataCard(false);
   GeneralRestartGame();
+  SaveRestartedDeal();
+  if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
 }
 
 void StageManager::OnDailyChallengePressed() { OnBreakGameReturnToCalendarClose(); }
@@ -257,7 +264,7 @@ void StageManager::UndoShiftDeck() {
 }
 
 void StageManager::ReverseDeck(bool isOpenCard) {
-  if (engineReplay) {
+  if (engineReplay_) {
     solitaire->ReverseDeck(isOpenCard);
     return;
   }
@@ -276,7 +283,11 @@ void StageManager::ReverseDeck(bool isOpenCard) {
   solitaire->ReverseDeck(isOpenCard);
 }
 
-void StageManager::Score(int score) { managerLogic->AddScore(score); }
+void StageManager::Score(int score) {
+  // The resume's replay rebuilds the undo history with its points; the score itself is the saved one.
+  if (engineReplay_) return;
+  managerLogic->AddScore(score);
+}
 
 void StageManager::SetThronCardMove(int id, bool isMoved) { solitaire->SetThronCardMove(id, isMoved); }
 

@@ -3,14 +3,17 @@
 #include "engine/FormatError.h"
 #include "engine/SolutionCheck.h"
 #include "game/GameFlowDispatcher.h"
+#include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "screens/PopUpManager.h"
 #include "game/StageManager.h"
 #include "game/StatsSettings.h"
+#include "game/StorageNotice.h"
 #include "game/StringsConvert.h"
 #include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/scene/Node.h"
 #include "view/CardItem.h"
 #include "view/SmoothMovementManager.h"
@@ -34,7 +37,7 @@ void StageManager::AutoCompleteGame() {
     speeds->SetMovingSpeed(SmoothMovementManager::Speed::AutoComplete);
   hud.VisibleButtonComplete(false);
   hud.SetTrigger(false, nullptr);
-  autoCompleteRunning = true;
+  autoCompleteRunning_ = true;
   // Each card goes to its best place as an ordinary scored, recorded, undoable move, whatever the
   // tap-to-move setting; the passes end when the tableau is empty or stop making progress.
   view->AutoMoveCard(
@@ -44,7 +47,7 @@ void StageManager::AutoCompleteGame() {
         MoveByPlayer(card->Id, solitaire->GetBetterPlace(card->Id), card->parentCard->Id);
       },
       [this] {
-        autoCompleteRunning = false;
+        autoCompleteRunning_ = false;
         hud.HidePartialTrigger();
       });
 }
@@ -57,10 +60,14 @@ platform::Routine StageManager::SolutionRoutine() {
   GeneralRestartGame();
   // From here until the player leaves the replay, the table takes no input: the replay's steps were
   // planned for the dealt table.
-  solutionRunning = true;
+  solutionRunning_ = true;
   hud.SetSolutionLayout(true);
+  // Left before it began (a new deal, a restart, the menu: each resets the activity), the replay
+  // must not start on whatever table is there by then.
+  const int started = activity;
   co_await platform::WaitSeconds(SOLUTION_WAIT);
   co_await platform::WaitUntil([this] { return View() && !View()->IsBusy(); });
+  if (activity != started) co_return;
   if (SmoothMovementManager* speeds = SmoothMovementManager::instance())
     speeds->SetMovingSpeed(SmoothMovementManager::Speed::Solution1x);
   Settings().isSolutionMode = true;
@@ -70,7 +77,7 @@ platform::Routine StageManager::SolutionRoutine() {
   std::string why;
   int illegal = 0;
   try {
-    illegal = SolutionCheck::FirstIllegalStep(CalendarParser::DeckParse(currentDeal[0]), steps,
+    illegal = SolutionCheck::FirstIllegalStep(CalendarParser::DeckParse(currentDeal_[0]), steps,
                                               Settings().isOneCardSet ? SolutionCheck::Draw::One
                                                                       : SolutionCheck::Draw::Three,
                                               why);
@@ -121,39 +128,50 @@ void StageManager::PopUpFailedSolution(int step) {
 }
 
 void StageManager::OnSolutionNewGame() {
-  if (continueMode) continueMode->ClearAllDataCard(true);
+  if (continueMode_) continueMode_->ClearAllDataCard(true);
   if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralNewGame();
 }
 
 void StageManager::OnSolutionRestart() {
-  if (continueMode) continueMode->ClearAllDataCard(true);
+  if (continueMode_) continueMode_->ClearAllDataCard(true);
   if (PopUpManager* popUps = PopUps()) popUps->Close();
   GeneralRestartGame();
 }
 
 // ---- the end of a won game ------------------------------------------------------------------------
 
-void StageManager::OnGameCompleted() {
+void StageManager::RecordWin() {
   ManagerLogic& logic = *managerLogic;
   logic.isGameWin = true;
+  logic.isAllowFinish = false;
   int type = logic.GetGameTypeIndex();
   int seconds = logic.TimerWholeSeconds();
   int best = StatsSettings::Instance(GetApp()).Get(StatsType::shortestTime, type);
   isBestTime = seconds < best || best == 0;
+  platform::KeyValueStore::Transaction write(GameStore::Of(GetApp()));
   logic.AddScoreTimeBonus();
   logic.SetStopStatsAndSetting();
   logic.SetStatsStreak();
   logic.SetStatsScoreAndTime(logic.score, seconds, logic.moves);
+  // A won game is never offered again.
+  if (continueMode_) continueMode_->ClearAllDataCard(true);
+  if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
   platform::Log::Info("Game won: score " + std::to_string(logic.score) + ", " + std::to_string(seconds) + " s, " +
                       std::to_string(logic.moves) + " moves");
+  StartRoutine(RunAfter([this] { OnGameCompleted(); }, END_DELAY));
+}
+
+void StageManager::OnGameCompleted() {
+  if (!managerLogic->isGameWin) {
+    RecordWin();
+    return;
+  }
   TableSound::Win();
   hud.SetWinGame(true);
   hud.VisibleLayout(false);
   hud.SetSolutionLayout(false);
-  // A won game is never offered again (the win window forgets it too when it opens).
-  if (continueMode) continueMode->ClearAllDataCard(true);
   if (PopUpManager* popUps = PopUps()) {
     popUps->ShowWin([this] { OnCardDance(); });
   } else {
@@ -236,6 +254,7 @@ void StageManager::OnReturnCalendarClose() {
 // ---- leaving a game -------------------------------------------------------------------------------
 
 void StageManager::ResetActivity() {
+  ++activity;
   hud.StopDance();
   executor.Reset();
   commandUpdater->Reset();
@@ -247,8 +266,8 @@ void StageManager::ResetActivity() {
   }
   hud.SetSolutionLayout(false);
   hud.HideTriggers();
-  autoCompleteRunning = false;
-  solutionRunning = false;
+  autoCompleteRunning_ = false;
+  solutionRunning_ = false;
   Settings().isSolutionMode = false;
 }
 
@@ -277,7 +296,7 @@ void StageManager::GeneralRestartGame() {
 void StageManager::GeneralBackToMenu() {
   ResetActivity();
   // The game goes on under the menu without its undo history; the saved game must agree.
-  if (continueMode) continueMode->MarkUndoFloor();
+  if (continueMode_) continueMode_->MarkUndoFloor();
   if (auto* flow = GameFlowDispatcher::Instance()) flow->FromManagerToMenu();
 }
 

@@ -16,7 +16,7 @@ PopUpManager* StageManager::PopUps() const { return PopUpManager::Instance(GetAp
 
 // The view asks before this controller has started (its deal begins in the same frame).
 ContinueModeGame* StageManager::Continue() const {
-  return continueMode ? continueMode : GetApp().Instances().Find<ContinueModeGame>();
+  return continueMode_ ? continueMode_ : GetApp().Instances().Find<ContinueModeGame>();
 }
 
 bool StageManager::IsVertical() const { return DeviceOrientationHandler::IsVertical(); }

@@ -49,7 +49,7 @@ Piles StageManager::EnginePiles() const {
 void StageManager::CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen) {
   if (!commandBuilder) {
     commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(
-        *solitaire, *this, *viewer, continueMode ? continueMode->Gate() : nullptr,
+        *solitaire, *this, *viewer, continueMode_ ? continueMode_->Gate() : nullptr,
         [this] { return Settings().isStandardSet; });
   }
   CommandPtr command;
@@ -60,15 +60,9 @@ void StageManager::CreateCommand(int id, int near_id, int parent_id, int command
     int n = parent_id == 1 ? 1 : std::min(3, solitaire->DeckRestCardsCount());
     command = n == 1 ? commandBuilder->CreateShiftDeckCommand() : commandBuilder->CreateShiftDeckCommand(n);
   } else {
-    std::shared_ptr<const RestoreGate> gate = continueMode ? continueMode->Gate() : nullptr;
-    CommandPtr engine = std::make_shared<MoveCardSolitCommand>(*this, id, near_id, solitaire->GetParentID(id));
-    CommandPtr view = std::make_shared<MoveCardCommand>(*viewer, id, near_id, parent_id, true, gate);
-    int beneath = solitaire->ShouldOpenDownCard(id);
-    if (beneath != Data::NULL_CARD && !isOpen) {
-      engine = std::make_shared<CommandsPair>(engine, std::make_shared<TurnCardSolitCommand>(*this, beneath));
-      view = std::make_shared<CommandsPair>(view, std::make_shared<TurnCardCommand>(*viewer, parent_id, isOpen, gate));
-    }
-    command = std::make_shared<CommandsPair>(engine, view);
+    // The same command as the player's move, its points and score marks included, so that an undo
+    // after the resume takes them back as it would have before.
+    command = commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, near_id, parent_id, isOpen, true);
   }
   executor.Execute(command, true);
 }
@@ -78,11 +72,11 @@ bool StageManager::RebuildFromSaved(const std::vector<DataCardResumeGroup>& layo
   if (!solitaire || !viewer) return false;
   executor.Reset();
   // The steps are replayed on the engine alone, reading its own table; the screen is already laid out.
-  engineReplay = true;
+  engineReplay_ = true;
   solitaire->SetLayout(nullptr);
   // Steps below the undo floor are replayed and then forgotten by the undo history, as they were
   // when the game was left.
-  const std::size_t floor = continueMode ? continueMode->UndoFloor() : 0;
+  const std::size_t floor = continueMode_ ? continueMode_->UndoFloor() : 0;
   for (std::size_t i = 0; i < clickLog.dataCardResumes.size(); ++i) {
     if (i == floor && floor > 0) executor.Reset();
     const DataCardResume& step = clickLog.dataCardResumes[i];
@@ -90,7 +84,7 @@ bool StageManager::RebuildFromSaved(const std::vector<DataCardResumeGroup>& layo
     CreateCommand(step.id, step.bestPlaceId, step.parentID, commandCase, step.isOpen);
   }
   if (floor > 0 && floor == clickLog.dataCardResumes.size()) executor.Reset();
-  engineReplay = false;
+  engineReplay_ = false;
   solitaire->SetLayout(viewer);
 
   Piles expected = EngineFormOf(layout);

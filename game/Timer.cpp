@@ -26,14 +26,14 @@ platform::Routine DelayedCall(double delay, Timer::Task task) {
 
 }  // namespace
 
-Timer::Timer(float time) : alarmTimeUs(ToMicros(time)) {}
+Timer::Timer(float time) : alarmTimeUs_(ToMicros(time)) {}
 
 bool Timer::Tick(float time) { return TickUs(ToMicros(time)); }
 
 bool Timer::TickUs(std::int64_t time) {
-  currentTimeUs += time;
-  if (currentTimeUs > alarmTimeUs) {
-    currentTimeUs = 0;
+  currentTimeUs_ += time;
+  if (currentTimeUs_ > alarmTimeUs_) {
+    currentTimeUs_ = 0;
     return true;
   }
   return false;

@@ -35,11 +35,11 @@ class Timer {
   // The same with the time in microseconds (what the frame clock gives).
   bool TickUs(std::int64_t time);
   // The sum back to 0.
-  void Clear() { currentTimeUs = 0; }
+  void Clear() { currentTimeUs_ = 0; }
 
-  float AlarmTime() const { return static_cast<float>(alarmTimeUs) / 1e6f; }
-  float CurrentTime() const { return static_cast<float>(currentTimeUs) / 1e6f; }
-  std::int64_t CurrentTimeUs() const { return currentTimeUs; }
+  float AlarmTime() const { return static_cast<float>(alarmTimeUs_) / 1e6f; }
+  float CurrentTime() const { return static_cast<float>(currentTimeUs_) / 1e6f; }
+  std::int64_t CurrentTimeUs() const { return currentTimeUs_; }
 
   // Stores `behaviour` in the slot; when it is active, calls `task` once after `delay` seconds of
   // game time (a delay of 0 or less: on the next frame). Returns the routine, or 0 when dropped.
@@ -50,8 +50,8 @@ class Timer {
   static platform::Component* Behaviour(const platform::World& world);
 
  private:
-  std::int64_t alarmTimeUs = 0;    // alarmTime, in microseconds
-  std::int64_t currentTimeUs = 0;  // currentTime: summed since the last firing or clearing
+  std::int64_t alarmTimeUs_ = 0;    // alarmTime, in microseconds
+  std::int64_t currentTimeUs_ = 0;  // currentTime: summed since the last firing or clearing
 };
 
 }  // namespace solitaire

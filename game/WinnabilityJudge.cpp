@@ -27,12 +27,12 @@ std::string Describe(const Data::HolderArray& table) {
 }  // namespace
 
 WinnabilityJudge::WinnabilityJudge(std::int64_t budget, std::size_t bytes, Search given)
-    : budgetMs(budget), tableBytes(bytes), search(std::move(given)), worker([this] { Work(); }) {}
+    : budgetMs_(budget), tableBytes_(bytes), search(std::move(given)), worker([this] { Work(); }) {}
 
 WinnabilityJudge::~WinnabilityJudge() {
   {
-    std::lock_guard<std::mutex> lock(mutex);
-    stopping = true;
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
     cancel.store(true);
   }
   wake.notify_all();
@@ -40,7 +40,7 @@ WinnabilityJudge::~WinnabilityJudge() {
 }
 
 std::uint64_t WinnabilityJudge::Request(const Data::HolderArray& table, bool isOneCardSet, int recyclesLeft) {
-  std::uint64_t request = ++nextRequest;
+  std::uint64_t request = ++nextRequest_;
   latest.store(request);
   shown = Shown::Nothing;
   Job job;
@@ -48,13 +48,13 @@ std::uint64_t WinnabilityJudge::Request(const Data::HolderArray& table, bool isO
   job.text = Describe(table);
   job.options.isOneCardSet = isOneCardSet;
   job.options.recyclesLeft = recyclesLeft;
-  job.options.timeBudgetMs = budgetMs;
+  job.options.timeBudgetMs = budgetMs_;
   job.options.cancel = &cancel;
   try {
     job.position = ProofSolver::FromTable(table);
   } catch (const std::exception& error) {
     // Nothing to search: the running judgement is stale all the same.
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<std::mutex> lock(mutex_);
     cancel.store(true);
     pending.reset();
     Judgement judgement;
@@ -65,7 +65,7 @@ std::uint64_t WinnabilityJudge::Request(const Data::HolderArray& table, bool isO
     return request;
   }
   {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<std::mutex> lock(mutex_);
     cancel.store(true);  // the running search stops at its next check
     pending = std::move(job);
   }
@@ -79,12 +79,12 @@ std::optional<WinnabilityJudge::Judgement> WinnabilityJudge::Poll() {
     got = std::move(refused);
     refused.reset();
   } else {
-    std::unique_lock<std::mutex> lock(mutex, std::try_to_lock);
+    std::unique_lock<std::mutex> lock(mutex_, std::try_to_lock);
     if (!lock.owns_lock() || !ready) return std::nullopt;
     got = std::move(ready);
     ready.reset();
   }
-  if (got->request != nextRequest) return std::nullopt;  // an answer to an older table
+  if (got->request != nextRequest_) return std::nullopt;  // an answer to an older table
   if (!got->error.empty()) {
     platform::Log::Error("WinnabilityJudge: the judgement failed: " + got->error);
     shown = Shown::Nothing;
@@ -112,9 +112,9 @@ void WinnabilityJudge::Work() {
   for (;;) {
     Job job;
     {
-      std::unique_lock<std::mutex> lock(mutex);
-      wake.wait(lock, [this] { return stopping || pending.has_value(); });
-      if (stopping) return;
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake.wait(lock, [this] { return stopping_ || pending.has_value(); });
+      if (stopping_) return;
       job = std::move(*pending);
       pending.reset();
       cancel.store(false);  // this is the newest request: nothing newer has cancelled it yet
@@ -127,7 +127,7 @@ void WinnabilityJudge::Work() {
       if (search) {
         result = search(job.position, job.options);
       } else {
-        if (!solver) solver = std::make_unique<ProofSolver>(tableBytes);
+        if (!solver) solver = std::make_unique<ProofSolver>(tableBytes_);
         result = solver->Solve(job.position, job.options);
       }
       judgement.verdict = result.verdict;
@@ -139,7 +139,7 @@ void WinnabilityJudge::Work() {
       judgement.verdict = ProofSolver::Verdict::Undecided;
       judgement.error = "unknown error";
     }
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<std::mutex> lock(mutex_);
     if (job.request == latest.load()) ready = std::move(judgement);  // a stale answer is dropped
   }
 }

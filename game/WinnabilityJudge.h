@@ -64,20 +64,20 @@ class WinnabilityJudge {
 
   void Work();
 
-  std::int64_t budgetMs;
-  std::size_t tableBytes;
+  std::int64_t budgetMs_;
+  std::size_t tableBytes_;
   Search search;
 
-  std::mutex mutex;                  // guards pending, ready, stopping
+  std::mutex mutex_;                  // guards pending, ready, stopping
   std::condition_variable wake;
   std::optional<Job> pending;        // the newest request not yet taken by the worker
   std::optional<Judgement> ready;    // the newest answer not yet polled
-  bool stopping = false;
+  bool stopping_ = false;
   std::atomic<bool> cancel{false};   // set to stop the running search
   std::atomic<std::uint64_t> latest{0};  // the newest request's number
 
   // Main thread only.
-  std::uint64_t nextRequest = 0;
+  std::uint64_t nextRequest_ = 0;
   Shown shown = Shown::Nothing;
   std::optional<Judgement> refused;  // a table that could not be judged at all, reported by Poll
 

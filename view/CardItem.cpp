@@ -56,7 +56,7 @@ void CardItem::initCard(int id, bool isOpen, int suit, int rank) {
 void CardItem::openCard(bool isOpen) {
   isOppened = isOpen;
   turn = false;
-  flipDelay = 0;
+  flipDelay_ = 0;
   time = 1;
   SetFlipScale(1);
   ShowSide(isOpen);
@@ -64,32 +64,32 @@ void CardItem::openCard(bool isOpen) {
 
 void CardItem::openCardAnim(bool isOpen, float delay) {
   isOppened = isOpen;
-  if (shownOpen == isOpen && !turn) return;
+  if (shownOpen_ == isOpen && !turn) return;
   turnOpen = isOpen;
   if (turn) return;  // the flip under way now ends on the new side
-  flipDelay = delay > 0 ? delay : 0;
-  turn = flipDelay <= 0;
+  flipDelay_ = delay > 0 ? delay : 0;
+  turn = flipDelay_ <= 0;
   time = 1;
 }
 
 void CardItem::FinishFlip() {
-  if (!turn && flipDelay <= 0) return;
+  if (!turn && flipDelay_ <= 0) return;
   openCard(isOppened);
 }
 
 void CardItem::ShowSide(bool open) {
-  shownOpen = open;
-  if (open && !faceDrawn && face && !isRoot) {
+  shownOpen_ = open;
+  if (open && !faceDrawn_ && face && !isRoot) {
     face->SetCard(Suit, Rank - 1);
-    faceDrawn = true;
+    faceDrawn_ = true;
   }
   if (faceImage) faceImage->GetNode().SetActive(open);
   if (backImage) backImage->GetNode().SetActive(!open);
 }
 
 void CardItem::RedrawFace() {
-  faceDrawn = false;
-  if (shownOpen) ShowSide(true);
+  faceDrawn_ = false;
+  if (shownOpen_) ShowSide(true);
 }
 
 void CardItem::SetFlipScale(float x) {
@@ -98,10 +98,10 @@ void CardItem::SetFlipScale(float x) {
 }
 
 void CardItem::Update() {
-  if (flipDelay > 0) {
-    flipDelay -= GetApp().GetTime().DeltaTime();
-    if (flipDelay > 0) return;
-    flipDelay = 0;
+  if (flipDelay_ > 0) {
+    flipDelay_ -= GetApp().GetTime().DeltaTime();
+    if (flipDelay_ > 0) return;
+    flipDelay_ = 0;
     turn = true;
     time = 1;
   }
@@ -111,7 +111,7 @@ void CardItem::Update() {
     SetFlipScale(time);
     return;
   }
-  if (shownOpen != turnOpen) ShowSide(turnOpen);
+  if (shownOpen_ != turnOpen) ShowSide(turnOpen);
   if (time < -1) {
     time = 1;
     turn = false;

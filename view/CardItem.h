@@ -69,9 +69,9 @@ class CardItem : public platform::Component {
   void childCardNull() { childCard = nullptr; }
   // Ends a flip in progress, drawing the current face state.
   void FinishFlip();
-  bool Flipping() const { return turn || flipDelay > 0; }
+  bool Flipping() const { return turn || flipDelay_ > 0; }
   // The side drawn now (a flip shows the old side until its midpoint).
-  bool ShownOpen() const { return shownOpen; }
+  bool ShownOpen() const { return shownOpen_; }
 
   CardMove* Mover() const { return mover; }
   CardShakerAnim* Shaker() const { return shaker; }
@@ -108,10 +108,10 @@ class CardItem : public platform::Component {
 
   CardMove* mover = nullptr;
   CardShakerAnim* shaker = nullptr;
-  bool shownOpen = false;
-  bool faceDrawn = false;
+  bool shownOpen_ = false;
+  bool faceDrawn_ = false;
   bool bound = false;
-  float flipDelay = 0;
+  float flipDelay_ = 0;
 };
 
 }  // namespace solitaire

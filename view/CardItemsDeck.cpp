@@ -92,7 +92,7 @@ void CardItemsDeck::enableOnlyLast() {
 }
 
 void CardItemsDeck::SetDeckImage(bool b) {
-  refreshShown = b;
+  refreshShown_ = b;
   if (image) {
     platform::SpriteRef sprite = b ? sprire_refresh : sprire_lock;
     if (sprite) image->SetSprite(sprite);

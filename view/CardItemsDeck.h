@@ -40,7 +40,7 @@ class CardItemsDeck : public platform::Component, public platform::IPointerDownH
   void enableOnlyLast();
   // The stock's picture: can be turned over (`b`) or locked.
   void SetDeckImage(bool b);
-  bool DeckImageRefresh() const { return refreshShown; }
+  bool DeckImageRefresh() const { return refreshShown_; }
 
   // A tap on the stock: draws (one or three, as set) while it holds face-down cards, else asks for
   // the waste to be turned over. The Space key's draw comes here too.
@@ -59,7 +59,7 @@ class CardItemsDeck : public platform::Component, public platform::IPointerDownH
   void OnDestroy() override;
 
  private:
-  bool refreshShown = true;
+  bool refreshShown_ = true;
 };
 
 }  // namespace solitaire

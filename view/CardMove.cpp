@@ -35,25 +35,25 @@ void CardMove::Retarget(platform::Node* destination, platform::Vec2 offset) {
 
 void CardMove::MoveDragCard(bool move) {
   moveType = move ? MoveType::Drag : MoveType::None;
-  grabSet = false;
+  grabSet_ = false;
   if (move) mov = Mov{};
 }
 
 void CardMove::Stop() {
   mov = Mov{};
   moveType = MoveType::None;
-  grabSet = false;
+  grabSet_ = false;
 }
 
 void CardMove::Update() {
   platform::Node& node = GetNode();
   if (moveType == MoveType::Drag) {
     platform::Vec2 pointer = GetApp().GetInput().PointerPosition();
-    if (!grabSet) {
-      grab = pointer - node.WorldPosition();
-      grabSet = true;
+    if (!grabSet_) {
+      grab_ = pointer - node.WorldPosition();
+      grabSet_ = true;
     }
-    node.SetWorldPosition(pointer - grab);
+    node.SetWorldPosition(pointer - grab_);
     return;
   }
   if (moveType != MoveType::Clicked) return;

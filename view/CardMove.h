@@ -46,8 +46,8 @@ class CardMove : public platform::Component {
   };
   Mov mov;
   MoveType moveType = MoveType::None;
-  platform::Vec2 grab{};   // pointer minus card position when the drag began
-  bool grabSet = false;
+  platform::Vec2 grab_{};   // pointer minus card position when the drag began
+  bool grabSet_ = false;
 };
 
 }  // namespace solitaire

@@ -79,7 +79,7 @@ void SolitaireStageViewHelperClass::Init(int, int deck_stack_holder, const std::
     resuming = true;
     host->StartResume();
   } else {
-    dealRoutine = StartRoutine(DealCards(dealContract, 0, nullptr));
+    dealRoutine_ = StartRoutine(DealCards(dealContract, 0, nullptr));
   }
 }
 
@@ -91,7 +91,7 @@ void SolitaireStageViewHelperClass::StopCard(CardItem* card) {
 
 void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, std::function<void()> callback) {
   isNewGame = true;
-  if (dealRoutine) StopRoutine(dealRoutine);
+  if (dealRoutine_) StopRoutine(dealRoutine_);
   StopAutoMove();
   clickedLast.Reset();
   blinkCards.clear();
@@ -116,7 +116,7 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, s
     top = card;
   }
   SetActiveCards(true);
-  dealRoutine = StartRoutine(DealCards(dealContract, 0, std::move(callback)));
+  dealRoutine_ = StartRoutine(DealCards(dealContract, 0, std::move(callback)));
 }
 
 platform::Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float waitTime,
@@ -142,7 +142,7 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(DealContract contract
     }
   }
   dealing = false;
-  dealRoutine = 0;
+  dealRoutine_ = 0;
   host->BlockInput(false);
   host->BlockPartial(false);
   if (callback) callback();
@@ -178,8 +178,8 @@ void SolitaireStageViewHelperClass::LayOut(const std::vector<PileRecord>& piles)
 }
 
 void SolitaireStageViewHelperClass::RemoveCards() {
-  if (dealRoutine) StopRoutine(dealRoutine);
-  dealRoutine = 0;
+  if (dealRoutine_) StopRoutine(dealRoutine_);
+  dealRoutine_ = 0;
   dealing = false;
   resuming = false;
   StopAutoMove();
@@ -299,6 +299,9 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* cardFrom, CardItem* cardT
 
 void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* cardTo) {
   if (!cardFrom || !cardTo || cardFrom->isRoot || !cardFrom->parentCard || !cardFrom->Mover()) return;
+  // A card still travelling to its place is not shown as a hint: the hint's move would replace the
+  // travel, and with it the landing that commits (and saves) the placement.
+  if (cardFrom->Mover()->IsMoving()) return;
   cardFrom->setAllowClick(false);
   if (cardFrom->rootCard) cardFrom->rootCard->GetNode().SetAsLastSibling();
   host->ActionButtons(false);
@@ -374,15 +377,15 @@ void SolitaireStageViewHelperClass::setOffset(CardItem* cardFrom, CardItem* card
     if (root && root->isTableu)
       if (auto* spacing = root->GetNode().GetComponent<BetweenDistanceCard>()) spacing->CheckDistanceCard(false);
   }
-  if (!saveDue) {
-    saveDue = true;
+  if (!saveDue_) {
+    saveDue_ = true;
     StartRoutine(SaveAtEndOfFrame());
   }
 }
 
 platform::Routine SolitaireStageViewHelperClass::SaveAtEndOfFrame() {
   co_await platform::EndOfFrame();
-  saveDue = false;
+  saveDue_ = false;
   host->SaveAfterCommit();
 }
 

@@ -159,9 +159,9 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   bool activeAutoMove = false;
   bool dealing = false;
   bool resuming = false;
-  bool saveDue = false;
-  platform::RoutineId dealRoutine = 0;
-  platform::RoutineId autoRoutine = 0;
+  bool saveDue_ = false;
+  platform::RoutineId dealRoutine_ = 0;
+  platform::RoutineId autoRoutine_ = 0;
 };
 
 }  // namespace solitaire

@@ -15,12 +15,12 @@ int SolitaireStageViewHelperClass::FoundationCount() const {
 void SolitaireStageViewHelperClass::AutoMoveCard(std::function<void(CardItem*)> tap, std::function<void()> done) {
   StopAutoMove();
   activeAutoMove = true;
-  autoRoutine = StartRoutine(AutoMoveRoutine(std::move(tap), std::move(done)));
+  autoRoutine_ = StartRoutine(AutoMoveRoutine(std::move(tap), std::move(done)));
 }
 
 void SolitaireStageViewHelperClass::StopAutoMove() {
-  if (autoRoutine) StopRoutine(autoRoutine);
-  autoRoutine = 0;
+  if (autoRoutine_) StopRoutine(autoRoutine_);
+  autoRoutine_ = 0;
   activeAutoMove = false;
 }
 
@@ -46,7 +46,7 @@ platform::Routine SolitaireStageViewHelperClass::AutoMoveRoutine(std::function<v
     idlePasses = FoundationCount() > before ? 0 : idlePasses + 1;
   }
   activeAutoMove = false;
-  autoRoutine = 0;
+  autoRoutine_ = 0;
   if (done) done();
 }
 

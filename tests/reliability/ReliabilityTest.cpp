@@ -1,5 +1,7 @@
 // The reliability runners: their invariant checks catch the faults they are for, a seed replays the
 // same game, and the bounded set of kill points on the real binary resumes soundly.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +15,12 @@
 
 namespace reliability {
 namespace {
+
+// A folder of this process under the test temporary folder: two runs of the suite at once (two build
+// trees on one machine) never share a data folder.
+std::filesystem::path ScratchFolder() {
+  return std::filesystem::path(testing::TempDir()) / ("solitaire-reliability-" + std::to_string(getpid()));
+}
 
 // Piles from short text: "-105=4d 5u;-300=3u" (card id, d face down / u face up), bottom to top.
 Piles PilesFrom(const std::string& text) {
@@ -191,7 +199,7 @@ TEST(RandomPlay, TheSameSeedPlaysTheSameGame) {
     options.steps = 40;
     options.trace = &lines;
     options.undoAtEnd = false;
-    GameResult result = RandomPlayer(seed, options).Play(std::filesystem::path(testing::TempDir()) /
+    GameResult result = RandomPlayer(seed, options).Play(ScratchFolder() /
                                                          ("solitaire-replay-" + std::to_string(seed)));
     EXPECT_TRUE(result.violations.empty()) << Describe(result.violations.front());
     return lines.str() + testsupport::Describe(result.lastState.engine);
@@ -208,17 +216,41 @@ TEST(RandomPlay, AnUndoHistoryEmptiedOnTheWayToTheMenuStaysEmptyAfterAStart) {
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     PlayOptions options;
     options.strict = true;
-    GameResult result = RandomPlayer(seed, options).Play(std::filesystem::path(testing::TempDir()) /
+    GameResult result = RandomPlayer(seed, options).Play(ScratchFolder() /
                                                          ("solitaire-back-menu-" + std::to_string(seed)));
     for (const auto& v : result.violations) ADD_FAILURE() << Describe(v);
   }
 }
 
+// Seeds on which the random player found a fault, kept as cases.
+TEST(RandomPlay, TheSeedsThatFoundFaultsPlayWithoutAViolation) {
+  struct Case {
+    std::uint64_t seed;
+    const char* fault;
+  };
+  const Case cases[] = {
+      // A hint shown for a card still travelling back after an undo replaced its travel, and with it
+      // the landing that saves the placement: the undo was missing from the saved game.
+      {1021, "a hint for a travelling card lost the save of its placement"},
+      // The solution replay left (Exit, New Game) during its first wait went on to replay the stored
+      // solution over the next deal while the player played it.
+      {929, "a solution replay left before it began started on the next deal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seed) + ": " + c.fault);
+    PlayOptions options;
+    options.strict = true;
+    GameResult result = RandomPlayer(c.seed, options).Play(ScratchFolder() /
+                                                            ("solitaire-seed-" + std::to_string(c.seed)));
+    for (const auto& v : result.violations) ADD_FAILURE() << Describe(v);
+  }
+}
+
 TEST(KillAnywhere, EveryKillPointResumesTheLastPlacementOrAFreshDeal) {
-  KillRunner runner(SOLITAIRE_BINARY, std::filesystem::path(testing::TempDir()) / "solitaire-kill-points");
+  KillRunner runner(SOLITAIRE_BINARY, ScratchFolder() / "solitaire-kill-points");
   int resumedGames = 0;
   for (int point = 0; point < RELIABILITY_KILL_POINTS; ++point) {
-    KillMoment moment = kKillMoments[point % 6];
+    KillMoment moment = kKillMoments[point % kKillMomentCount];
     SCOPED_TRACE("kill point seed " + std::to_string(100 + point) + ", " + ToString(moment));
     KillOutcome outcome = runner.Run(static_cast<std::uint64_t>(100 + point), moment);
     EXPECT_EQ(outcome.violation, "");
