@@ -4,10 +4,10 @@
 
 #include "app/PlaceholderScreen.h"
 #include "game/LoadingScene.h"
-#include "game/TableDriverExtensions.h"
+#include "app/TableDriverExtensions.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
-#include "screens/HudDriverExtensions.h"
+#include "app/HudDriverExtensions.h"
 #include "screens/MainMenuScreen.h"
 #include "services/ConsentDriverExtensions.h"
 #include "services/Dispatcher.h"

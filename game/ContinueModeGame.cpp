@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/CalendarParser.h"
 #include "engine/FormatError.h"
 #include "game/GameStore.h"
@@ -12,9 +10,11 @@
 #include "game/SavedGameReader.h"
 #include "game/StoreFlush.h"
 #include "game/StageManager.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonWriter.h"
 #include "platform/storage/KeyValueStore.h"
 #include "view/SolitaireStageViewHelperClass.h"
 
@@ -55,34 +55,40 @@ bool ContinueModeGame::TakeResume() {
 
 // ---- the saved-game check ----------------------------------------------------------------------------
 
+namespace {
+
+// The stored deal as read: both texts must be there; the two credit lists may be missing.
+struct StoredDeal {
+  std::optional<std::string> data1;
+  std::optional<std::string> data2;
+  std::vector<int> thron;
+  std::vector<int> community;
+
+  template <class Io>
+  void Fields(Io& io) {
+    io("data1", data1);
+    io("data2", data2);
+    io("thron", thron);
+    io("community", community);
+  }
+};
+
+}  // namespace
+
 std::optional<SavedDeal> ContinueModeGame::ParseSavedDeal(const std::string& text) {
   if (text.empty()) return std::nullopt;
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (!j.is_object() || !j.contains("data1") || !j["data1"].is_string() || !j.contains("data2") ||
-      !j["data2"].is_string())
-    return std::nullopt;
+  StoredDeal stored;
+  const platform::JsonReadResult read = platform::ReadJsonRecord(text, [&](platform::JsonReader& io) { stored.Fields(io); });
+  if (!read.Ok() || !stored.data1 || !stored.data2) return std::nullopt;
   SavedDeal deal;
-  deal.data1 = j["data1"].get<std::string>();
-  deal.data2 = j["data2"].get<std::string>();
-  for (const char* key : {"thron", "community"}) {
-    if (!j.contains(key)) continue;
-    if (!j[key].is_array()) return std::nullopt;
-    for (const auto& v : j[key]) {
-      if (!v.is_number_integer()) return std::nullopt;
-      (std::string(key) == "thron" ? deal.thron : deal.community).push_back(v.get<int>());
-    }
-  }
+  deal.data1 = std::move(*stored.data1);
+  deal.data2 = std::move(*stored.data2);
+  deal.thron = std::move(stored.thron);
+  deal.community = std::move(stored.community);
   return deal;
 }
 
-std::string ContinueModeGame::SavedDealJson(const SavedDeal& deal) {
-  nlohmann::ordered_json j;
-  j["data1"] = deal.data1;
-  j["data2"] = deal.data2;
-  j["thron"] = deal.thron;
-  j["community"] = deal.community;
-  return j.dump();
-}
+std::string ContinueModeGame::SavedDealJson(const SavedDeal& deal) { return platform::ToJson(deal); }
 
 std::string ContinueModeGame::CheckSavedGame(const std::vector<DataCardResumeGroup>& layout, const SavedDeal& deal) {
   static const std::set<int> piles = {-100, -300, -101, -102, -103, -104, -105, -106, -107, -108, -109, -110, -111};

@@ -31,6 +31,14 @@ struct SavedDeal {
   std::string data2;                 // ""  solution text of the deal
   std::vector<int> thron;            // {}  cards already credited for a foundation
   std::vector<int> community;        // {}  cards already credited for a tableau pile
+
+  template <class Io>
+  void Fields(Io& io) {
+    io("data1", data1);
+    io("data2", data2);
+    io("thron", thron);
+    io("community", community);
+  }
 };
 
 class ContinueModeGame : public platform::Component {

@@ -2,7 +2,7 @@
 
 #include "game/ContinueModeGame.h"
 #include "game/StageManager.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 
 namespace solitaire {

@@ -7,7 +7,7 @@
 #include "engine/CalendarParser.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/StoreFlush.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/storage/FrameworkStore.h"

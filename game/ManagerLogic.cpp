@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/StatsSettings.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "hud/ICounterDisplay.h"
 
 namespace solitaire {

@@ -4,7 +4,7 @@
 
 #include "game/GameStore.h"
 #include "game/StoreFlush.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/art/ArtGenerator.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonReader.h"

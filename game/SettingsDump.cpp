@@ -1,8 +1,8 @@
 #include "game/SettingsDump.h"
 
 #include "game/PlayerPrefAPI.h"
-#include "hud/GameSettings.h"
-#include "hud/RecordLoader.h"
+#include "settings/GameSettings.h"
+#include "settings/RecordLoader.h"
 #include "platform/headless/Driver.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"

@@ -5,8 +5,9 @@
 #include "game/GameProgress.h"
 #include "game/GameStore.h"
 #include "game/StageScene.h"
-#include "hud/GameSettings.h"
-#include "hud/SettingsResources.h"
+#include "settings/GameSettings.h"
+#include "settings/SettingsResources.h"
+#include "widgets/Sound.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Canvas.h"
@@ -22,7 +23,10 @@ struct StartUpDone {};
 }  // namespace
 
 void SplashScreen::PreparePrefs(platform::App& app) {
-  if (!app.GetResources().Has<GameSettings>(GameSettings::RESOURCE_NAME)) SettingsResources::Register(app);
+  if (!app.GetResources().Has<GameSettings>(GameSettings::RESOURCE_NAME)) {
+    SettingsResources::Register(app);
+    Sound::RegisterTemplate(app.GetResources());
+  }
   if (app.Instances().Find<StartUpDone>()) return;
   app.Instances().Adopt(std::make_shared<StartUpDone>(), /*keepAcrossScenes=*/true);
   if (!app.HasDevice()) return;

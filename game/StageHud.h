@@ -12,7 +12,7 @@
 
 #include "hud/ICounterDisplay.h"
 #include "platform/core/Geometry.h"
-#include "screens/ResultButtonData.h"
+#include "widgets/ResultButtonData.h"
 #include "screens/ResultTextLineData.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include "commands/ShakeCardCommand.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/StageManager.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "view/CardItem.h"

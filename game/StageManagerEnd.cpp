@@ -4,7 +4,7 @@
 #include "game/StageManager.h"
 #include "game/StatsSettings.h"
 #include "game/StringsConvert.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"

@@ -9,7 +9,7 @@
 #include "engine/CalendarParser.h"
 #include "engine/Data.h"
 #include "game/StageManager.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/core/Log.h"
 #include "view/StageView.h"
 

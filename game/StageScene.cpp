@@ -10,7 +10,7 @@
 #include "game/SplashScreen.h"
 #include "game/StageManager.h"
 #include "game/StatsSettings.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Canvas.h"

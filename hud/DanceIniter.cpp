@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "hud/AnimationSettings.h"
+#include "settings/AnimationSettings.h"
 #include "hud/DanceManager.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/art/ArtNames.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 
 namespace solitaire {
 

@@ -1,6 +1,6 @@
 #include "hud/HUDController.h"
 
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "hud/HideBottomPanelAnim.h"
 #include "hud/IHUDActions.h"
 #include "hud/StatusBar.h"
@@ -10,7 +10,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "screens/ButtonModel.h"
+#include "widgets/ButtonModel.h"
 #include "screens/PopUpManager.h"
 #include "screens/PopUpWindow.h"
 #include "services/AdvertisementManager.h"
@@ -31,6 +31,7 @@ void HUDController::Awake() {
     Destroy();  // a second HUD in the scene removes itself
     return;
   }
+  GetApp().Instances().ClaimAs<IButtonInterstitial>(this);
   requestInterstitial_ = [] { AdvertisementManager::ShowInterstitial(0, nullptr, InterstitialKind::Any); };
 }
 
@@ -60,7 +61,10 @@ void HUDController::Update() {
   }
 }
 
-void HUDController::OnDestroy() { GetApp().Instances().Release(this); }
+void HUDController::OnDestroy() {
+  GetApp().Instances().Release(this);
+  GetApp().Instances().ReleaseAs<IButtonInterstitial>(this);
+}
 
 void HUDController::SetActions(IHUDActions* actions, HudStageLink link) {
   managerHUD_ = actions;

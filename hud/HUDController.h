@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "widgets/IButtonInterstitial.h"
 #include "hud/HudStageLink.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
@@ -31,7 +32,7 @@ class StatusBar;
 // The keyboard shortcuts a desktop player expects; the app maps its keys onto these.
 enum class HudShortcut { Undo, Hint, NewGameMenu, DrawFromStock, Back };
 
-class HUDController : public platform::Component {
+class HUDController : public platform::Component, public IButtonInterstitial {
  public:
   // The HUD of the scene running now (App::Current()), or null when the scene has none.
   static HUDController* instance();
@@ -75,7 +76,7 @@ class HUDController : public platform::Component {
   // Auto-complete buttons shown only when `visible` and the auto-complete setting is on.
   void VisibleButtonComplete(bool visible);
   // The advertising of a new game started from the win or calendar screens.
-  void ShowAds();
+  void ShowAds() override;
   bool WinGame() const { return winGame_; }
   void SetWinGame(bool value) { winGame_ = value; }
 

@@ -1,12 +1,12 @@
 // The HUD's button handlers and its keyboard shortcuts.
 
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "hud/HUDController.h"
 #include "hud/IHUDActions.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
-#include "screens/ButtonModel.h"
+#include "widgets/ButtonModel.h"
 #include "screens/PopUpManager.h"
 #include "screens/PopUpWindow.h"
 #include "services/AdvertisementManager.h"

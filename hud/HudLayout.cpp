@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "hud/HUDController.h"
 #include "hud/HideBottomPanelAnim.h"
 #include "hud/StatusBar.h"
@@ -21,7 +21,7 @@
 #include "screens/PopUpLayer.h"
 #include "screens/PopUpManager.h"
 #include "screens/PopUpWindow.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 
 namespace solitaire {
 

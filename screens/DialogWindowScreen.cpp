@@ -2,7 +2,7 @@
 
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
-#include "screens/ResultButtonIniter.h"
+#include "widgets/ResultButtonIniter.h"
 
 namespace solitaire {
 

@@ -8,7 +8,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
-#include "screens/ResultButtonData.h"
+#include "widgets/ResultButtonData.h"
 
 namespace platform {
 class Node;

@@ -1,6 +1,6 @@
 #include "screens/MainMenuScreen.h"
 
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/art/ArtNames.h"
 #include "platform/scene/Node.h"
@@ -8,8 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/PopUpManager.h"
-#include "screens/ResultButtonData.h"
-#include "screens/WindowKit.h"
+#include "widgets/ResultButtonData.h"
+#include "widgets/WindowKit.h"
 
 namespace solitaire {
 

@@ -1,6 +1,6 @@
 #include "screens/PopUpLayer.h"
 
-#include "hud/ParticleBurst.h"
+#include "widgets/ParticleBurst.h"
 #include "platform/art/ArtNames.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
@@ -17,7 +17,7 @@
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
 #include "screens/WinWindowsScreen.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 
 namespace solitaire {
 

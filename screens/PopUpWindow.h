@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "screens/ButtonModel.h"
+#include "widgets/ButtonModel.h"
 
 namespace platform {
 class LayoutElement;

@@ -1,12 +1,12 @@
 #include "screens/ResultWindowScreen.h"
 
-#include "hud/GameSettings.h"
-#include "hud/ParticleBurst.h"
+#include "settings/GameSettings.h"
+#include "widgets/ParticleBurst.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "screens/PopUpManager.h"
-#include "screens/ResultButtonIniter.h"
+#include "widgets/ResultButtonIniter.h"
 
 namespace solitaire {
 

@@ -13,7 +13,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
-#include "screens/ResultButtonData.h"
+#include "widgets/ResultButtonData.h"
 #include "screens/ResultTextLineData.h"
 
 namespace platform {

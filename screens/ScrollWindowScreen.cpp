@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "screens/PopUpManager.h"
-#include "screens/ResultButtonIniter.h"
+#include "widgets/ResultButtonIniter.h"
 #include "screens/ResultTextLineIniter.h"
 
 namespace solitaire {

@@ -9,7 +9,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
-#include "screens/ResultButtonData.h"
+#include "widgets/ResultButtonData.h"
 #include "screens/ResultTextLineData.h"
 
 namespace platform {

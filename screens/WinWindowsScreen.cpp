@@ -1,6 +1,6 @@
 #include "screens/WinWindowsScreen.h"
 
-#include "hud/ParticleBurst.h"
+#include "widgets/ParticleBurst.h"
 #include "platform/app/App.h"
 #include "screens/PopUpAnimator.h"
 #include "screens/PopUpManager.h"

@@ -3,7 +3,7 @@
 // later it closes itself (as the top window), which runs the callback given to ShowWin.
 
 #include "platform/scene/Component.h"
-#include "hud/ParticleBurst.h"
+#include "widgets/ParticleBurst.h"
 #include "platform/scene/Weak.h"
 
 namespace solitaire {

@@ -221,7 +221,7 @@ void LogoSceneManager::Launch() {
     yaLanzado = true;
     return;
   }
-  MessageManager::main().PostNotification(TRACK_BASE_MESSAGE, AliveToken());
+  MessageManager::Of(GetApp()).PostNotification(TRACK_BASE_MESSAGE, AliveToken());
   GetApp().Scenes().Load(sceneToLoad());
   yaLanzado = true;
 }

@@ -3,13 +3,22 @@
 #include <algorithm>
 #include <exception>
 
+#include <stdexcept>
+
+#include "platform/app/App.h"
 #include "platform/core/Log.h"
 
 namespace solitaire {
 
 MessageManager& MessageManager::main() {
-  static MessageManager bus;
-  return bus;
+  platform::App* app = platform::App::Current();
+  if (!app) throw std::logic_error("MessageManager: no app is running");
+  return Of(*app);
+}
+
+MessageManager& MessageManager::Of(platform::App& app) {
+  if (MessageManager* bus = app.Instances().Find<MessageManager>()) return *bus;
+  return app.Instances().Adopt(std::make_shared<MessageManager>(), /*keepAcrossScenes=*/true);
 }
 
 MessageManager::ObserverId MessageManager::AddObserver(std::string_view messageID, MessageObserver observer) {

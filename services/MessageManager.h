@@ -14,6 +14,10 @@
 
 #include "services/Message.h"
 
+namespace platform {
+class App;
+}
+
 namespace solitaire {
 
 using MessageObserver = std::function<void(const Message&)>;
@@ -22,8 +26,12 @@ class MessageManager {
  public:
   using ObserverId = int;
 
-  // The shared bus of the process, made on first use.
+  // The bus of the app running now (App::Current), for calls that have no app to hand; throws
+  // std::logic_error when no app exists.
   static MessageManager& main();
+  // The app's bus: one for each app, made on first use and kept across its scenes, so nothing
+  // observed by one app (or one test) reaches another.
+  static MessageManager& Of(platform::App& app);
 
   // Adds the observer to the id's observers (making the entry); the handle removes it again.
   ObserverId AddObserver(std::string_view messageID, MessageObserver observer);

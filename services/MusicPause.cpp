@@ -5,13 +5,13 @@
 namespace solitaire {
 
 void MusicPause::OnEnable() {
-  MessageManager& bus = MessageManager::main();
+  MessageManager& bus = MessageManager::Of(GetApp());
   pauseObserver_ = bus.AddObserver(PAUSE_MESSAGE, [this](const Message&) { Pause(); });
   unpauseObserver_ = bus.AddObserver(UNPAUSE_MESSAGE, [this](const Message&) { Unpause(); });
 }
 
 void MusicPause::OnDisable() {
-  MessageManager& bus = MessageManager::main();
+  MessageManager& bus = MessageManager::Of(GetApp());
   bus.RemoveObserver(PAUSE_MESSAGE, pauseObserver_);
   bus.RemoveObserver(UNPAUSE_MESSAGE, unpauseObserver_);
 }

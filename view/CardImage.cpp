@@ -4,8 +4,8 @@
 #include <memory>
 #include <tuple>
 
-#include "hud/GameSettings.h"
-#include "hud/ImageSettings.h"
+#include "settings/GameSettings.h"
+#include "settings/ImageSettings.h"
 #include "platform/app/App.h"
 #include "platform/art/FaceComposer.h"
 #include "platform/ui/Image.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "hud/GameSettings.h"
-#include "hud/ImageSettings.h"
+#include "settings/GameSettings.h"
+#include "settings/ImageSettings.h"
 #include "platform/app/App.h"
 #include "platform/ui/Image.h"
 #include "view/CardImage.h"

@@ -1,6 +1,6 @@
 #include "view/CardItemsDeck.h"
 
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/ui/Image.h"
 #include "view/CardItem.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "hud/GameSettings.h"
-#include "hud/ImageSettings.h"
-#include "hud/SaluteAnimator.h"
+#include "settings/GameSettings.h"
+#include "settings/ImageSettings.h"
+#include "widgets/SaluteAnimator.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"

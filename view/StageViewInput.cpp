@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "view/CardItem.h"
 #include "view/CardItemsDeck.h"

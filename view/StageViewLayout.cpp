@@ -1,7 +1,7 @@
 // The stage view's layout rules: screen ratio, card scale, holder places and pile spacing.
 #include <algorithm>
 
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "view/BetweenDistanceCard.h"
 #include "view/CardItem.h"

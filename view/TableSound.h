@@ -2,7 +2,7 @@
 // The table's sounds, played through the app's sound player when the app has one (bare tests run
 // without it); the player itself checks the sound setting.
 
-#include "hud/Sound.h"
+#include "widgets/Sound.h"
 #include "platform/app/App.h"
 
 namespace solitaire::TableSound {

@@ -20,7 +20,7 @@
 #include "game/PlayerPrefAPI.h"
 #include "game/SavedGameReader.h"
 #include "game/StatsSettings.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"

@@ -10,7 +10,7 @@
 #include "app/HeadlessSession.h"
 #include "platform/consent/ConsentRegion.h"
 #include "game/StageManager.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "view/CardItem.h"

@@ -23,9 +23,16 @@ class InstanceRegistry {
   // instance holds the place; the caller then removes itself.
   template <class T>
   bool Claim(T* component);
+  // Makes `component` the instance of the interface I it implements, so that a lower layer finds it
+  // by the interface alone (Find<I>). Same rules as Claim.
+  template <class I, class T>
+  bool ClaimAs(T* component);
   // Gives up the place if `instance` holds it.
   template <class T>
   void Release(const T* instance);
+  // Gives up the interface's place if `component` holds it.
+  template <class I, class T>
+  void ReleaseAs(const T* component) { Release<I>(static_cast<const I*>(component)); }
   // The instance of T, or nullptr.
   template <class T>
   T* Find() const;
@@ -64,6 +71,19 @@ bool InstanceRegistry::Claim(T* component) {
   entry.object = component;
   entry.component = Weak<Component>(component);
   entries_[typeid(T)] = std::move(entry);
+  return true;
+}
+
+template <class I, class T>
+bool InstanceRegistry::ClaimAs(T* component) {
+  static_assert(std::is_base_of_v<Component, T>, "ClaimAs takes a component");
+  static_assert(std::is_base_of_v<I, T>, "the component must implement the interface");
+  void* object = static_cast<void*>(static_cast<I*>(component));
+  if (const Entry* e = Live(typeid(I))) return e->object == object;
+  Entry entry;
+  entry.object = object;
+  entry.component = Weak<Component>(component);
+  entries_[typeid(I)] = std::move(entry);
   return true;
 }
 

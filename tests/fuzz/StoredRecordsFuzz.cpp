@@ -8,7 +8,7 @@
 
 #include "game/PlayerPrefAPI.h"
 #include "game/StatsSettings.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/art/ArtGenerator.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonWriter.h"

@@ -9,7 +9,7 @@
 #include "game/GameStore.h"
 #include "game/ManagerLogic.h"
 #include "game/StatsSettings.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "hud/ICounterDisplay.h"
 #include "platform/app/App.h"
 #include "platform/storage/KeyValueStore.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ContinueModeGame.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/SavedGameReader.h"
 #include "platform/json/JsonWriter.h"
@@ -33,6 +34,34 @@ TEST(RecordForms, SavedGameRecordsHaveTheirExactStoredForms) {
   EXPECT_EQ(SavedGameReader::ReadClickLog(SavedGameReader::ClickLogJson(clickLog)), clickLog);
   EXPECT_EQ(SavedGameReader::ReadLayout(SavedGameReader::LayoutJson(layout)), layout);
   EXPECT_EQ(SavedGameReader::ReadStatus(R"({"score":-40,"timer":125,"move":80})"), (StatusInMatch{-40, 125, 80}));
+}
+
+TEST(RecordForms, TheInterruptedGamesDealReadsOnlyWhenItsTextsAreThere) {
+  const SavedDeal deal{"1:1:0:1", "3:0:0", {14, 27}, {}};
+  const std::string stored = ContinueModeGame::SavedDealJson(deal);
+  EXPECT_EQ(stored, R"({"data1":"1:1:0:1","data2":"3:0:0","thron":[14,27],"community":[]})");
+  auto back = ContinueModeGame::ParseSavedDeal(stored);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->thron, deal.thron);
+
+  struct Case {
+    const char* text;
+    bool reads;
+  };
+  const Case cases[] = {
+      {R"({"data1":"1:1:0:1","data2":"3:0:0"})", true},  // the credit lists may be missing
+      {R"({"data2":"3:0:0"})", false},
+      {R"({"data1":"1:1:0:1"})", false},
+      {R"({"data1":7,"data2":"3:0:0"})", false},
+      {R"({"data1":"1:1:0:1","data2":"3:0:0","thron":5})", false},
+      {R"({"data1":"1:1:0:1","data2":"3:0:0","community":["x"]})", false},
+      {R"(["data1"])", false},
+      {"not json", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ContinueModeGame::ParseSavedDeal(c.text).has_value(), c.reads);
+  }
 }
 
 TEST(RecordForms, TheSettingsRecordOfTheFirstStartValues) {

@@ -15,7 +15,7 @@
 #include "game/GameFlowDispatcher.h"
 #include "game/LoadingScene.h"
 #include "game/StageManager.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/headless/Driver.h"

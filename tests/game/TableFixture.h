@@ -18,7 +18,7 @@
 #include "game/ContinueModeGame.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/StageManager.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
 #include "view/CardItem.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "hud/TextAsset.h"
+#include "settings/TextAsset.h"
 #include "platform/core/Log.h"
 #include "tests/game/TableFixture.h"
 #include "view/CardItemsDeck.h"

@@ -7,7 +7,7 @@
 #include "engine/Solitaire.h"
 #include "hud/DanceIniter.h"
 #include "hud/DanceManager.h"
-#include "hud/ParticleBurst.h"
+#include "widgets/ParticleBurst.h"
 #include "tests/game/TableFixture.h"
 
 namespace solitaire::test {

@@ -5,12 +5,12 @@
 
 #include <stdexcept>
 
-#include "hud/AnimationSettings.h"
+#include "settings/AnimationSettings.h"
 #include "hud/DanceIniter.h"
 #include "hud/DanceManager.h"
 #include "hud/DancerCard.h"
 #include "hud/DancerData.h"
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "platform/ui/Canvas.h"
 #include "tests/hud/HudFixture.h"
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "hud/HUDController.h"
-#include "hud/ParticleBurst.h"
-#include "hud/SaluteAnimator.h"
+#include "widgets/ParticleBurst.h"
+#include "widgets/SaluteAnimator.h"
 #include "hud/StatusBar.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "screens/ButtonModel.h"
+#include "widgets/ButtonModel.h"
 #include "screens/PopUpButton.h"
 #include "screens/PopUpWindow.h"
 #include "tests/hud/HudFixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hud/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "hud/HUDController.h"
 #include "hud/IHUDActions.h"
 #include "platform/app/App.h"

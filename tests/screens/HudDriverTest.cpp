@@ -9,7 +9,7 @@
 
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
-#include "screens/HudDriverExtensions.h"
+#include "app/HudDriverExtensions.h"
 #include "tests/hud/HudFixture.h"
 
 namespace solitaire {
@@ -43,6 +43,17 @@ TEST(HudDriver, TapTextPressesHudButtonsAndMenuEntriesByTheirLabels) {
   EXPECT_EQ(d.actions.calls.back(), "Undo");
   EXPECT_FALSE(d.Run("tap-text Nothing Like This"));
   EXPECT_NE(d.driver.LastError().find("Nothing Like This"), std::string::npos);
+}
+
+TEST(HudDriver, ShortcutsTakeTheirOneWordNamesAsTheReadmeListsThem) {
+  DrivenHud d;
+  ASSERT_TRUE(d.Run("shortcut undo"));
+  ASSERT_TRUE(d.Run("shortcut hint"));
+  EXPECT_EQ(d.actions.calls, (std::vector<std::string>{"Undo", "Hints"}));
+  ASSERT_TRUE(d.Run("shortcut new"));
+  EXPECT_EQ(d.Dump()["hud"]["menu"].size(), 3u) << "N opens the new-game menu";
+  EXPECT_FALSE(d.Run("shortcut new-game"));
+  EXPECT_NE(d.driver.LastError().find("undo|hint|new|draw"), std::string::npos) << d.driver.LastError();
 }
 
 TEST(HudDriver, DumpShowsCountersButtonsAndTheirState) {

@@ -5,14 +5,14 @@
 
 #include <functional>
 
-#include "hud/ParticleBurst.h"
+#include "widgets/ParticleBurst.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
 #include "screens/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
-#include "screens/ResultButtonIniter.h"
+#include "widgets/ResultButtonIniter.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
 #include "screens/WinWindowsScreen.h"

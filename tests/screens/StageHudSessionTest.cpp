@@ -12,7 +12,7 @@
 #include "app/HeadlessSession.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
-#include "screens/HudDriverExtensions.h"
+#include "app/HudDriverExtensions.h"
 
 namespace solitaire {
 namespace {

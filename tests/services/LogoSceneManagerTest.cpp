@@ -40,7 +40,7 @@ class LogoSceneTest : public ::testing::Test {
     record.logoBackgroundSprite = "logo/background";
     record.logoCorporationSprite = "logo/corporation";
     record.logoSoundClip = "logo/chime";
-    trackBase = MessageManager::main().AddObserver(LogoSceneManager::TRACK_BASE_MESSAGE, [this](const Message&) {
+    trackBase = MessageManager::Of(app).AddObserver(LogoSceneManager::TRACK_BASE_MESSAGE, [this](const Message&) {
       ++trackBasePosts;
     });
     app.Scenes().Register("Next", [this](platform::App&) { ++nextLoads; });
@@ -48,7 +48,7 @@ class LogoSceneTest : public ::testing::Test {
     app.Scenes().Register(LogoScene::kSceneName, LogoScene::Build);
   }
   void TearDown() override {
-    MessageManager::main().RemoveObserver(LogoSceneManager::TRACK_BASE_MESSAGE, trackBase);
+    MessageManager::Of(app).RemoveObserver(LogoSceneManager::TRACK_BASE_MESSAGE, trackBase);
     platform::SetConsentRegionOverride(ConsentRegionOverride::Auto);
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/App.h"
 #include "platform/core/Log.h"
 
 namespace solitaire {
@@ -14,12 +15,17 @@ namespace {
 using platform::LogCapture;
 using platform::LogLevel;
 
-// Each test uses ids of its own on the shared bus, so the tests stay apart.
+// Each test runs on an app of its own (the bus is the app's), and uses ids named after it.
+class MessageBus : public ::testing::Test {
+ protected:
+  platform::App app;
+};
+
 std::string Id(const std::string& name) {
   return "Test." + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "." + name;
 }
 
-TEST(MessageManager, AnIdNobodyObservesOnlyLogsThePosting) {
+TEST_F(MessageBus, AnIdNobodyObservesOnlyLogsThePosting) {
   LogCapture log;
   MessageManager::main().PostNotification(Id("Nobody"));
   auto lines = log.Lines();
@@ -27,7 +33,7 @@ TEST(MessageManager, AnIdNobodyObservesOnlyLogsThePosting) {
   EXPECT_EQ(lines[0].text, "MessageManager:Posting Notification [" + Id("Nobody") + "]");
 }
 
-TEST(MessageManager, AnEmptyIdDoesNothingAtAll) {
+TEST_F(MessageBus, AnEmptyIdDoesNothingAtAll) {
   LogCapture log;
   bool called = false;
   MessageManager::main().AddObserver("", [&](const Message&) { called = true; });
@@ -36,7 +42,7 @@ TEST(MessageManager, AnEmptyIdDoesNothingAtAll) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST(MessageManager, ObserversAreCalledInTheOrderAddedAndRemovingOneLeavesTheOther) {
+TEST_F(MessageBus, ObserversAreCalledInTheOrderAddedAndRemovingOneLeavesTheOther) {
   LogCapture log;
   MessageManager& bus = MessageManager::main();
   const std::string id = Id("Two");
@@ -53,7 +59,7 @@ TEST(MessageManager, ObserversAreCalledInTheOrderAddedAndRemovingOneLeavesTheOth
   EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
 }
 
-TEST(MessageManager, AnIdWhoseLastObserverIsRemovedKeepsAnEmptyEntryAndDropsMessages) {
+TEST_F(MessageBus, AnIdWhoseLastObserverIsRemovedKeepsAnEmptyEntryAndDropsMessages) {
   LogCapture log;
   MessageManager& bus = MessageManager::main();
   const std::string id = Id("Last");
@@ -69,7 +75,7 @@ TEST(MessageManager, AnIdWhoseLastObserverIsRemovedKeepsAnEmptyEntryAndDropsMess
   EXPECT_FALSE(log.Contains(LogLevel::Info, "Notification posted!"));
 }
 
-TEST(MessageManager, TheMessageCarriesItsDataAndAWeakSender) {
+TEST_F(MessageBus, TheMessageCarriesItsDataAndAWeakSender) {
   MessageManager& bus = MessageManager::main();
   const std::string id = Id("Data");
   Message got;
@@ -85,7 +91,7 @@ TEST(MessageManager, TheMessageCarriesItsDataAndAWeakSender) {
   EXPECT_FALSE(got.data.has_value());
 }
 
-TEST(MessageManager, AnObserverThatThrowsIsLoggedAndTheOthersStillRun) {
+TEST_F(MessageBus, AnObserverThatThrowsIsLoggedAndTheOthersStillRun) {
   LogCapture log;
   MessageManager& bus = MessageManager::main();
   const std::string id = Id("Throws");
@@ -97,7 +103,7 @@ TEST(MessageManager, AnObserverThatThrowsIsLoggedAndTheOthersStillRun) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "broken observer"));
 }
 
-TEST(MessageManager, ObserversAddedOrRemovedDuringDeliveryCountFromTheNextMessage) {
+TEST_F(MessageBus, ObserversAddedOrRemovedDuringDeliveryCountFromTheNextMessage) {
   MessageManager& bus = MessageManager::main();
   const std::string id = Id("Changing");
   std::vector<std::string> calls;
@@ -114,6 +120,24 @@ TEST(MessageManager, ObserversAddedOrRemovedDuringDeliveryCountFromTheNextMessag
   second = 0;
   bus.PostNotification(id);
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST(MessageManager, EachAppHasABusOfItsOwnAndTheCurrentAppsIsTheMainOne) {
+  EXPECT_THROW(MessageManager::main(), std::logic_error) << "no app: no bus to post on";
+  int firstCalls = 0;
+  {
+    platform::App first;
+    MessageManager::Of(first).AddObserver("Test.Shared", [&](const Message&) { ++firstCalls; });
+    EXPECT_EQ(&MessageManager::main(), &MessageManager::Of(first));
+    first.Scenes().Register("Other", [](platform::App&) {});
+    first.Scenes().LoadNow("Other");
+    MessageManager::main().PostNotification("Test.Shared");
+    EXPECT_EQ(firstCalls, 1) << "the bus and its observers outlive a scene load";
+  }
+  platform::App second;
+  EXPECT_EQ(MessageManager::Of(second).ObserverCount("Test.Shared"), 0u);
+  MessageManager::main().PostNotification("Test.Shared");
+  EXPECT_EQ(firstCalls, 1) << "an observer of an app that is gone never hears the next app's messages";
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 #include <tuple>
 
-#include "hud/GameSettings.h"
-#include "hud/ImageSettings.h"
+#include "settings/GameSettings.h"
+#include "settings/ImageSettings.h"
 #include "platform/app/App.h"
 #include "platform/art/ArtGenerator.h"
 #include "platform/art/FaceComposer.h"

@@ -1,7 +1,7 @@
 // Start-up cost of the sound design and of the dance tracks.
 #include <benchmark/benchmark.h>
 
-#include "hud/DanceTracks.h"
+#include "settings/DanceTracks.h"
 #include "platform/audio/SoundCatalogue.h"
 
 static void BM_SynthesiseCatalogue(benchmark::State& state) {
