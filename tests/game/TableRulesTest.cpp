@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/CalendarParser.h"
-#include "hud/TextAsset.h"
+#include "settings/TextAsset.h"
 #include "tests/commands/DealText.h"
 #include "tests/game/TableFixture.h"
 
