@@ -114,6 +114,7 @@ TEST(TableRules, EachWayADropCanBeWrongIsRefusedOnTheTableAndItsLegalTwinIsMade)
   RulesTable t("rules-draw-one", kDrawOneDeal, true);
   ASSERT_EQ(TableSession::Disagreement(t.table.TableState()), "");
   const Step steps[] = {
+      // The foundation's rule needs the card beneath to lie on a foundation (the ace is still dealt).
       {"the next card of the suit onto its ace lying in the tableau", "2D", "AD", false},
       // Empty foundations: the ace of the holder's suit only.
       {"an ace onto the empty foundation of another suit", "AD", "-104", false},
@@ -148,6 +149,7 @@ TEST(TableRules, EachWayADropCanBeWrongIsRefusedOnTheTableAndItsLegalTwinIsMade)
     t.Drop(step.from, step.to, step.moves);
   }
   {
+    // The cards of a foundation lie on one another: a press on the ace takes the 2, which fits nowhere.
     SCOPED_TRACE("a foundation card under the top (the ace under the 2 onto a black 2)");
     t.DropNotTop("AD", "2S");
   }
