@@ -28,6 +28,7 @@ HeadlessSession::HeadlessSession(const SessionOptions& options, std::ostream& ou
   app_ = std::make_unique<platform::App>(device_.get());
   platform::SetConsentRegionOverride(options.consentRegion);
   app_->Instances().Adopt(std::make_shared<StartOptions>(StartOptions{options.noLogo}), /*keepAcrossScenes=*/true);
+  KeepArtAtScreenSize(*app_);
   RegisterScenes(*app_);
   app_->Scenes().LoadNow(options.firstScene.empty() ? FirstScene() : options.firstScene);
   loop_ = std::make_unique<platform::HeadlessLoop>(*app_);

@@ -13,22 +13,28 @@
 #include "settings/GameSettings.h"
 #include "hud/HUDController.h"
 #include "hud/IHUDActions.h"
+#include "hud/IHUDTable.h"
 #include "settings/ImageSettings.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "screens/IPopUpActions.h"
+#include "screens/PopUpLayer.h"
 #include "screens/PopUpManager.h"
 
 namespace {
 
 using namespace solitaire;
 
-class IdleActions : public IHUDActions {
+// A table that only looks: the HUD's presses and the windows' requests go nowhere; the orientation
+// is the screen's shape.
+class IdleActions : public IHUDActions, public IHUDTable, public IPopUpActions {
  public:
+  explicit IdleActions(platform::App& app) : app_(app) {}
   void OnBackToMenuPressed() override {}
   void OnShowManualPressed() override {}
   void OnOptionsPressed() override {}
@@ -41,6 +47,23 @@ class IdleActions : public IHUDActions {
   void OnUndoPressed() override {}
   void OnNoUsefulHintsPressed() override {}
   void OnExitSolution() override {}
+  void OnClickAnywhere() override {}
+  bool HasHint() const override { return false; }
+  void AutoCompleteGame() override {}
+  void VisibleButtonComplete() override {}
+  void SetSolutionPaused(bool) override {}
+  void SetSolutionSpeed(SolutionSpeed) override {}
+  bool BannerAllowed() const override { return false; }
+  void ClearAllDataCard(bool) override {}
+  void UpdateViewSettings() override {}
+  void DrawFromStock() override {}
+  bool IsVertical() const override { return app_.GetScreen().IsPortrait(); }
+  bool IsBestTime() const override { return false; }
+  void SaveSettings() override {}
+  void CreditDailyWin(int, int, int) override {}
+
+ private:
+  platform::App& app_;
 };
 
 struct Gallery {
@@ -79,7 +102,7 @@ int main(int argc, char** argv) {
   platform::App& app = *g.app;
   app.SetRenderer(std::make_unique<platform::SoftwareRenderer>());
   auto art = std::make_shared<const platform::ArtCatalogue>(
-      platform::ArtGenerator::Generate(platform::ArtSizeClass::ForScreen(1080, 1920)));
+      solitaire::ArtGenerator::Generate(platform::ArtSizeClass::ForScreen(1080, 1920)));
   app.GetResources().Register<ImageSettings>(std::string(ImageSettings::RESOURCE_NAME),
                                              std::make_shared<const ImageSettings>(ImageSettings::FromCatalogue(art)));
   app.GetResources().Register<GameSettings>(std::string(GameSettings::RESOURCE_NAME),
@@ -101,8 +124,8 @@ int main(int argc, char** argv) {
   felt->SetColor({0.05f, 0.38f, 0.2f, 1});
   felt->SetRaycastTarget(false);
   DanceIniter& dance = BuildDance(*table);
-  IdleActions actions;
-  HUDController& hud = BuildHud(*canvas, actions);
+  IdleActions actions(*g.app);
+  HUDController& hud = BuildHud(*canvas, actions, actions, BuildPopUpLayer(*canvas, actions).GetNode());
   g.Frames(3);
   hud.SetMove(37);
   hud.SetTime(185);

@@ -17,16 +17,17 @@
 #include "app/HeadlessSession.h"
 #include "app/Scenes.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/consent/UrlOpener.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolders.h"
 #include "platform/device/Device.h"
+#include "platform/device/Screen.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
-#include "platform/render/ArtGalleryScene.h"
+#include "art/ArtGalleryScene.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/sdl/WindowBackEnd.h"
 #include "services/StartOptions.h"
@@ -64,7 +65,7 @@ bool ParseSize(std::string_view text, int& width, int& height) {
   std::size_t x = text.find('x');
   if (x == std::string_view::npos) return false;
   return ParseWhole(text.substr(0, x), width) && ParseWhole(text.substr(x + 1), height) && width >= 1 &&
-         height >= 1 && width <= 100000 && height <= 100000;
+         height >= 1 && width <= platform::Screen::kMaxSide && height <= platform::Screen::kMaxSide;
 }
 
 // Fills `options`; returns "" or what is wrong with the command line.
@@ -77,7 +78,7 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
       options.headless = true;
     } else if (arg == "--size") {
       const std::string* v = value();
-      if (!v || !ParseSize(*v, options.width, options.height)) return "--size takes WxH, e.g. 1080x1920";
+      if (!v || !ParseSize(*v, options.width, options.height)) return "--size takes WxH, e.g. 1080x1920, each side 1 to " + std::to_string(platform::Screen::kMaxSide) + " pixels";
     } else if (arg == "--data-dir") {
       const std::string* v = value();
       if (!v || v->empty()) return "--data-dir takes a folder";
@@ -126,20 +127,19 @@ void RegisterGalleryCommand(platform::Driver& driver) {
       art = app.GetResources().Load<platform::ArtCatalogue>(kArtResource);
     if (!art || !(art->Size() == size)) {
       if (!*generated || !((*generated)->Size() == size))
-        *generated = std::make_shared<const platform::ArtCatalogue>(platform::ArtGenerator::Generate(size));
+        *generated = std::make_shared<const platform::ArtCatalogue>(solitaire::ArtGenerator::Generate(size));
       art = *generated;
     }
-    const auto pages = platform::ArtGalleryScene::Pages(*art, app.GetWorld().ScreenSize());
+    const auto pages = solitaire::ArtGalleryScene::Pages(*art, app.GetWorld().ScreenSize());
     if (std::find(pages.begin(), pages.end(), page) == pages.end()) {
       std::string list;
       for (const auto& p : pages) list += (list.empty() ? "" : ", ") + p;
       return "expected gallery PAGE with PAGE one of " + list;
     }
-    app.Scenes().Register(platform::ArtGalleryScene::kSceneName,
-                          [art, name = std::string(page)](platform::App& a) {
-                            platform::ArtGalleryScene::BuildPage(a.GetWorld(), *art, name);
-                          });
-    if (!app.Scenes().LoadNow(platform::ArtGalleryScene::kSceneName)) return "cannot show the gallery";
+    app.Scenes().Register(solitaire::ArtGalleryScene::kSceneName, [art, name = std::string(page)](platform::App& a) {
+      solitaire::ArtGalleryScene::BuildPage(a.GetWorld(), *art, name);
+    });
+    if (!app.Scenes().LoadNow(solitaire::ArtGalleryScene::kSceneName)) return "cannot show the gallery";
     d.Loop().StepFrame();
     return {};
   });
@@ -207,6 +207,11 @@ bool OpenScript(const Options& options, std::istream& in, std::ifstream& file, s
                 std::ostream& err) {
   script = &in;
   if (options.script == "-") return true;
+  std::error_code ec;
+  if (std::filesystem::is_directory(options.script, ec)) {
+    err << "solitaire: the script '" << options.script << "' is a folder, not a file" << std::endl;
+    return false;
+  }
   file.open(options.script);
   if (!file) {
     err << "solitaire: cannot read the script '" << options.script << "'" << std::endl;
@@ -248,7 +253,13 @@ int RunScriptInWindow(platform::App& app, platform::WindowBackEnd& window, std::
   AddPresentation(driver);
   RegisterWindowCommand(driver, window);
   std::string line;
-  while (std::getline(script, line)) {
+  while (true) {
+    const platform::Driver::LineRead read = platform::Driver::ReadLine(script, line);
+    if (read == platform::Driver::LineRead::End) break;
+    if (read == platform::Driver::LineRead::TooLong) {
+      driver.RefuseLongLine(line);
+      return platform::Driver::kScriptError;
+    }
     window.PumpEvents();
     if (app.QuitRequested()) return app.ExitCode();
     switch (driver.Execute(line)) {
@@ -288,6 +299,7 @@ int RunWindow(const Options& options, std::istream& in, std::ostream& out, std::
       // A player's window opens the consent dialogs' links in the system browser; headless runs and
       // scripted windows only log them.
       if (!script) platform::UseSystemBrowser();
+      KeepArtAtScreenSize(app);
       OpenAudio(app);
       RegisterScenes(app);
       app.Scenes().LoadNow(FirstScene());

@@ -10,7 +10,9 @@
 // Besides the driver's commands, scripts have `gallery PAGE` (the art gallery), `load-scene NAME`, and
 // in a window `window SECONDS` (the window's own loop for that long, reporting frames and CPU time).
 // Exit codes: 0 done, 1 cannot run (no display for a window), 2 bad command line or script line,
-// -1 (exit status 255) when the framework settings record "NimboSettings" is missing.
+// -1 (exit status 255) when the framework settings record "NimboSettings" is missing or names no scene.
+// --size takes sides of 1 to Screen::kMaxSide pixels. SIGTERM and SIGINT (once main() has installed
+// QuitSignals) end the run at the next frame as a quit does.
 
 #include <iosfwd>
 #include <string>

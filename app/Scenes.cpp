@@ -1,10 +1,14 @@
 #include "app/Scenes.h"
 
+#include <memory>
+
 #include "app/PlaceholderScreen.h"
+#include "art/ArtGeneratorSource.h"
 #include "game/QuitGame.h"
 #include "game/SplashScreen.h"
 #include "game/StageScene.h"
 #include "platform/app/App.h"
+#include "platform/art/ArtRefresher.h"
 #include "platform/device/DataFolders.h"
 #include "platform/scene/Node.h"
 #include "services/LogoScene.h"
@@ -29,6 +33,10 @@ void RegisterScenes(platform::App& app) {
 // The app opens on the start-up scene: logo, consent, managers, then the splash scene (the record's
 // sceneToLoad) and the table.
 const char* FirstScene() { return LogoScene::kSceneName; }
+
+void KeepArtAtScreenSize(platform::App& app) {
+  platform::ArtRefresher::Install(app, std::make_shared<const solitaire::ArtGeneratorSource>());
+}
 
 std::filesystem::path FindAppDataFolder() {
   const std::string marker = "deals-draw-one.txt";

@@ -13,6 +13,10 @@ namespace solitaire {
 void RegisterScenes(platform::App& app);
 // The scene a run starts with.
 const char* FirstScene();
+// Keeps the app's art at the screen's size class: an ArtRefresher drawing with the game's art, so a
+// resize draws the pictures again once it has settled. Called once the screen has its first size (a
+// window's after it opened: taking the window's size at the start is no resize).
+void KeepArtAtScreenSize(platform::App& app);
 
 // The app's own data folder (the deal lists and other authored data): the nearest "data" folder
 // holding the deal lists at or above the executable, else the source tree's one the build was made

@@ -29,9 +29,11 @@ std::string SolutionAsset::DropLast(const std::string& line) {
   return line.empty() ? line : line.substr(0, line.size() - 1);
 }
 
-std::array<std::string, 2> SolutionAsset::Get() {
+std::array<std::string, 2> SolutionAsset::Get() { return GetAt(DrawIndex()); }
+
+int SolutionAsset::DrawIndex() {
   if (Count() <= 0) throw std::runtime_error("the deal asset holds no deal");
-  return GetAt(utils.RandomIndex(Count()));
+  return utils.RandomIndex(Count());
 }
 
 std::array<std::string, 2> SolutionAsset::GetAt(int k) const {

@@ -26,6 +26,9 @@ class SolutionAsset {
   // A deal drawn uniformly: its card line and solution line, each without its last character (the CR).
   // Throws std::runtime_error when the asset holds no deal.
   std::array<std::string, 2> Get();
+  // The index Get() would use: k drawn uniformly in [0, Count()). Throws std::runtime_error when the
+  // asset holds no deal.
+  int DrawIndex();
   // Deal k (0 … Count() - 1) in the same form; std::out_of_range otherwise.
   std::array<std::string, 2> GetAt(int k) const;
   // The LF-separated pieces of the text.

@@ -1,10 +1,12 @@
 #include "game/ContinueModeGame.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/CalendarParser.h"
 #include "engine/FormatError.h"
+#include "engine/LayoutCheck.h"
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/SavedGameReader.h"
@@ -90,6 +92,24 @@ std::optional<SavedDeal> ContinueModeGame::ParseSavedDeal(const std::string& tex
 
 std::string ContinueModeGame::SavedDealJson(const SavedDeal& deal) { return platform::ToJson(deal); }
 
+namespace {
+
+// The saved table by the rules every position of a game keeps (LayoutCheck), its cards read from
+// its deal: "" when it keeps them.
+std::string CheckSavedTable(const std::vector<DataCardResumeGroup>& layout, const CardList& deck) {
+  std::map<int, CardPtr> cards;
+  for (const CardPtr& card : deck) cards[card->id] = card;
+  std::vector<LayoutCheck::Pile> piles;
+  for (const DataCardResumeGroup& group : layout) {
+    LayoutCheck::Pile pile{group.id, {}};
+    for (const DataCardResume& card : group.dataCardResumes) pile.cards.emplace_back(card.id, card.isOpen);
+    piles.push_back(std::move(pile));
+  }
+  return LayoutCheck::Check(piles, cards);
+}
+
+}  // namespace
+
 std::string ContinueModeGame::CheckSavedGame(const std::vector<DataCardResumeGroup>& layout, const SavedDeal& deal) {
   static const std::set<int> piles = {-100, -300, -101, -102, -103, -104, -105, -106, -107, -108, -109, -110, -111};
   std::set<int> seenPiles;
@@ -110,6 +130,7 @@ std::string ContinueModeGame::CheckSavedGame(const std::vector<DataCardResumeGro
     std::set<int> dealt;
     for (const CardPtr& card : deck) dealt.insert(card->id);
     if (dealt != cards) return "the cards are not those of its deal";
+    if (std::string broken = CheckSavedTable(layout, deck); !broken.empty()) return broken;
   } catch (const FormatError& error) {
     return std::string("its deal does not parse: ") + error.what();
   }

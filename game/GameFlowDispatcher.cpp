@@ -1,9 +1,13 @@
 #include "game/GameFlowDispatcher.h"
 
 #include "game/ContinueModeGame.h"
+#include "game/GameProgress.h"
+#include "game/GameStore.h"
 #include "game/StageManager.h"
 #include "settings/GameSettings.h"
 #include "platform/app/App.h"
+#include "platform/device/Device.h"
+#include "screens/PopUpManager.h"
 
 namespace solitaire {
 
@@ -20,6 +24,14 @@ void GameFlowDispatcher::OnDestroy() { GetApp().Instances().Release(this); }
 
 void GameFlowDispatcher::Start() { StartRoutine(OpenGame()); }
 
+PopUpManager* GameFlowDispatcher::PopUps() const { return PopUpManager::Instance(GetApp()); }
+
+void GameFlowDispatcher::ClearProgress() {
+  platform::App& app = GetApp();
+  if (!app.HasDevice()) return;
+  GameProgress(GameStore::Of(app), GameSettings::Instance(app), app.GetDevice()).Clear();
+}
+
 platform::Routine GameFlowDispatcher::OpenGame() {
   co_await platform::EndOfFrame();
   FromMenuToGame();
@@ -29,7 +41,7 @@ void GameFlowDispatcher::FromMenuToGame() {
   GameSettings& settings = GameSettings::Instance(GetApp());
   settings.isMenu = false;
   if (!stageManager) return;
-  stageManager->Hud().Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   // A resumed game that has not been touched yet is continued, not laid out a second time.
   ContinueModeGame* continueMode = ContinueModeGame::instance();
   bool resumedOnTable = dealt && continueMode && continueMode->HasDataInMatch();
@@ -38,17 +50,17 @@ void GameFlowDispatcher::FromMenuToGame() {
 
 void GameFlowDispatcher::FromMenuToSettings() {
   GameSettings::Instance(GetApp()).isMenu = true;
-  if (stageManager) stageManager->Hud().ShowSettings();
+  if (PopUpManager* popUps = PopUps()) popUps->ShowSettings();
 }
 
 void GameFlowDispatcher::FromMenuToCalendar() {
-  if (stageManager) stageManager->Hud().Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   GameSettings::Instance(GetApp()).isMenu = false;
-  if (stageManager) stageManager->Hud().ShowCalendar();
+  if (PopUpManager* popUps = PopUps()) popUps->ShowCalendar();
 }
 
 void GameFlowDispatcher::FromCalendarToGame() {
-  if (stageManager) stageManager->Hud().Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   GameSettings& settings = GameSettings::Instance(GetApp());
   settings.isGameStarted = false;
   settings.isCalendarGame = true;
@@ -59,11 +71,11 @@ void GameFlowDispatcher::FromManagerToMenu() { GameSettings::Instance(GetApp()).
 
 void GameFlowDispatcher::FromManagerToSettings() {
   GameSettings::Instance(GetApp()).isMenu = false;
-  if (stageManager) stageManager->Hud().ShowSettings();
+  if (PopUpManager* popUps = PopUps()) popUps->ShowSettings();
 }
 
 void GameFlowDispatcher::FromManagerToCalendar() {
-  if (stageManager) stageManager->Hud().ShowCalendar();
+  if (PopUpManager* popUps = PopUps()) popUps->ShowCalendar();
 }
 
 void GameFlowDispatcher::FromSettingsToGame() {

@@ -17,19 +17,23 @@
 //   ContinueGame, PauseGame                nothing
 
 #include "platform/scene/Component.h"
+#include "screens/IMainMenuFlow.h"
 
 namespace solitaire {
 
+class PopUpManager;
 class StageManager;
 
-class GameFlowDispatcher : public platform::Component {
+class GameFlowDispatcher : public platform::Component, public IMainMenuFlow {
  public:
   // The scene's dispatcher, or null.
   static GameFlowDispatcher* Instance();
 
-  void FromMenuToGame();
-  void FromMenuToSettings();
-  void FromMenuToCalendar();
+  void FromMenuToGame() override;
+  void FromMenuToSettings() override;
+  void FromMenuToCalendar() override;
+  // The main menu's testing reset: the stored progress is forgotten (GameProgress.Clear()).
+  void ClearProgress() override;
   void FromCalendarToGame();
   void FromSettingsToGame();
   void FromManagerToMenu();
@@ -51,6 +55,7 @@ class GameFlowDispatcher : public platform::Component {
 
  private:
   platform::Routine OpenGame();
+  PopUpManager* PopUps() const;
   bool dealt = false;  // the table holds a game of this scene
 };
 

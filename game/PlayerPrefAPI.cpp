@@ -5,7 +5,7 @@
 #include "game/GameStore.h"
 #include "game/StoreFlush.h"
 #include "settings/GameSettings.h"
-#include "platform/art/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
@@ -144,15 +144,15 @@ std::string PlayerPrefAPI::CopyChecked(const RecordPref& r) {
   settings.isCongratsScreenSet = r.isCongratsScreenSet;
 
   // Indexes into the appearance record must name an authored entry.
-  if (InRange(r.visualPlayBackgroundSet, platform::ArtGenerator::kBackgroundCount))
+  if (InRange(r.visualPlayBackgroundSet, solitaire::ArtGenerator::kBackgroundCount))
     settings.visualPlayBackgroundSet = r.visualPlayBackgroundSet;
   else
     Note(damaged, "visualPlayBackgroundSet", r.visualPlayBackgroundSet);
-  if (InRange(r.visualCardBacksSet, platform::ArtGenerator::kBackCount))
+  if (InRange(r.visualCardBacksSet, solitaire::ArtGenerator::kBackCount))
     settings.visualCardBacksSet = r.visualCardBacksSet;
   else
     Note(damaged, "visualCardBacksSet", r.visualCardBacksSet);
-  if (InRange(r.visualCardFacesSet, platform::ArtGenerator::kFaceSetCount))
+  if (InRange(r.visualCardFacesSet, solitaire::ArtGenerator::kFaceSetCount))
     settings.visualCardFacesSet = r.visualCardFacesSet;
   else
     Note(damaged, "visualCardFacesSet", r.visualCardFacesSet);

@@ -1,24 +1,20 @@
-// The table's calls on the scene's HUD and pop-up windows.
+// The table's calls on the scene's HUD.
 #include "game/StageHud.h"
 
-#include "game/ContinueModeGame.h"
-#include "game/DeviceOrientationHandler.h"
 #include "game/StageManager.h"
 #include "hud/DanceIniter.h"
 #include "hud/HUDController.h"
-#include "view/CardImage.h"
-#include "view/SmoothMovementManager.h"
-#include "view/SolitaireStageViewHelperClass.h"
+#include "screens/PopUpLayer.h"
+#include "screens/PopUpManager.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
-#include "screens/PopUpManager.h"
+#include "view/CardImage.h"
 
 namespace solitaire {
 namespace {
 
 HUDController* Hud() { return HUDController::instance(); }
-PopUpManager* PopUps() { return PopUpManager::Instance(); }
 DanceIniter* Dance() {
   platform::App* app = platform::App::Current();
   return app ? DanceIniter::instance(*app) : nullptr;
@@ -40,30 +36,10 @@ void DanceCardFace(platform::Node& card, int suit, int rank) {
 bool StageHud::Available() { return true; }
 
 void StageHud::Build(platform::Node& canvas, StageManager& manager) {
-  HudStageLink link;
-  link.clickAnywhere = [&manager] { manager.OnClickAnywhere(); };
-  link.hasHint = [&manager] { return manager.HasHint(); };
-  link.autoCompleteGame = [&manager] { manager.AutoCompleteGame(); };
-  link.visibleButtonComplete = [&manager] { manager.VisibleButtonComplete(); };
-  link.setSolutionPaused = [&manager](bool paused) { manager.Updater().pause = paused; };
-  link.setMovingSpeed = [](SolutionSpeed speed) {
-    if (auto* speeds = SmoothMovementManager::instance())
-      speeds->SetMovingSpeed(speed == SolutionSpeed::Solution3x   ? SmoothMovementManager::Speed::Solution3x
-                             : speed == SolutionSpeed::Solution2x ? SmoothMovementManager::Speed::Solution2x
-                                                                  : SmoothMovementManager::Speed::Solution1x);
-  };
-  link.puedoMostrarBanner = [&manager] { return manager.PuedoMostrarBanner; };
-  link.isBestTime = [&manager] { return manager.GetBestTime(); };
-  link.clearAllDataCard = [](bool reset) {
-    if (auto* continueMode = ContinueModeGame::instance()) continueMode->ClearAllDataCard(reset);
-  };
-  link.updateViewSettings = [] {
-    if (auto* view = SolitaireStageViewHelperClass::instance()) view->UpdateViewSettings();
-  };
-  link.isVertical = [] { return DeviceOrientationHandler::IsVertical(); };
   // The dance area lies over the table and beneath the HUD and the windows.
   BuildDance(canvas, DanceCardFace);
-  BuildHud(canvas, manager, link);
+  PopUpManager& popUps = BuildPopUpLayer(canvas, manager);
+  BuildHud(canvas, manager, manager, popUps.GetNode());
 }
 
 void StageHud::SetScore(int score) { if (auto* h = Hud()) h->SetScore(score); }
@@ -84,33 +60,6 @@ void StageHud::VisibleLayout(bool visible) { if (auto* h = Hud()) h->VisibleLayo
 void StageHud::SetSolutionLayout(bool isSet) { if (auto* h = Hud()) h->SetSolutionLayout(isSet); }
 void StageHud::VisibleButtonComplete(bool visible) { if (auto* h = Hud()) h->VisibleButtonComplete(visible); }
 void StageHud::SetWinGame(bool value) { if (auto* h = Hud()) h->SetWinGame(value); }
-
-void StageHud::ShowWin(std::function<void()> func) {
-  if (auto* p = PopUps()) {
-    p->ShowWin(std::move(func));
-  } else if (func) {
-    func();
-  }
-}
-void StageHud::ShowResult(std::string title, std::vector<ResultTextLineData> lines, bool isAwarded,
-                          std::vector<ResultButtonData> buttons) {
-  if (auto* p = PopUps()) p->ShowResult(std::move(title), std::move(lines), isAwarded, std::move(buttons));
-}
-void StageHud::ShowScroll(std::string title, std::vector<ResultTextLineData> lines, bool isAwarded,
-                          std::vector<ResultButtonData> buttons) {
-  if (auto* p = PopUps()) p->ShowScroll(std::move(title), std::move(lines), isAwarded, std::move(buttons));
-}
-void StageHud::ShowDialog(std::string head, std::string info, std::vector<ResultButtonData> buttons) {
-  if (auto* p = PopUps()) p->ShowDialog(std::move(head), std::move(info), std::move(buttons));
-}
-void StageHud::Close() { if (auto* p = PopUps()) p->Close(); }
-void StageHud::ShowStats() { if (auto* p = PopUps()) p->ShowStats(); }
-void StageHud::ShowSettings() { if (auto* p = PopUps()) p->ShowSettings(); }
-void StageHud::ShowCalendar() { if (auto* p = PopUps()) p->ShowCalendar(); }
-std::vector<std::string> StageHud::OpenWindows() const {
-  if (auto* p = PopUps()) return p->OpenWindowNames();
-  return {};
-}
 
 void StageHud::ShowDance(const std::array<platform::Rect, 4>& foundations, std::function<void()> finished) {
   StopDance();

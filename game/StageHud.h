@@ -1,19 +1,15 @@
 #pragma once
-// What the table's controller asks of the HUD and of the pop-up windows, in one place. Each call
-// goes to the scene's HUDController / PopUpManager when the scene has them and does nothing when it
-// has not (bare tests, or a build without the HUD), so the table plays the same either way. It also
-// shows the counters (ICounterDisplay) on the HUD's status bars.
+// What the table's controller asks of the HUD, in one place. Each call goes to the scene's
+// HUDController when the scene has one and does nothing when it has not (a build without the HUD),
+// so the table plays the same either way. It also shows the counters (ICounterDisplay) on the HUD's
+// status bars. The windows are the pop-up manager's, reached directly.
 
 #include <array>
 #include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "hud/ICounterDisplay.h"
 #include "platform/core/Geometry.h"
-#include "widgets/ResultButtonData.h"
-#include "screens/ResultTextLineData.h"
 
 namespace platform {
 class Node;
@@ -27,8 +23,8 @@ class StageHud : public ICounterDisplay {
  public:
   // Whether this build has the HUD and the pop-up windows.
   static bool Available();
-  // Adds the HUD and the pop-up layer to the table's canvas, wired to the controller (nothing in a
-  // build without them).
+  // Adds the HUD (with the dance area beneath it) and the pop-up layer to the table's canvas, wired
+  // to the controller; a build without the HUD adds the pop-up layer alone.
   static void Build(platform::Node& canvas, StageManager& manager);
 
   void SetScore(int score) override;
@@ -46,19 +42,6 @@ class StageHud : public ICounterDisplay {
   void SetSolutionLayout(bool isSet);
   void VisibleButtonComplete(bool visible);
   void SetWinGame(bool value);
-
-  void ShowWin(std::function<void()> func);
-  void ShowResult(std::string title, std::vector<ResultTextLineData> lines, bool isAwarded,
-                  std::vector<ResultButtonData> buttons);
-  void ShowScroll(std::string title, std::vector<ResultTextLineData> lines, bool isAwarded,
-                  std::vector<ResultButtonData> buttons);
-  void ShowDialog(std::string head, std::string info, std::vector<ResultButtonData> buttons);
-  void Close();
-  void ShowStats();
-  void ShowSettings();
-  void ShowCalendar();
-  // Names of the open windows, bottom to top (empty without the pop-up windows).
-  std::vector<std::string> OpenWindows() const;
 
   // The win celebration over the four foundations (screen rectangles of the diamonds, hearts, clubs
   // and spades piles): the full-screen blocker goes on and the next dance figure starts. A tap on the

@@ -7,6 +7,7 @@
 #include "engine/FormatError.h"
 #include "engine/SolutionAsset.h"
 #include "game/PlayerPrefAPI.h"
+#include "game/SavedGameReader.h"
 #include "game/StatsSettings.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsResources.h"
@@ -51,6 +52,16 @@ void StageManager::Awake() {
 }
 
 void StageManager::OnDestroy() {
+  // Leaving the table (a quit, a signal, the end of a script, another scene) keeps the time played
+  // since the last placement with the saved game, which is otherwise written at placements only.
+  // The continue mode may be gone already (the scene's objects go in any order): the counters are
+  // written in its stored form directly, beside the layout of the last placement.
+  if (savesGame && managerLogic && Settings().isGameStarted && !managerLogic->isGameWin) {
+    PlayerPrefAPI prefs = PlayerPrefAPI::Current();
+    if (!prefs.LoadDataInMatch().empty())
+      prefs.SaveStatusInMatch(SavedGameReader::StatusJson(
+          {managerLogic->score, managerLogic->TimerWholeSeconds(), managerLogic->moves}));
+  }
   GetApp().Instances().Release(this);
   if (CommandListUpdater::instanse == commandUpdater.get()) CommandListUpdater::instanse = nullptr;
 }
@@ -113,6 +124,25 @@ std::array<std::string, 2> MakeDeal(bool isOneCardSet, std::uint64_t seed) {
   return {CalendarParser::DeckFormat(attempt.deal), CalendarParser::SolutionCommandsFormat(attempt.solution)};
 }
 
+// Reads a deal in the deal list's form into `deck` and `solution`, both left untouched unless the
+// whole deal reads: the card line a full deal by the table's rules (52 distinct cards with ids 1 … 52,
+// face up only the seven tops of the tableau), the solution line steps of three numbers. Else false
+// with the reason in `why`: such a deal is never dealt.
+bool ReadDeal(const std::array<std::string, 2>& deal, CardList& deck, std::vector<ContractCommand>& solution,
+              std::string& why) {
+  try {
+    CardList cards = CalendarParser::DeckParse(deal[0]);
+    CalendarParser::CheckDeck(cards);
+    std::vector<ContractCommand> steps = CalendarParser::SolutionCommandsParse(deal[1]);
+    deck = std::move(cards);
+    solution = std::move(steps);
+    return true;
+  } catch (const FormatError& error) {
+    why = error.what();
+    return false;
+  }
+}
+
 }  // namespace
 
 void StageManager::InitSolitaire() {
@@ -120,38 +150,49 @@ void StageManager::InitSolitaire() {
   platform::App& app = GetApp();
   CardList deck;
   std::vector<ContractCommand> solution;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (settings.calendarData[0].empty()) {
-      auto one = settings.textAssetOneCard ? settings.textAssetOneCard
-                                           : app.GetResources().Load<TextAsset>(SettingsResources::DEALS_ONE_CARD);
-      auto three = settings.textAssetThreeCards
-                       ? settings.textAssetThreeCards
-                       : app.GetResources().Load<TextAsset>(SettingsResources::DEALS_THREE_CARDS);
-      std::uint64_t seed = app.HasDevice() ? app.GetDevice().GetRandom().Next() : 0;
-      SolutionAsset asset(settings.isOneCardSet, one ? one->text : "", three ? three->text : "", seed);
-      settings.calendarData = asset.Count() > 0 ? asset.Get() : MakeDeal(settings.isOneCardSet, seed);
-      // A saved layout belongs to another deal now: it must never be resumed on this one.
-      if (!continueMode || !continueMode->HasDataInMatch()) {
-        PlayerPrefAPI prefs = PlayerPrefAPI::Current();
-        if (!prefs.LoadDataInMatch().empty()) prefs.SaveDataInMatch("");
-      }
-    }
-    try {
-      deck = CalendarParser::DeckParse(settings.calendarData[0]);
-      CalendarParser::CheckDeck(deck);
-      solution = CalendarParser::SolutionCommandsParse(settings.calendarData[1]);
-      break;
-    } catch (const FormatError& error) {
-      platform::Log::Warning(std::string("The deal record does not parse (") + error.what() + "); a new deal is drawn");
+  std::string why;
+  bool dealt = false;
+  if (!settings.calendarData[0].empty()) {
+    dealt = ReadDeal(settings.calendarData, deck, solution, why);
+    if (!dealt) {
+      platform::Log::Warning("The deal record does not parse (" + why + "); a new deal is drawn");
       settings.calendarData = {"", ""};
     }
   }
-  if (deck.empty()) {
-    // The deal list gave nothing that parses twice running: a deal made here keeps the table playable.
+  if (!dealt) {
+    auto one = settings.textAssetOneCard ? settings.textAssetOneCard
+                                         : app.GetResources().Load<TextAsset>(SettingsResources::DEALS_ONE_CARD);
+    auto three = settings.textAssetThreeCards
+                     ? settings.textAssetThreeCards
+                     : app.GetResources().Load<TextAsset>(SettingsResources::DEALS_THREE_CARDS);
     std::uint64_t seed = app.HasDevice() ? app.GetDevice().GetRandom().Next() : 0;
-    settings.calendarData = MakeDeal(settings.isOneCardSet, seed);
-    deck = CalendarParser::DeckParse(settings.calendarData[0]);
-    solution = CalendarParser::SolutionCommandsParse(settings.calendarData[1]);
+    SolutionAsset asset(settings.isOneCardSet, one ? one->text : "", three ? three->text : "", seed);
+    // A drawn deal that breaks the table's rules is passed over for the next one of the list (the
+    // list read round from there, at most once), so the table always shows what the engine holds.
+    const int count = asset.Count();
+    const int drawn = count > 0 ? asset.DrawIndex() : 0;
+    for (int i = 0; i < count && !dealt; ++i) {
+      const int k = (drawn + i) % count;
+      std::array<std::string, 2> candidate = asset.GetAt(k);
+      std::string problem;
+      if (ReadDeal(candidate, deck, solution, problem)) {
+        settings.calendarData = std::move(candidate);
+        dealt = true;
+      } else if (i == 0) {
+        platform::Log::Warning("Deal " + std::to_string(k + 1) + " of the deal list cannot be dealt (" + problem +
+                               "); the next good deal of the list is dealt");
+      }
+    }
+    if (!dealt) {
+      // The list gave nothing that can be dealt: a deal made here keeps the table playable.
+      settings.calendarData = MakeDeal(settings.isOneCardSet, seed);
+      ReadDeal(settings.calendarData, deck, solution, why);
+    }
+    // A saved layout belongs to another deal now: it must never be resumed on this one.
+    if (!continueMode || !continueMode->HasDataInMatch()) {
+      PlayerPrefAPI prefs = PlayerPrefAPI::Current();
+      if (!prefs.LoadDataInMatch().empty()) prefs.SaveDataInMatch("");
+    }
   }
   PlayerPrefAPI::Current().Set();
   currentDeal = settings.calendarData;
@@ -185,6 +226,7 @@ void StageManager::OnRestartGame() {
 }
 
 void StageManager::Update() {
+  savesGame = continueMode && continueMode->LoadSuccess();
   if (commandUpdater) commandUpdater->OnFrame(static_cast<int>(GetApp().GetTime().FrameCount()));
   if (!solitaire || !Settings().isGameStarted || managerLogic->isGameWin) return;
   managerLogic->UpdateClock(GetApp().GetTime().DeltaUs(), [this] {

@@ -2,7 +2,8 @@
 // The game controller of the table scene. Per deal it owns the rules engine, the command builder and
 // the undo history; it keeps the counters (ManagerLogic), receives every player action from the view
 // (ICardActions) and the HUD (IHUDActions), is the context of the engine-side commands
-// (IManagerBaseCommands), and runs the game from deal to result.
+// (IManagerBaseCommands), and runs the game from deal to result. It also answers what the HUD
+// (IHUDTable), the windows (IPopUpActions) and the view (IViewHost) ask of the game.
 //
 // Engine and screen always hold the same table: every change goes through one command tree that
 // changes both, player actions are refused (a dragged card put back) while the deal or a resume is
@@ -11,6 +12,7 @@
 //
 // [SECTION] life cycle (StageManager.cpp)   [SECTION] player actions (StageManagerActions.cpp)
 // [SECTION] end of game and leaving (StageManagerEnd.cpp)   [SECTION] resume (StageManagerResume.cpp)
+// [SECTION] what the HUD, the windows and the view ask (StageManagerLinks.cpp)
 
 #include <array>
 #include <functional>
@@ -29,12 +31,16 @@
 #include "game/ManagerLogic.h"
 #include "game/StageHud.h"
 #include "hud/IHUDActions.h"
+#include "hud/IHUDTable.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/scene/Component.h"
+#include "screens/IPopUpActions.h"
 #include "view/ICardActions.h"
+#include "view/IViewHost.h"
 
 namespace solitaire {
 
+class PopUpManager;
 class SolitaireStageViewHelperClass;
 class StageView;
 struct GameSettings;
@@ -42,7 +48,10 @@ struct GameSettings;
 class StageManager : public platform::Component,
                      public ICardActions,
                      public IHUDActions,
-                     public IManagerBaseCommands {
+                     public IManagerBaseCommands,
+                     public IHUDTable,
+                     public IPopUpActions,
+                     public IViewHost {
  public:
   static constexpr const char* NODE_NAME = "StageManager";
   static constexpr double END_DELAY = 0.5;       // seconds before auto-complete is offered / a win runs
@@ -62,6 +71,8 @@ class StageManager : public platform::Component,
   void PopUpReturnToMenu();
   void PopUpReturnToCalendar();
   void PopUpExitSolution();
+  // The end of a replay stopped at `step`, the first step of the stored solution the rules forbid.
+  void PopUpFailedSolution(int step);
   void OnWinDealGame();
   void OnReturnCalendarClose();
   void OnSolutionNewGame();
@@ -77,10 +88,10 @@ class StageManager : public platform::Component,
   void ResetAllowAutoComplete(bool allow);
   bool IsRuleAprooveAutoComplete() const;
   // Waits 0.7 s; hides the auto-complete button again when the table no longer allows it.
-  void VisibleButtonComplete();
+  void VisibleButtonComplete() override;
   void OnComplete80();
 
-  // ---- ICardActions ----
+  // ---- ICardActions (OnClickAnywhere is also the HUD's touch, IHUDTable) ----
   void OnClickCard(int id, int parent_id) override;
   void OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id, CardItem* cardItem) override;
   void OnClickDeck() override;
@@ -112,10 +123,10 @@ class StageManager : public platform::Component,
   void SetCommunityCardMove(int id, bool isMoved) override;
 
   // ---- hints, auto-complete, replay ----
-  bool HasHint() const;
+  bool HasHint() const override;
   std::vector<ContractCommand> GetHints() const;
   int GetRandomHint() const;
-  void AutoCompleteGame();
+  void AutoCompleteGame() override;
   void ShowSolution();
   // Rebuilds one recorded step as an undoable command (the resume's replay; see StageManagerResume).
   void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen);
@@ -124,6 +135,30 @@ class StageManager : public platform::Component,
   // the saved table (the history is then dropped; the table is still the saved one).
   bool RebuildFromSaved(const std::vector<DataCardResumeGroup>& layout, const DataCardResumeGroup& clickLog,
                         const SavedDeal& deal);
+
+  // ---- IHUDTable (the rest of it) ----
+  void SetSolutionPaused(bool paused) override;
+  void SetSolutionSpeed(SolutionSpeed speed) override;
+  bool BannerAllowed() const override { return PuedoMostrarBanner; }
+  void ClearAllDataCard(bool reset) override;   // IPopUpActions too
+  void UpdateViewSettings() override;
+  void DrawFromStock() override;
+  bool IsVertical() const override;              // IPopUpActions and IViewHost too
+
+  // ---- IPopUpActions ----
+  bool IsBestTime() const override { return isBestTime; }
+  void SaveSettings() override;
+  void CreditDailyWin(int day, int month, int year) override;
+
+  // ---- IViewHost ----
+  bool LoadSuccess() const override;
+  bool TakeResume() override;
+  void StartResume() override;
+  void SaveAfterCommit() override { SaveCommit(); }
+  void BlockInput(bool on) override;
+  void BlockPartial(bool on) override;
+  void ActionButtons(bool on) override { hud.VisibleButtonsAction(on); }
+  void DealStarted() override;
 
   // ---- state ----
   Solitaire* GetSolitaire() const { return solitaire.get(); }
@@ -168,6 +203,8 @@ class StageManager : public platform::Component,
   void MoveByPlayer(int id, int dest, int parent_id);
   GameSettings& Settings() const;
   SolitaireStageViewHelperClass* View() const;
+  PopUpManager* PopUps() const;
+  ContinueModeGame* Continue() const;
 
   StageHud hud;
   StageView* viewer = nullptr;
@@ -179,6 +216,7 @@ class StageManager : public platform::Component,
   std::unique_ptr<ManagerLogic> managerLogic;
   std::array<std::string, 2> currentDeal;   // deck and solution text of the deal on the table
   bool solutionRunning = false;
+  bool savesGame = false;                    // the continue mode was ready at the last frame
   bool autoCompleteRunning = false;
   bool engineReplay = false;                // the resume replays the click log on the engine alone
 };

@@ -4,6 +4,7 @@
 #include "commands/MoveHintCommand.h"
 #include "commands/ShakeCardCommand.h"
 #include "game/PlayerPrefAPI.h"
+#include "screens/PopUpManager.h"
 #include "game/StageManager.h"
 #include "settings/GameSettings.h"
 #include "platform/app/App.h"
@@ -162,7 +163,9 @@ void StageManager::OnRestartPressed() {
 
 void StageManager::OnDailyChallengePressed() { OnBreakGameReturnToCalendarClose(); }
 
-void StageManager::OnStatisticPressed() { hud.ShowStats(); }
+void StageManager::OnStatisticPressed() {
+  if (PopUpManager* popUps = PopUps()) popUps->ShowStats();
+}
 
 void StageManager::OnUndoPressed() {
   TableSound::Up();

@@ -1,6 +1,10 @@
 // [SECTION] auto-complete, the solution replay, the end of a game and leaving it (see StageManager.h).
+#include "engine/CalendarParser.h"
+#include "engine/FormatError.h"
+#include "engine/SolutionCheck.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/PlayerPrefAPI.h"
+#include "screens/PopUpManager.h"
 #include "game/StageManager.h"
 #include "game/StatsSettings.h"
 #include "game/StringsConvert.h"
@@ -60,29 +64,72 @@ platform::Routine StageManager::SolutionRoutine() {
   if (SmoothMovementManager* speeds = SmoothMovementManager::instance())
     speeds->SetMovingSpeed(SmoothMovementManager::Speed::Solution1x);
   Settings().isSolutionMode = true;
-  CommandList commands = commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), Settings().isOneCardSet);
+  // The stored steps are checked by the rules on a copy of the dealt table first: the replay plays
+  // the legal ones and ends as a failed replay where the first illegal one would have been.
+  std::vector<ContractCommand> steps = solitaire->GetSolution();
+  std::string why;
+  int illegal = 0;
+  try {
+    illegal = SolutionCheck::FirstIllegalStep(CalendarParser::DeckParse(currentDeal[0]), steps,
+                                              Settings().isOneCardSet ? SolutionCheck::Draw::One
+                                                                      : SolutionCheck::Draw::Three,
+                                              why);
+  } catch (const FormatError& error) {  // never: the deal on the table was read from this text
+    illegal = 1;
+    why = error.what();
+  }
+  if (illegal > 0) {
+    platform::Log::Error("The deal's solution breaks the rules at step " + std::to_string(illegal) + " (" +
+                         steps[static_cast<std::size_t>(illegal - 1)].ToString() + ": " + why +
+                         "); the replay stops there");
+    std::size_t keep = static_cast<std::size_t>(illegal - 1);
+    // A turn recorded just before the move meant to uncover its card goes with that move.
+    if (keep > 0 && steps[keep - 1].action == ContractCommand::State::TurnCard) --keep;
+    steps.resize(keep);
+  }
+  CommandList commands = commandBuilder->ConvertContractCommandToICommand(steps, Settings().isOneCardSet);
   hud.SetTrigger(false, nullptr);
   managerLogic->isAllowAutoComplete = false;
   managerLogic->isAllowFinish = false;
-  commandUpdater->ExecuteList(commands, nullptr, [this] { PopUpExitSolution(); });
+  if (commands.empty()) {  // nothing legal to play: the replay ends at once
+    PopUpFailedSolution(illegal);
+    co_return;
+  }
+  commandUpdater->ExecuteList(commands, nullptr, [this, illegal] {
+    if (illegal > 0) {
+      PopUpFailedSolution(illegal);
+    } else {
+      PopUpExitSolution();
+    }
+  });
 }
 
 void StageManager::PopUpExitSolution() {
-  hud.ShowDialog("DONE", "Would you like to start a new game?",
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowDialog("DONE", "Would you like to start a new game?",
+                 {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
+                  ResultButtonData("Restart", 0, [this] { OnSolutionRestart(); })});
+}
+
+void StageManager::PopUpFailedSolution(int step) {
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowDialog("FAILED",
+                 "The solution of this deal breaks the rules at step " + std::to_string(step) +
+                     ". Would you like to start a new game?",
                  {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
                   ResultButtonData("Restart", 0, [this] { OnSolutionRestart(); })});
 }
 
 void StageManager::OnSolutionNewGame() {
   if (continueMode) continueMode->ClearAllDataCard(true);
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralNewGame();
 }
 
 void StageManager::OnSolutionRestart() {
   if (continueMode) continueMode->ClearAllDataCard(true);
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   GeneralRestartGame();
 }
 
@@ -107,7 +154,11 @@ void StageManager::OnGameCompleted() {
   hud.SetSolutionLayout(false);
   // A won game is never offered again (the win window forgets it too when it opens).
   if (continueMode) continueMode->ClearAllDataCard(true);
-  hud.ShowWin([this] { OnCardDance(); });
+  if (PopUpManager* popUps = PopUps()) {
+    popUps->ShowWin([this] { OnCardDance(); });
+  } else {
+    OnCardDance();  // no windows in this scene: the end of the game runs straight through
+  }
 }
 
 void StageManager::OnCardDance() {
@@ -151,14 +202,16 @@ void StageManager::PopUpReturnToMenu() {
                          StringsConvert::ConvertToMinutesSeconds(stats.Get(StatsType::shortestTime, type)), white),
       ResultTextLineData(std::to_string(managerLogic->moves), white, false,
                          std::to_string(stats.Get(StatsType::moves, type)), white)};
-  hud.ShowResult("", lines, managerLogic->isGameWin, {ResultButtonData("New Game", 2, [this] { OnWinDealGame(); })});
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowResult("", lines, managerLogic->isGameWin, {ResultButtonData("New Game", 2, [this] { OnWinDealGame(); })});
 }
 
 void StageManager::PopUpReturnToCalendar() {
   platform::Log::Info("PopUpReturnToCalendar");
   if (!managerLogic->isGameWin) return;
   platform::Color white{1, 1, 1, 1};
-  hud.ShowScroll("Total Score",
+  if (PopUpManager* popUps = PopUps())
+    popUps->ShowScroll("Total Score",
                  {ResultTextLineData("Total Score", white, true, StringsConvert::ConvertToComaFormat(managerLogic->score),
                                      platform::Color{0, 1, 0, 1}),
                   ResultTextLineData("", white), ResultTextLineData("Pleace check your network connection", white)},
@@ -167,7 +220,7 @@ void StageManager::PopUpReturnToCalendar() {
 
 void StageManager::OnWinDealGame() {
   Settings().randomDeal = false;
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   hud.SetWinGame(false);
   hud.VisibleLayout(true);
@@ -175,7 +228,7 @@ void StageManager::OnWinDealGame() {
 }
 
 void StageManager::OnReturnCalendarClose() {
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralBackToCalendar();
 }
@@ -241,7 +294,7 @@ void StageManager::GeneralBackToSettings() {
 
 void StageManager::OnBreakGameReturnToCalendarClose() {
   Settings().isCalendarGame = false;
-  hud.Close();
+  if (PopUpManager* popUps = PopUps()) popUps->Close();
   managerLogic->SetStopStatsAndSetting();
   GeneralBackToCalendar();
 }

@@ -3,8 +3,6 @@
 #include "game/ContinueModeGame.h"
 #include "game/DeviceOrientationHandler.h"
 #include "game/GameFlowDispatcher.h"
-#include "game/GameProgress.h"
-#include "game/GameStore.h"
 #include "game/LoadingScene.h"
 #include "game/QuitGame.h"
 #include "game/SplashScreen.h"
@@ -66,7 +64,7 @@ void StageScene::Build(platform::App& app) {
   platform::Node* control = world.CreateNode(StageManager::NODE_NAME);
   control->AddComponent<StatsSettings>();
   control->AddComponent<DeviceOrientationHandler>();
-  ContinueModeGame* continueMode = control->AddComponent<ContinueModeGame>();
+  control->AddComponent<ContinueModeGame>();
   StageManager* manager = control->AddComponent<StageManager>();
   GameFlowDispatcher* flow = control->AddComponent<GameFlowDispatcher>();
   flow->stageManager = manager;
@@ -92,7 +90,7 @@ void StageScene::Build(platform::App& app) {
   view->bg = background;
   view->sizeCardPortrait = StageLayout::SIZE_CARD_PORTRAIT;
   view->sizeCardLandSpace = StageLayout::SIZE_CARD_LANDSPACE;
-  view->isVertical = [] { return DeviceOrientationHandler::IsVertical(); };
+  view->host = manager;
 
   platform::Vec2 none{0, 0};
   const char* foundationNames[] = {"Foundation 0", "Foundation 1", "Foundation 2", "Foundation 3"};
@@ -119,52 +117,18 @@ void StageScene::Build(platform::App& app) {
   auto* adapter = adapterNode->AddComponent<StageView>();
   adapter->view = view;
   adapter->cardsDeck = deck;
-  adapter->loadSuccess = [continueMode] { return continueMode->LoadSuccess(); };
-
-  view->host.loadSuccess = [continueMode] { return continueMode->LoadSuccess(); };
-  view->host.takeResume = [continueMode] { return continueMode->TakeResume(); };
-  view->host.startResume = [continueMode, manager] {
-    manager->Hud().VisibleButtonComplete(false);
-    continueMode->LoadContinueMatch();
-  };
-  view->host.saveAfterCommit = [manager] { manager->SaveCommit(); };
-  view->host.blockInput = [manager](bool on) {
-    if (on) {
-      manager->Hud().SetTrigger(true, nullptr);
-    } else {
-      manager->Hud().HideTriggers();
-    }
-  };
-  view->host.blockPartial = [manager](bool on) {
-    if (on) {
-      manager->Hud().SetTrigger(false, nullptr);
-    } else {
-      manager->Hud().HidePartialTrigger();
-    }
-  };
-  view->host.actionButtons = [manager](bool on) { manager->Hud().VisibleButtonsAction(on); };
-  view->host.dealStarted = [manager] {
-    manager->Hud().VisibleButtonComplete(false);
-    manager->Hud().UpdateGameMode();
-  };
+  adapter->host = manager;
 
   StageHud::Build(*canvas, *manager);
 
   // The main menu over the table (below the pop-up layer), and the loading overlay above it all.
-  MainMenuScreen* menu = MainMenuScreen::Build(*canvas);
-  menu->flow.fromMenuToGame = [flow] { flow->FromMenuToGame(); };
-  menu->flow.fromMenuToSettings = [flow] { flow->FromMenuToSettings(); };
-  menu->flow.fromMenuToCalendar = [flow] { flow->FromMenuToCalendar(); };
-  platform::App* appPointer = &app;
-  menu->flow.clearProgress = [appPointer] {
-    if (!appPointer->HasDevice()) return;
-    GameProgress(GameStore::Of(*appPointer), GameSettings::Instance(*appPointer), appPointer->GetDevice()).Clear();
-  };
+  MainMenuScreen::Build(*canvas, *flow);
   LoadingScene::Build(*canvas);
 
   // The back key: the pop-up layer's BackScreen closes the top window; with none open it leaves the
   // app the device's way. QuitGame covers the scene when it has no BackScreen.
   control->AddComponent<QuitGame>();
+  platform::App* appPointer = &app;
   if (BackScreen* back = BackScreen::instance()) back->onLeave = [appPointer] { QuitGame::Leave(*appPointer); };
 
   // The layout follows the window's proportions.

@@ -9,7 +9,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "widgets/WindowKit.h"
 
 namespace solitaire {
@@ -133,7 +133,7 @@ DanceIniter& BuildDance(platform::Node& parent, std::function<void(platform::Nod
   }
   // Without the view's faces: the face background of the default set with the rank and suit on it.
   platform::App* app = parent.GetWorld().GetApp();
-  platform::SpriteRef blank = app ? WindowKit::Picture(*app, platform::ArtNames::FaceBlank(1)) : nullptr;
+  platform::SpriteRef blank = app ? WindowKit::Picture(*app, solitaire::ArtNames::FaceBlank(1)) : nullptr;
   auto face = setFace ? setFace : [blank](platform::Node& card, int suit, int rank) {
     if (auto* image = card.GetComponent<platform::Image>(); image && blank) image->SetSprite(blank);
     platform::Node* label = card.Find("Face");

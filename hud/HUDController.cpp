@@ -11,8 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "widgets/ButtonModel.h"
-#include "screens/PopUpManager.h"
-#include "screens/PopUpWindow.h"
+#include "widgets/PopUpKind.h"
+#include "widgets/PopUpWindow.h"
 #include "services/AdvertisementManager.h"
 
 namespace solitaire {
@@ -38,7 +38,7 @@ void HUDController::Awake() {
 void HUDController::Start() {}
 
 void HUDController::RefreshWindowControls() {
-  PopUpManager* popUps = PopUpManager::Instance(GetApp());
+  IWindowStack* popUps = GetApp().Instances().Find<IWindowStack>();
   const bool settings = popUps && popUps->HasWindow(PopUpKind::Settings);
   for (auto& b : optionsButtons_)
     if (auto* n = b.Get(); n && n->ActiveSelf() != settings) n->SetActive(settings);
@@ -66,9 +66,9 @@ void HUDController::OnDestroy() {
   GetApp().Instances().ReleaseAs<IButtonInterstitial>(this);
 }
 
-void HUDController::SetActions(IHUDActions* actions, HudStageLink link) {
-  managerHUD_ = actions;
-  link_ = std::move(link);
+void HUDController::SetActions(IHUDActions& actions, IHUDTable& table) {
+  managerHUD_ = &actions;
+  table_ = &table;
 }
 
 void HUDController::SetParts(const Parts& parts) {
@@ -148,8 +148,8 @@ bool HUDController::TriggerShown() const {
 }
 
 bool HUDController::IsVertical() const {
-  if (link_.isVertical) return link_.isVertical();
-  return GetApp().GetScreen().IsPortrait();
+  // Before it is wired (while the scene is built) the screen's shape.
+  return table_ ? table_->IsVertical() : GetApp().GetScreen().IsPortrait();
 }
 
 void HUDController::VisibleLayout(bool visible) {
@@ -219,7 +219,7 @@ void HUDController::DefaultShowAds() {
   platform::App& app = GetApp();
   const std::string model = app.HasDevice() ? app.GetDevice().Model() : std::string();
   const std::string maker = app.HasDevice() ? app.GetDevice().Maker() : std::string();
-  if (IsVertical() && link_.puedoMostrarBanner && link_.puedoMostrarBanner() && model.rfind("iPad", 0) != 0)
+  if (IsVertical() && table_->BannerAllowed() && model.rfind("iPad", 0) != 0)
     AdvertisementManager::ShowBanner();
   std::string lowerMaker;
   for (char c : maker) lowerMaker += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

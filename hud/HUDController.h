@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "hud/IHUDTable.h"
 #include "widgets/IButtonInterstitial.h"
-#include "hud/HudStageLink.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 
@@ -39,7 +39,8 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   static HUDController* instance(platform::App& app);
 
   // ---- wiring (BuildHud does this) ----
-  void SetActions(IHUDActions* actions, HudStageLink link);
+  // The buttons' actions and the table's side; neither is owned, both outlive the HUD.
+  void SetActions(IHUDActions& actions, IHUDTable& table);
   // Replaces how an interstitial is requested (default: AdvertisementManager::ShowInterstitial
   // with level 0, no callback, kind Any). Tests count the requests through it.
   void SetInterstitialRequester(std::function<void()> requester) { requestInterstitial_ = std::move(requester); }
@@ -102,8 +103,6 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   // A desktop shortcut; ignored while a pop-up window is open or the HUD is hidden, except Back.
   // Returns whether it did something.
   bool OnShortcut(HudShortcut shortcut);
-  // Draws from the stock for the Space shortcut (the table sets it; empty: Space does nothing).
-  void SetDrawFromStock(std::function<void()> draw) { drawFromStock_ = std::move(draw); }
 
   // ---- state, read by the dump and tests ----
   bool PlayClicked() const { return playClicked_; }
@@ -158,10 +157,9 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   platform::Routine HideNoHintsLater();
 
   IHUDActions* managerHUD_ = nullptr;
-  HudStageLink link_;
+  IHUDTable* table_ = nullptr;
   std::function<void()> requestInterstitial_;
   std::function<void()> showAdsHandler_;
-  std::function<void()> drawFromStock_;
   std::function<void()> actionForTrigger_;
 
   platform::Weak<platform::Node> portraitLayout_, landSpaceLayout_, topPanelPortrait_, triggerLess_, triggerFull_;
@@ -187,11 +185,11 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   int countAdsSolution_ = 0;
 };
 
-// Adds the HUD (after what the canvas holds already, so it draws above the table built before it)
-// and the pop-up layer ("PopUpWindow", kept last, with the PopUpManager and its window objects and
-// the two input blockers) to `canvas`,
-// wires the HUD to `actions` (not owned; must outlive the scene) and `link`, and returns the HUD.
-// The "Stage" scene factory calls it once after making its canvas.
-HUDController& BuildHud(platform::Node& canvas, IHUDActions& actions, const HudStageLink& link = {});
+// Adds the HUD to `canvas` (after what the canvas holds already, so it draws above the table built
+// before it) and its two input blockers to `popUpLayer` (the pop-up layer, which draws last, so the
+// blockers lie over the HUD and beneath the windows), wires the HUD to `actions` and `table` (not
+// owned; both must outlive the scene), and returns the HUD. The "Stage" scene factory calls it once,
+// after building the pop-up layer.
+HUDController& BuildHud(platform::Node& canvas, IHUDActions& actions, IHUDTable& table, platform::Node& popUpLayer);
 
 }  // namespace solitaire

@@ -7,8 +7,8 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "widgets/ButtonModel.h"
-#include "screens/PopUpManager.h"
-#include "screens/PopUpWindow.h"
+#include "widgets/PopUpKind.h"
+#include "widgets/PopUpWindow.h"
 #include "services/AdvertisementManager.h"
 
 namespace solitaire {
@@ -20,7 +20,7 @@ void HUDController::HideMenu() {
 }
 
 void HUDController::Touch() {
-  if (link_.clickAnywhere) link_.clickAnywhere();
+  table_->OnClickAnywhere();
 }
 
 void HUDController::ShowNoHints() {
@@ -55,7 +55,7 @@ void HUDController::OnNewPressed() {
     std::vector<ButtonModel> entries;
     // The calendar and the statistics come with their windows; until the app has them their
     // entries are left out rather than opening an empty window.
-    PopUpManager* popUps = PopUpManager::Instance(GetApp());
+    IWindowStack* popUps = GetApp().Instances().Find<IWindowStack>();
     if (popUps && popUps->HasWindow(PopUpKind::Calendar))
       entries.push_back(ButtonModel().setTitle("Daily Challenge").setAction([this] { OnDailyChallengeMenu(); }));
     entries.push_back(ButtonModel().setTitle("Random Shuffle").setAction([this] { OnRandomShuffleMenu(); }));
@@ -70,15 +70,15 @@ void HUDController::OnNewPressed() {
 
 void HUDController::OnDailyChallengeMenu() {
   playClicked_ = false;
-  if (managerHUD_) managerHUD_->OnDailyChallengePressed();
+  managerHUD_->OnDailyChallengePressed();
   HideMenu();
 }
 
 void HUDController::OnRandomShuffleMenu() {
   RequestInterstitial();
   playClicked_ = false;
-  if (managerHUD_) managerHUD_->OnNewGamePressed();
-  if (link_.clearAllDataCard) link_.clearAllDataCard(true);
+  managerHUD_->OnNewGamePressed();
+  table_->ClearAllDataCard(true);
   GameSettings& s = GameSettings::Instance(GetApp());
   s.randomDeal = true;
   s.isCalendarGame = false;
@@ -88,24 +88,24 @@ void HUDController::OnRandomShuffleMenu() {
 void HUDController::OnWinningDealMenu() {
   RequestInterstitial();
   playClicked_ = false;
-  if (link_.clearAllDataCard) link_.clearAllDataCard(true);
+  table_->ClearAllDataCard(true);
   GameSettings& s = GameSettings::Instance(GetApp());
   s.randomDeal = false;
   s.isCalendarGame = false;
-  if (managerHUD_) managerHUD_->OnNewGamePressed();
+  managerHUD_->OnNewGamePressed();
   HideMenu();
 }
 
 void HUDController::OnRestartMenu() {
   RequestInterstitial();
   playClicked_ = false;
-  if (managerHUD_) managerHUD_->OnRestartPressed();
+  managerHUD_->OnRestartPressed();
   HideMenu();
 }
 
 void HUDController::OnStatsPressed() {
   playClicked_ = false;
-  if (PopUpManager* popUps = PopUpManager::Instance(GetApp())) popUps->ShowStats();
+  if (auto* popUps = GetApp().Instances().Find<IWindowStack>()) popUps->ShowStats();
   HideMenu();
 }
 
@@ -117,8 +117,8 @@ void HUDController::OnHintsPressed() {
     RequestInterstitial();
   }
   Touch();
-  if (link_.hasHint && link_.hasHint()) {
-    if (managerHUD_) managerHUD_->OnHintsPressed();
+  if (table_->HasHint()) {
+    managerHUD_->OnHintsPressed();
   } else {
     ShowNoHints();
   }
@@ -132,8 +132,8 @@ void HUDController::OnUndoPressed() {
     RequestInterstitial();
   }
   Touch();
-  if (managerHUD_) managerHUD_->OnUndoPressed();
-  if (link_.visibleButtonComplete) link_.visibleButtonComplete();
+  managerHUD_->OnUndoPressed();
+  table_->VisibleButtonComplete();
 }
 
 void HUDController::OnSolutionPressed() {
@@ -146,58 +146,58 @@ void HUDController::OnSolutionPressed() {
   Touch();
   GameSettings::Instance(GetApp()).isSolutionMode = true;
   HideMenu();
-  if (managerHUD_) managerHUD_->OnSolutionPressed();
+  managerHUD_->OnSolutionPressed();
 }
 
 void HUDController::OnOptionsPressed() {
   playClicked_ = false;
   HideMenu();
   Touch();
-  if (managerHUD_) managerHUD_->OnOptionsPressed();
+  managerHUD_->OnOptionsPressed();
   AdvertisementManager::HideBanner();
 }
 
 void HUDController::OnManualPressed() {
   Touch();
-  if (managerHUD_) managerHUD_->OnShowManualPressed();
+  managerHUD_->OnShowManualPressed();
 }
 
 void HUDController::OnBackToMenuPressed() {
   Touch();
-  if (managerHUD_) managerHUD_->OnBackToMenuPressed();
+  managerHUD_->OnBackToMenuPressed();
 }
 
 void HUDController::OnPressAutoComplete() {
   for (auto& b : buttonAutoComplete_)
     if (auto* n = b.Get()) n->SetActive(false);
-  if (link_.autoCompleteGame) link_.autoCompleteGame();
+  table_->AutoCompleteGame();
 }
 
 void HUDController::OnExitSolutionPressed() {
-  if (managerHUD_) managerHUD_->OnExitSolution();
+  managerHUD_->OnExitSolution();
 }
 
 void HUDController::OnPauseSolutionPressed() {
-  if (link_.setSolutionPaused) link_.setSolutionPaused(true);
+  table_->SetSolutionPaused(true);
 }
 
 void HUDController::OnPlaySolutionPressed() {
-  if (link_.setSolutionPaused) link_.setSolutionPaused(false);
-  if (link_.setMovingSpeed) link_.setMovingSpeed(SolutionSpeed::Solution1x);
+  table_->SetSolutionPaused(false);
+  table_->SetSolutionSpeed(SolutionSpeed::Solution1x);
 }
 
 void HUDController::OnX2SolutionPressed() {
-  if (link_.setSolutionPaused) link_.setSolutionPaused(false);
-  if (link_.setMovingSpeed) link_.setMovingSpeed(SolutionSpeed::Solution2x);
+  table_->SetSolutionPaused(false);
+  table_->SetSolutionSpeed(SolutionSpeed::Solution2x);
 }
 
 void HUDController::OnX3SolutionPressed() {
-  if (link_.setSolutionPaused) link_.setSolutionPaused(false);
-  if (link_.setMovingSpeed) link_.setMovingSpeed(SolutionSpeed::Solution3x);
+  table_->SetSolutionPaused(false);
+  table_->SetSolutionSpeed(SolutionSpeed::Solution3x);
 }
 
 bool HUDController::OnShortcut(HudShortcut shortcut) {
-  PopUpManager* popUps = PopUpManager::Instance(GetApp());
+  IWindowStack* popUps = GetApp().Instances().Find<IWindowStack>();
   if (shortcut == HudShortcut::Back) return false;  // the back key is BackScreen's
   // Shortcuts act like the buttons: not while a window covers the table, the HUD is hidden, the
   // replay runs or the table is busy (the action buttons greyed out).
@@ -208,15 +208,7 @@ bool HUDController::OnShortcut(HudShortcut shortcut) {
     case HudShortcut::Undo: OnUndoPressed(); return true;
     case HudShortcut::Hint: OnHintsPressed(); return true;
     case HudShortcut::NewGameMenu: OnNewPressed(); return true;
-    case HudShortcut::DrawFromStock:
-      if (drawFromStock_) {
-        drawFromStock_();
-      } else if (link_.drawFromStock) {
-        link_.drawFromStock();
-      } else {
-        return false;
-      }
-      return true;
+    case HudShortcut::DrawFromStock: table_->DrawFromStock(); return true;
     case HudShortcut::Back: break;
   }
   return false;

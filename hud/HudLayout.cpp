@@ -8,7 +8,7 @@
 #include "hud/HideBottomPanelAnim.h"
 #include "hud/StatusBar.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ColumnLayoutGroup.h"
@@ -16,11 +16,8 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RowLayoutGroup.h"
 #include "platform/ui/Text.h"
-#include "screens/PopUpButton.h"
-#include "screens/PopUpHooks.h"
-#include "screens/PopUpLayer.h"
-#include "screens/PopUpManager.h"
-#include "screens/PopUpWindow.h"
+#include "widgets/PopUpButton.h"
+#include "widgets/PopUpWindow.h"
 #include "widgets/WindowKit.h"
 
 namespace solitaire {
@@ -47,7 +44,7 @@ platform::Button* HudButton(Node& parent, const char* name, const char* label, s
   node->SetSizeDelta({side, side});
   auto* image = node->AddComponent<platform::Image>();
   platform::App* app = parent.GetWorld().GetApp();
-  if (auto skin = app ? WindowKit::Picture(*app, platform::ArtNames::Button(0)) : nullptr)
+  if (auto skin = app ? WindowKit::Picture(*app, solitaire::ArtNames::Button(0)) : nullptr)
     image->SetSprite(skin);
   else
     image->SetColor(WindowKit::SkinColor(0));
@@ -121,7 +118,7 @@ LayoutOut MakeLayout(Node& hudNode, HUDController& hud, const char* name, const 
   top->SetAnchors({0, 1}, {1, 1});
   top->SetPivot({0.5f, 1});
   top->SetSizeDelta({0, s.top});
-  WindowKit::Backdrop(*top, platform::ArtNames::kPanelBar, BAR);
+  WindowKit::Backdrop(*top, solitaire::ArtNames::kPanelBar, BAR);
   Node* mode = top->AddChild("GameMode");
   mode->SetAnchors({0, 0.62f}, {1, 1});
   mode->SetOffsetMin({0, 0});
@@ -141,9 +138,9 @@ LayoutOut MakeLayout(Node& hudNode, HUDController& hud, const char* name, const 
   panel->SetAnchors({0, 0}, {1, 0});
   panel->SetPivot({0.5f, 0});
   panel->SetSizeDelta({0, s.bottom});
-  WindowKit::Backdrop(*panel, platform::ArtNames::kPanelBar, BAR);
+  WindowKit::Backdrop(*panel, solitaire::ArtNames::kPanelBar, BAR);
   Node* main = ButtonRowNode(*panel, "MainButtons", s.button * 0.14f);
-  using A = platform::ArtNames;
+  using A = solitaire::ArtNames;
   auto add = [&](const char* n, const char* l, std::string_view icon, std::function<void()> f, bool action) {
     platform::Button* b = HudButton(*main, n, l, icon, s.button, std::move(f));
     if (action) out.actionButtons.push_back(b);
@@ -183,7 +180,7 @@ PopUpWindow* MakeMenu(Node& hudNode) {
   menu->SetPivot({0, 0});
   menu->SetAnchoredPosition({16, 240});
   menu->SetSizeDelta({560, 600});
-  WindowKit::Backdrop(*menu, platform::ArtNames::kPanelMenu, {0.1f, 0.12f, 0.16f, 0.95f});
+  WindowKit::Backdrop(*menu, solitaire::ArtNames::kPanelMenu, {0.1f, 0.12f, 0.16f, 0.95f});
   menu->GetComponent<platform::Image>()->SetRaycastTarget(true);
   auto* height = menu->AddComponent<platform::LayoutElement>();
   auto* column = menu->AddComponent<platform::ColumnLayoutGroup>();
@@ -214,18 +211,18 @@ PopUpWindow* MakeMenu(Node& hudNode) {
 
 }  // namespace
 
-HUDController& BuildHud(Node& canvas, IHUDActions& actions, const HudStageLink& link) {
+HUDController& BuildHud(Node& canvas, IHUDActions& actions, IHUDTable& table, Node& popUpLayer) {
   Node* hudNode = canvas.AddChild("HUD");
   hudNode->Stretch();
   auto* hud = hudNode->AddComponent<HUDController>();
 
   LayoutOut portrait = MakeLayout(*hudNode, *hud, "PortraitLayout", {150, 210, 150, 46});
   LayoutOut landscape = MakeLayout(*hudNode, *hud, "LandscapeLayout", {110, 160, 120, 40});
-  portrait.bottom->SetBeforeOpen(link.updateViewSettings);
-  landscape.bottom->SetBeforeOpen(link.updateViewSettings);
+  portrait.bottom->SetBeforeOpen([&table] { table.UpdateViewSettings(); });
+  landscape.bottom->SetBeforeOpen([&table] { table.UpdateViewSettings(); });
 
   Node* notice = WindowKit::Box(*hudNode, "NoHints", {0.5f, 0.5f}, {0, 0}, {760, 170});
-  WindowKit::Backdrop(*notice, platform::ArtNames::kPanelToast, {0.1f, 0.1f, 0.1f, 0.9f});
+  WindowKit::Backdrop(*notice, solitaire::ArtNames::kPanelToast, {0.1f, 0.1f, 0.1f, 0.9f});
   notice->GetComponent<platform::Image>()->SetRaycastTarget(true);
   platform::Text* noticeText = WindowKit::Label(*WindowKit::Fill(*notice, "Text", 10), "No hints available", 50, WHITE);
   notice->AddComponent<platform::Button>()->AddClickListener([hud] { hud->HideNoHints(); });
@@ -233,17 +230,9 @@ HUDController& BuildHud(Node& canvas, IHUDActions& actions, const HudStageLink& 
 
   PopUpWindow* menu = MakeMenu(*hudNode);
 
-  PopUpHooks hooks;
-  hooks.isBestTime = link.isBestTime;
-  hooks.saveSettings = link.saveSettings;
-  hooks.clearAllDataCard = link.clearAllDataCard;
-  hooks.creditDailyWin = link.creditDailyWin;
-  hooks.isVertical = link.isVertical;
-  PopUpManager& popUps = BuildPopUpLayer(canvas, hooks);
-
   // The blockers lie in the pop-up layer, beneath its windows: above the table (and the HUD), so a
   // tap anywhere reaches them. The partial one leaves the bottom panel free.
-  Node* layer = &popUps.GetNode();
+  Node* layer = &popUpLayer;
   Node* full = layer->AddChild("TriggerFull");
   full->Stretch();
   Node* less = layer->AddChild("TriggerLess");
@@ -273,10 +262,10 @@ HUDController& BuildHud(Node& canvas, IHUDActions& actions, const HudStageLink& 
   parts.popUpWindow = menu;
   parts.optionsButtons = {portrait.options, landscape.options};
   hud->SetParts(parts);
-  hud->SetActions(&actions, link);
+  hud->SetActions(actions, table);
   (void)noticeText;
 
-  const bool vertical = link.isVertical ? link.isVertical() : canvas.GetWorld().GetApp()->GetScreen().IsPortrait();
+  const bool vertical = table.IsVertical();
   portrait.layout->SetActive(vertical);
   landscape.layout->SetActive(!vertical);
   hud->UpdateGameMode();

@@ -2,11 +2,12 @@
 
 #include "settings/GameSettings.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/IMainMenuFlow.h"
 #include "screens/PopUpManager.h"
 #include "widgets/ResultButtonData.h"
 #include "widgets/WindowKit.h"
@@ -30,21 +31,22 @@ PopUpManager* PopUps(platform::App& app) { return PopUpManager::Instance(app); }
 
 }  // namespace
 
-MainMenuScreen* MainMenuScreen::Build(Node& canvas) {
+MainMenuScreen* MainMenuScreen::Build(Node& canvas, IMainMenuFlow& flow) {
   Node* root = canvas.AddChild(NODE_NAME);
   root->Stretch();
   // Below the pop-up layer, when there is one, so the menu's own dialogs open above it.
   if (Node* layer = canvas.Find(PopUpManager::NODE_NAME)) root->SetSiblingIndex(layer->SiblingIndex());
   auto* menu = root->AddComponent<MainMenuScreen>();
+  menu->flow_ = &flow;
   Node* shade = WindowKit::Fill(*root, "Shade");
   shade->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.5f});  // the table beneath takes no taps
   Node* panel = WindowKit::Box(*root, "Panel", {0.5f, 0.5f}, {0, 0}, {780, 900});
-  WindowKit::Backdrop(*panel, platform::ArtNames::kPanelWindow, PANEL);
+  WindowKit::Backdrop(*panel, solitaire::ArtNames::kPanelWindow, PANEL);
   Node* header = panel->AddChild("Header");
   header->SetAnchors({0, 1}, {1, 1});
   header->SetPivot({0.5f, 1});
   header->SetSizeDelta({0, HEADER_HEIGHT});
-  WindowKit::Backdrop(*header, platform::ArtNames::kPanelHeader, HEADER);
+  WindowKit::Backdrop(*header, solitaire::ArtNames::kPanelHeader, HEADER);
   WindowKit::Label(*WindowKit::Fill(*header, "Head", 12), "SOLITAIRE", 70, WHITE);
   menu->panel_ = panel;
 
@@ -64,7 +66,7 @@ MainMenuScreen* MainMenuScreen::Build(Node& canvas) {
   for (const EntryPlan& plan : plans) {
     Node* entry = WindowKit::Box(*panel, std::string("Menu") + plan.label, {0.5f, 1}, {0, 0}, {600, ENTRY_HEIGHT});
     auto* image = entry->AddComponent<platform::Image>();
-    platform::SpriteRef skin = app ? WindowKit::Picture(*app, platform::ArtNames::Button(plan.skin, false)) : nullptr;
+    platform::SpriteRef skin = app ? WindowKit::Picture(*app, solitaire::ArtNames::Button(plan.skin, false)) : nullptr;
     if (skin) {
       image->SetSprite(skin);
     } else {
@@ -83,16 +85,16 @@ MainMenuScreen* MainMenuScreen::Build(Node& canvas) {
 // ---- the entries' handlers -------------------------------------------------------------------------
 
 void MainMenuScreen::PlayGame() {
-  if (flow.fromMenuToGame) flow.fromMenuToGame();
+  flow_->FromMenuToGame();
 }
 
 void MainMenuScreen::ShowSettings() {
-  if (flow.fromMenuToSettings) flow.fromMenuToSettings();
+  flow_->FromMenuToSettings();
 }
 
 void MainMenuScreen::ShowCallendar() {
   if (IsCalendarApproveGame()) {
-    if (flow.fromMenuToCalendar) flow.fromMenuToCalendar();
+    flow_->FromMenuToCalendar();
   } else {
     PopUpChangeScoring();
   }
@@ -114,7 +116,7 @@ void MainMenuScreen::OnOk() {
   settings.isCumulativeVegasSet = false;
   settings.isOneCardSet = true;
   if (PopUpManager* popUps = PopUps(GetApp())) popUps->Close();
-  if (flow.fromMenuToCalendar) flow.fromMenuToCalendar();
+  flow_->FromMenuToCalendar();
 }
 
 void MainMenuScreen::OnCancel() {
@@ -133,7 +135,7 @@ void MainMenuScreen::OnDebug() {
 }
 
 void MainMenuScreen::OnDebugSettingsClear() {
-  if (flow.clearProgress) flow.clearProgress();
+  flow_->ClearProgress();
 }
 
 // ---- the panel ---------------------------------------------------------------------------------------

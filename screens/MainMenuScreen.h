@@ -3,9 +3,8 @@
 // with the entries Play, Daily Challenge, Settings and Statistics; an entry whose window does not
 // exist in this scene (no calendar, settings or statistics window registered with the PopUpManager)
 // is not shown. The handlers below are what the entries call; the scene's router is reached through
-// `flow`, set by the table scene (the menu knows nothing of the game controller).
+// IMainMenuFlow, given by the table scene (the menu knows nothing of the game controller).
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,8 @@ class Node;
 
 namespace solitaire {
 
+class IMainMenuFlow;
+
 class MainMenuScreen : public platform::Component {
  public:
   static constexpr const char* NODE_NAME = "MainMenu";
@@ -24,19 +25,9 @@ class MainMenuScreen : public platform::Component {
   static constexpr const char* CHANGE_SCORING_INFO =
       "The score setting will be changed\nto standard type for Daily Challenge.\nWould you like to continue?";
 
-  // The router's operations the menu uses (GameFlowDispatcher's), and the testing reset.
-  struct Flow {
-    std::function<void()> fromMenuToGame;
-    std::function<void()> fromMenuToSettings;
-    std::function<void()> fromMenuToCalendar;
-    std::function<void()> clearProgress;  // GameProgress.Clear()
-  };
-
   // The panel, hidden, as a child of `canvas` placed below the pop-up layer (so the menu's dialogs
-  // open above it).
-  static MainMenuScreen* Build(platform::Node& canvas);
-
-  Flow flow;
+  // open above it); its entries go to `flow` (not owned; it must outlive the scene).
+  static MainMenuScreen* Build(platform::Node& canvas, IMainMenuFlow& flow);
 
   // ---- the entries' handlers ----
   void PlayGame();
@@ -72,6 +63,7 @@ class MainMenuScreen : public platform::Component {
     int window = -1;  // the PopUpKind the entry needs, -1 for none
   };
   std::vector<Entry> entries_;
+  IMainMenuFlow* flow_ = nullptr;
   platform::Node* panel_ = nullptr;
   bool shown_ = false;
 };

@@ -1,7 +1,7 @@
 #include "screens/PopUpLayer.h"
 
 #include "widgets/ParticleBurst.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ColumnLayoutGroup.h"
@@ -11,7 +11,8 @@
 #include "platform/ui/Text.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
-#include "screens/PopUpAnimator.h"
+#include "screens/IPopUpActions.h"
+#include "widgets/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultTextLineIniter.h"
 #include "screens/ResultWindowScreen.h"
@@ -41,12 +42,12 @@ Node* WindowFrame(Node& holder, const char* name, Vec2 panelSize, Node** windowO
   Node* shade = WindowKit::Fill(*window, "Shade");
   shade->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.55f});  // takes the taps beneath
   Node* panel = WindowKit::Box(*window, "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
-  WindowKit::Backdrop(*panel, platform::ArtNames::kPanelWindow, PANEL);
+  WindowKit::Backdrop(*panel, solitaire::ArtNames::kPanelWindow, PANEL);
   Node* header = panel->AddChild("Header");
   header->SetAnchors({0, 1}, {1, 1});
   header->SetPivot({0.5f, 1});
   header->SetSizeDelta({0, 130});
-  WindowKit::Backdrop(*header, platform::ArtNames::kPanelHeader, HEADER);
+  WindowKit::Backdrop(*header, solitaire::ArtNames::kPanelHeader, HEADER);
   Node* head = WindowKit::Fill(*header, "Head", 12);
   *headOut = WindowKit::Label(*head, "", 60, WHITE);
   *windowOut = window;
@@ -67,7 +68,7 @@ Node* ButtonRow(Node& panel, float bottom, float height) {
   return row;
 }
 
-void BuildDialog(PopUpManager& manager, Node& holder) {
+Node* BuildDialogWindow(Node& holder) {
   Node* window = nullptr;
   platform::Text* head = nullptr;
   Node* panel = WindowFrame(holder, "DialogWindow", {960, 760}, &window, &head);
@@ -78,10 +79,10 @@ void BuildDialog(PopUpManager& manager, Node& holder) {
   platform::Text* info = WindowKit::Label(*infoNode, "", 46, INK);
   Node* buttons = ButtonRow(*panel, 40, 140);
   window->AddComponent<DialogWindowScreen>()->SetParts(head, info, buttons, WindowKit::MakeResultButton);
-  manager.RegisterWindow(PopUpKind::Dialog, *window);
+  return window;
 }
 
-void BuildResult(PopUpManager& manager, Node& holder) {
+Node* BuildResultWindow(Node& holder) {
   Node* window = nullptr;
   ResultWindowScreen::Parts parts;
   Node* panel = WindowFrame(holder, "ResultWindow", {980, 1060}, &window, &parts.headText);
@@ -101,12 +102,12 @@ void BuildResult(PopUpManager& manager, Node& holder) {
   platform::Text** best[3] = {&parts.bestScoreText, &parts.bestTimeText, &parts.bestMovesText};
   for (int i = 0; i < 3; ++i) {
     Node* row = WindowKit::Box(*panel, names[i], {0.5f, 1}, {0, top - 120 - 150.0f * i}, {900, 130});
-    WindowKit::Backdrop(*row, platform::ArtNames::kPanelRow, {0.88f, 0.87f, 0.82f, 1});
+    WindowKit::Backdrop(*row, solitaire::ArtNames::kPanelRow, {0.88f, 0.87f, 0.82f, 1});
     cell(*row, "Label", 20, 280, 50, INK, platform::Alignment::MiddleLeft)->SetText(labels[i]);
     *current[i] = cell(*row, "Current", 300, 280, 54, INK, platform::Alignment::MiddleCenter);
     *best[i] = cell(*row, "BestValue", 600, 280, 54, INK, platform::Alignment::MiddleCenter);
     Node* cup = WindowKit::Box(*row, "Cup", {1, 0.5f}, {-40, 0}, {64, 64});
-    WindowKit::Backdrop(*cup, platform::ArtNames::kMarkCup, {0.95f, 0.75f, 0.2f, 1});
+    WindowKit::Backdrop(*cup, solitaire::ArtNames::kMarkCup, {0.95f, 0.75f, 0.2f, 1});
     cup->SetActive(false);
     parts.cupMarks.push_back(cup);
   }
@@ -118,11 +119,11 @@ void BuildResult(PopUpManager& manager, Node& holder) {
   burst->count = 48;
   burst->duration = 1.2f;
   burst->tint = {1.0f, 0.82f, 0.25f, 1};
-  burst->SetPicture(WindowKit::Picture(*holder.GetWorld().GetApp(), platform::ArtNames::kParticleStar));
+  burst->SetPicture(WindowKit::Picture(*holder.GetWorld().GetApp(), solitaire::ArtNames::kParticleStar));
   effect->SetActive(false);
   parts.eff_HighScrore = effect;
   window->AddComponent<ResultWindowScreen>()->SetParts(parts);
-  manager.RegisterWindow(PopUpKind::Result, *window);
+  return window;
 }
 
 Node* MakeTextLine(Node& parent) {
@@ -134,7 +135,7 @@ Node* MakeTextLine(Node& parent) {
   Node* left = WindowKit::Box(*line, "Text1", {0, 0.5f}, {230, 0}, {420, 90});
   Node* right = WindowKit::Box(*line, "Text2", {1, 0.5f}, {-230, 0}, {420, 90});
   Node* cup = WindowKit::Box(*line, "Cup", {0.5f, 0.5f}, {0, 0}, {56, 56});
-  WindowKit::Backdrop(*cup, platform::ArtNames::kMarkCup, {0.95f, 0.75f, 0.2f, 1});
+  WindowKit::Backdrop(*cup, solitaire::ArtNames::kMarkCup, {0.95f, 0.75f, 0.2f, 1});
   cup->SetActive(false);
   line->AddComponent<ResultTextLineIniter>()->SetParts(
       WindowKit::Label(*whole, "", 46, INK), WindowKit::Label(*left, "", 46, INK, platform::Alignment::MiddleLeft),
@@ -142,7 +143,7 @@ Node* MakeTextLine(Node& parent) {
   return line;
 }
 
-void BuildScroll(PopUpManager& manager, Node& holder) {
+Node* BuildDailyResultWindow(Node& holder) {
   Node* window = nullptr;
   platform::Text* head = nullptr;
   ScrollWindowScreen::Parts parts;
@@ -150,7 +151,7 @@ void BuildScroll(PopUpManager& manager, Node& holder) {
   head->SetText("Daily Challenge");
   parts.mainWindowRT = panel;
   Node* logo = WindowKit::Box(*panel, "WinLogo", {0.5f, 1}, {0, -230}, {150, 150});
-  WindowKit::Backdrop(*logo, platform::ArtNames::Medal(3), {0.95f, 0.75f, 0.2f, 1});
+  WindowKit::Backdrop(*logo, solitaire::ArtNames::Medal(3), {0.95f, 0.75f, 0.2f, 1});
   logo->SetActive(false);
   parts.winLogoObj = logo;
   parts.dateText = WindowKit::Label(*WindowKit::Box(*panel, "Date", {0.5f, 1}, {0, -350}, {900, 80}), "", 54, INK);
@@ -165,10 +166,10 @@ void BuildScroll(PopUpManager& manager, Node& holder) {
   parts.buttonsRT = ButtonRow(*panel, 50, 140);
   parts.buttonPref = WindowKit::MakeResultButton;
   window->AddComponent<ScrollWindowScreen>()->SetParts(parts);
-  manager.RegisterWindow(PopUpKind::Scroll, *window);
+  return window;
 }
 
-void BuildWin(PopUpManager& manager, Node& holder) {
+Node* BuildWinWindow(Node& holder) {
   Node* window = holder.AddChild("WinWindow");
   window->SetActive(false);  // made hidden: it clears the saved game only when shown
   window->Stretch();
@@ -183,14 +184,14 @@ void BuildWin(PopUpManager& manager, Node& holder) {
   burst->speed = 700;
   burst->size = 44;
   burst->tint = {1.0f, 0.85f, 0.35f, 1};
-  burst->SetPicture(WindowKit::Picture(*holder.GetWorld().GetApp(), platform::ArtNames::kParticleStar));
+  burst->SetPicture(WindowKit::Picture(*holder.GetWorld().GetApp(), solitaire::ArtNames::kParticleStar));
   window->AddComponent<WinWindowsScreen>()->SetEffect(burst);
-  manager.RegisterWindow(PopUpKind::Win, *window);
+  return window;
 }
 
 }  // namespace
 
-PopUpManager& BuildPopUpLayer(Node& canvas, const PopUpHooks& hooks) {
+PopUpManager& BuildPopUpLayer(Node& canvas, IPopUpActions& actions) {
   Node* layer = canvas.AddChild(PopUpManager::NODE_NAME);
   layer->Stretch();
   Node* holder = layer->AddChild("Holder");
@@ -200,11 +201,14 @@ PopUpManager& BuildPopUpLayer(Node& canvas, const PopUpHooks& hooks) {
   auto* back = layer->AddComponent<BackScreen>();
   manager->SetHolder(holder);
   manager->SetParts(animator, back);
-  manager->SetHooks(hooks);
-  BuildDialog(*manager, *holder);
-  BuildResult(*manager, *holder);
-  BuildScroll(*manager, *holder);
-  BuildWin(*manager, *holder);
+  manager->SetActions(actions);
+  // The window kinds: a kind, the builder of its window, the side it slides in from, and whether it
+  // counts for the back key. A new kind of window adds its line here.
+  using Direction = PopUpManager::Direction;
+  manager->Register(PopUpKind::Dialog, BuildDialogWindow, Direction::FromRight, false);
+  manager->Register(PopUpKind::Result, BuildResultWindow, Direction::FromLeft, false);
+  manager->Register(PopUpKind::Scroll, BuildDailyResultWindow, Direction::FromLeft, false);
+  manager->Register(PopUpKind::Win, BuildWinWindow, Direction::Central, false);
   return *manager;
 }
 

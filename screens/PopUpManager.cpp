@@ -4,8 +4,9 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "screens/BackScreen.h"
+#include "screens/IPopUpActions.h"
 #include "screens/DialogWindowScreen.h"
-#include "screens/PopUpAnimator.h"
+#include "widgets/PopUpAnimator.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
 #include "screens/WinWindowsScreen.h"
@@ -27,11 +28,10 @@ const char* KindName(PopUpKind kind) {
     case PopUpKind::Result: return "result";
     case PopUpKind::Scroll: return "daily result";
     case PopUpKind::Dialog: return "dialog";
+    case PopUpKind::Count: break;
   }
   return "window";
 }
-
-using Direction = PopUpAnimator::Direction;
 
 }  // namespace
 
@@ -47,13 +47,20 @@ PopUpManager* PopUpManager::Instance(platform::App& app) {
 }
 
 void PopUpManager::Awake() {
-  if (!GetApp().Instances().Claim(this)) Destroy();
+  if (!GetApp().Instances().Claim(this)) {
+    Destroy();
+    return;
+  }
+  GetApp().Instances().ClaimAs<IWindowStack>(this);
 }
 
 // Windows draw above whatever the scene added to the canvas after the layer was built.
 void PopUpManager::Start() { GetNode().SetAsLastSibling(); }
 
-void PopUpManager::OnDestroy() { GetApp().Instances().Release(this); }
+void PopUpManager::OnDestroy() {
+  GetApp().Instances().Release(this);
+  GetApp().Instances().ReleaseAs<IWindowStack>(this);
+}
 
 void PopUpManager::SetParts(PopUpAnimator* animator, BackScreen* back) {
   animator_ = animator;
@@ -61,19 +68,22 @@ void PopUpManager::SetParts(PopUpAnimator* animator, BackScreen* back) {
 }
 
 bool PopUpManager::IsVertical() const {
-  if (hooks_.isVertical) return hooks_.isVertical();
-  return GetApp().GetScreen().IsPortrait();
+  return actions_ ? actions_->IsVertical() : GetApp().GetScreen().IsPortrait();
 }
 
-void PopUpManager::RegisterWindow(PopUpKind kind, platform::Node& window) {
-  window.SetActive(false);
-  if (platform::Node* holder = holder_.Get()) window.SetParent(holder, false);
-  windows_[static_cast<std::size_t>(kind)] = &window;
+void PopUpManager::Register(PopUpKind kind, const Builder& builder, Direction direction, bool countsForBack) {
+  platform::Node* holder = holder_.Get();
+  platform::Node* window = holder && builder ? builder(*holder) : nullptr;
+  Slot& slot = windows_[static_cast<std::size_t>(kind)];
+  slot = Slot{window, direction, countsForBack};
+  if (!window) return;
+  window->SetActive(false);  // made hidden: its components start when it is first shown
+  if (window->Parent() != holder) window->SetParent(holder, false);
 }
 
 bool PopUpManager::HasWindow(PopUpKind kind) const { return Window(kind) != nullptr; }
 
-platform::Node* PopUpManager::Window(PopUpKind kind) const { return windows_[static_cast<std::size_t>(kind)].Get(); }
+platform::Node* PopUpManager::Window(PopUpKind kind) const { return SlotOf(kind).window.Get(); }
 
 DialogWindowScreen* PopUpManager::Dialog() const {
   platform::Node* w = Window(PopUpKind::Dialog);
@@ -102,14 +112,14 @@ std::vector<std::string> PopUpManager::OpenWindowNames() const {
 
 bool PopUpManager::AnyWindowOpen() const { return !OpenWindowNames().empty(); }
 
-platform::Node* PopUpManager::Prepare(PopUpKind kind, bool countsForBack) {
+platform::Node* PopUpManager::Prepare(PopUpKind kind) {
   platform::Node* window = Window(kind);
   if (!window || !animator_) {
     // No marker either: a back press must not be spent on a window that never opened.
     platform::Log::Warning(std::string("The ") + KindName(kind) + " window is not part of the app yet");
     return nullptr;
   }
-  if (countsForBack && back_) back_->AddWindow();
+  if (SlotOf(kind).countsForBack && back_) back_->AddWindow();
   // A window still sliding out after its Close() may be opened again at once (a dialog button
   // that closes its dialog and asks the next question): its slide-out ends now.
   if (animator_->IsClosing(*window)) animator_->FinishSlide();
@@ -120,68 +130,45 @@ platform::Node* PopUpManager::Prepare(PopUpKind kind, bool countsForBack) {
   return window;
 }
 
-void PopUpManager::ShowStats() {
-  if (platform::Node* w = Prepare(PopUpKind::Stats, true)) animator_->Show(*w, Direction::FromDown, nullptr);
+void PopUpManager::SlideIn(PopUpKind kind, platform::Node& window, std::function<void()> onClosed) {
+  animator_->Show(window, SlotOf(kind).direction, std::move(onClosed));
 }
 
-void PopUpManager::ShowSettings() {
-  if (platform::Node* w = Prepare(PopUpKind::Settings, true)) animator_->Show(*w, Direction::FromLeft, nullptr);
-}
-
-void PopUpManager::ShowCardBack(std::function<void()> func) {
-  if (platform::Node* w = Prepare(PopUpKind::CardBack, true)) animator_->Show(*w, Direction::FromLeft, std::move(func));
-}
-
-void PopUpManager::ShowCardFace(std::function<void()> func) {
-  if (platform::Node* w = Prepare(PopUpKind::CardFace, true)) animator_->Show(*w, Direction::FromLeft, std::move(func));
-}
-
-void PopUpManager::ShowPlayBackground(std::function<void()> func) {
-  if (platform::Node* w = Prepare(PopUpKind::PlayBackground, true))
-    animator_->Show(*w, Direction::FromLeft, std::move(func));
-}
-
-void PopUpManager::ShowRule() {
-  if (platform::Node* w = Prepare(PopUpKind::Rule, true)) animator_->Show(*w, Direction::FromRight, nullptr);
-}
-
-void PopUpManager::ShowCalendar() {
-  if (platform::Node* w = Prepare(PopUpKind::Calendar, true)) animator_->Show(*w, Direction::Central, nullptr);
-}
-
-void PopUpManager::ShowWin(std::function<void()> func) {
-  if (platform::Node* w = Prepare(PopUpKind::Win, false)) animator_->Show(*w, Direction::Central, std::move(func));
+platform::Node* PopUpManager::Show(PopUpKind kind, std::function<void()> onClosed) {
+  platform::Node* w = Prepare(kind);
+  if (w) SlideIn(kind, *w, std::move(onClosed));
+  return w;
 }
 
 void PopUpManager::ShowResult(std::string titleData, std::vector<ResultTextLineData> listData, bool isAwarded,
                               std::vector<ResultButtonData> buttonData) {
-  platform::Node* w = Prepare(PopUpKind::Result, false);
+  platform::Node* w = Prepare(PopUpKind::Result);
   if (!w) return;
   if (auto* screen = w->GetComponent<ResultWindowScreen>()) {
     screen->Init(std::move(titleData), std::move(listData), isAwarded, std::move(buttonData));
     screen->StartRoutine(screen->Build());
   }
-  animator_->Show(*w, Direction::FromLeft, nullptr);
+  SlideIn(PopUpKind::Result, *w, nullptr);
 }
 
 void PopUpManager::ShowScroll(std::string titleData, std::vector<ResultTextLineData> listData, bool isAwarded,
                               std::vector<ResultButtonData> buttonData) {
-  platform::Node* w = Prepare(PopUpKind::Scroll, false);
+  platform::Node* w = Prepare(PopUpKind::Scroll);
   if (!w) return;
   auto* screen = w->GetComponent<ScrollWindowScreen>();
   if (screen) screen->Init(std::move(titleData), std::move(listData), isAwarded, std::move(buttonData));
-  animator_->Show(*w, Direction::FromLeft, nullptr);
+  SlideIn(PopUpKind::Scroll, *w, nullptr);
   if (screen) screen->Build();
 }
 
 void PopUpManager::ShowDialog(std::string headData, std::string infoData, std::vector<ResultButtonData> buttonData) {
-  platform::Node* w = Prepare(PopUpKind::Dialog, false);
+  platform::Node* w = Prepare(PopUpKind::Dialog);
   if (!w) return;
   if (auto* screen = w->GetComponent<DialogWindowScreen>()) {
     screen->Init(std::move(headData), std::move(infoData), std::move(buttonData));
     screen->Build();
   }
-  animator_->Show(*w, Direction::FromRight, nullptr);
+  SlideIn(PopUpKind::Dialog, *w, nullptr);
 }
 
 void PopUpManager::Close() {

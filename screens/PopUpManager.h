@@ -1,17 +1,21 @@
 #pragma once
-// Every window over the table or the menu opens and closes here. The manager keeps one window
-// object per kind (made once with the scene, activated when shown, deactivated when closed) and a
-// stack of open windows through its PopUpAnimator; the kinds that count for the back key add a
-// BackScreen marker. Kinds whose window does not exist yet are skipped with a warning (their
-// Has* query answers false, so callers can hide the controls that open them).
+// Every window over the table or the menu opens and closes here. Each window kind is registered
+// once with the scene: its builder makes the window object (activated when shown, deactivated when
+// closed), and the registration says from where it slides in and whether it counts for the back key.
+// The manager keeps the stack of open windows through its PopUpAnimator; the kinds that count for
+// the back key add a BackScreen marker. Kinds not registered are skipped with a warning (HasWindow
+// answers false, so callers can hide the controls that open them).
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "widgets/PopUpKind.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
-#include "screens/PopUpHooks.h"
+#include "widgets/PopUpAnimator.h"
 #include "widgets/ResultButtonData.h"
 #include "screens/ResultTextLineData.h"
 
@@ -24,15 +28,13 @@ namespace solitaire {
 
 class BackScreen;
 class DialogWindowScreen;
-class PopUpAnimator;
+class IPopUpActions;
 class ResultWindowScreen;
 class ScrollWindowScreen;
 class WinWindowsScreen;
 
-// The window kinds, one window object each.
-enum class PopUpKind { Stats, Settings, CardBack, CardFace, PlayBackground, Rule, Calendar, Win, Result, Scroll, Dialog };
-
-class PopUpManager : public platform::Component {
+// The window kinds, one window object each (Count: the number of kinds).
+class PopUpManager : public platform::Component, public IWindowStack {
  public:
   static constexpr const char* NODE_NAME = "PopUpWindow";
 
@@ -41,16 +43,30 @@ class PopUpManager : public platform::Component {
   static PopUpManager* Instance();
   static PopUpManager* Instance(platform::App& app);
 
+  using Direction = PopUpAnimator::Direction;
+  // Makes a kind's window object under `holder` and returns it (null: the kind stays missing).
+  using Builder = std::function<platform::Node*(platform::Node& holder)>;
+
   // ---- window kinds ----
-  void ShowStats();
-  void ShowSettings();
-  void ShowCardBack(std::function<void()> func);
-  void ShowCardFace(std::function<void()> func);
-  void ShowPlayBackground(std::function<void()> func);
-  void ShowRule();
-  void ShowCalendar();
+  // Makes the kind's window object now (hidden, under the holder) and keeps how it opens: the side it
+  // slides in from and whether it adds a back-key marker. A second registration replaces the first.
+  void Register(PopUpKind kind, const Builder& builder, Direction direction, bool countsForBack);
+  // Opens the kind's window: its back-key marker (even when it is open already), nothing more when it
+  // is open already, else it is activated on top and slides in; `onClosed` runs once when it leaves
+  // the stack. Returns the window object opened, or null.
+  platform::Node* Show(PopUpKind kind, std::function<void()> onClosed = nullptr);
+
+  // The game's names for the kinds that take no data.
+  void ShowStats() override { Show(PopUpKind::Stats); }
+  void ShowSettings() { Show(PopUpKind::Settings); }
+  void ShowCardBack(std::function<void()> func) { Show(PopUpKind::CardBack, std::move(func)); }
+  void ShowCardFace(std::function<void()> func) { Show(PopUpKind::CardFace, std::move(func)); }
+  void ShowPlayBackground(std::function<void()> func) { Show(PopUpKind::PlayBackground, std::move(func)); }
+  void ShowRule() { Show(PopUpKind::Rule); }
+  void ShowCalendar() { Show(PopUpKind::Calendar); }
   // The win effect; it closes itself after 4 s, which runs `func`.
-  void ShowWin(std::function<void()> func);
+  void ShowWin(std::function<void()> func) { Show(PopUpKind::Win, std::move(func)); }
+  // The windows that are filled with data before they slide in.
   void ShowResult(std::string titleData, std::vector<ResultTextLineData> listData, bool isAwarded,
                   std::vector<ResultButtonData> buttonData);
   void ShowScroll(std::string titleData, std::vector<ResultTextLineData> listData, bool isAwarded,
@@ -62,10 +78,7 @@ class PopUpManager : public platform::Component {
   void Close();
 
   // ---- window objects ----
-  // Places the window object of a kind (later screens register theirs). The node is deactivated
-  // and put under the holder.
-  void RegisterWindow(PopUpKind kind, platform::Node& window);
-  bool HasWindow(PopUpKind kind) const;
+  bool HasWindow(PopUpKind kind) const override;
   platform::Node* Window(PopUpKind kind) const;
   platform::Node* Holder() const { return holder_.Get(); }
   void SetHolder(platform::Node* holder) { holder_ = holder; }
@@ -78,13 +91,14 @@ class PopUpManager : public platform::Component {
   WinWindowsScreen* WinEffect() const;
   // Names of the open windows, bottom to top.
   std::vector<std::string> OpenWindowNames() const;
-  bool AnyWindowOpen() const;
+  bool AnyWindowOpen() const override;
 
-  // Wiring done by the builder: the animator, the back-key markers.
+  // Wiring done by the builder: the animator, the back-key markers, the game's side.
   void SetParts(PopUpAnimator* animator, BackScreen* back);
-  void SetHooks(PopUpHooks hooks) { hooks_ = std::move(hooks); }
-  const PopUpHooks& Hooks() const { return hooks_; }
-  // The orientation the windows follow (the hook, else the screen's shape).
+  void SetActions(IPopUpActions& actions) { actions_ = &actions; }
+  // What the windows ask of the game (set by the builder before any window opens).
+  IPopUpActions& Actions() const { return *actions_; }
+  // The orientation the windows follow (the game's, else the screen's shape).
   bool IsVertical() const;
 
  protected:
@@ -93,15 +107,23 @@ class PopUpManager : public platform::Component {
   void OnDestroy() override;
 
  private:
+  struct Slot {
+    platform::Weak<platform::Node> window;
+    Direction direction = Direction::None;
+    bool countsForBack = false;
+  };
+  const Slot& SlotOf(PopUpKind kind) const { return windows_[static_cast<std::size_t>(kind)]; }
   // Steps 1-3 of opening: the marker, the already-open test, the activation. Returns the window
   // object to slide in, or null when nothing is to be shown.
-  platform::Node* Prepare(PopUpKind kind, bool countsForBack);
+  platform::Node* Prepare(PopUpKind kind);
+  // The last step: the slide in from the kind's side.
+  void SlideIn(PopUpKind kind, platform::Node& window, std::function<void()> onClosed);
 
   platform::Weak<platform::Node> holder_;
   PopUpAnimator* animator_ = nullptr;
   BackScreen* back_ = nullptr;
-  PopUpHooks hooks_;
-  std::vector<platform::Weak<platform::Node>> windows_ = std::vector<platform::Weak<platform::Node>>(11);  // by PopUpKind
+  IPopUpActions* actions_ = nullptr;
+  std::array<Slot, POP_UP_KIND_COUNT> windows_{};
 };
 
 }  // namespace solitaire

@@ -5,6 +5,7 @@
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
+#include "screens/IPopUpActions.h"
 #include "screens/PopUpManager.h"
 #include "widgets/ResultButtonIniter.h"
 
@@ -72,7 +73,7 @@ platform::Routine ResultWindowScreen::Build() {
   if (platform::Node* effect = effect_.Get()) effect->SetActive(false);
 
   PopUpManager* popUps = PopUpManager::Instance(GetApp());
-  const bool bestTime = popUps && popUps->Hooks().isBestTime && popUps->Hooks().isBestTime();
+  const bool bestTime = popUps && popUps->Actions().IsBestTime();
   if (bestTime && isWin_) {
     if (!effect_) co_return;
     co_await platform::WaitSeconds(0.5);
@@ -82,7 +83,7 @@ platform::Routine ResultWindowScreen::Build() {
     }
   }
   popUps = PopUpManager::Instance(GetApp());
-  if (popUps && popUps->Hooks().saveSettings) popUps->Hooks().saveSettings();
+  if (popUps) popUps->Actions().SaveSettings();
 }
 
 void ResultWindowScreen::Update() {

@@ -6,6 +6,7 @@
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
+#include "screens/IPopUpActions.h"
 #include "screens/PopUpManager.h"
 #include "widgets/ResultButtonIniter.h"
 #include "screens/ResultTextLineIniter.h"
@@ -43,8 +44,8 @@ void ScrollWindowScreen::Build() {
   }
   if (isWin_) {
     PopUpManager* popUps = PopUpManager::Instance(GetApp());
-    if (popUps && popUps->Hooks().creditDailyWin)
-      popUps->Hooks().creditDailyWin(settings.calendarGameDay, settings.calendarGameMonth, settings.calendarGameYear);
+    if (popUps)
+      popUps->Actions().CreditDailyWin(settings.calendarGameDay, settings.calendarGameMonth, settings.calendarGameYear);
   }
   // The title and the lines tell the player what the day earned; they are rebuilt every time.
   if (parts_.titleText) parts_.titleText->SetText(titleData_);

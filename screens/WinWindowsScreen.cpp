@@ -2,14 +2,15 @@
 
 #include "widgets/ParticleBurst.h"
 #include "platform/app/App.h"
-#include "screens/PopUpAnimator.h"
+#include "widgets/PopUpAnimator.h"
+#include "screens/IPopUpActions.h"
 #include "screens/PopUpManager.h"
 
 namespace solitaire {
 
 void WinWindowsScreen::OnEnable() {
   PopUpManager* popUps = PopUpManager::Instance(GetApp());
-  if (popUps && popUps->Hooks().clearAllDataCard) popUps->Hooks().clearAllDataCard(true);
+  if (popUps) popUps->Actions().ClearAllDataCard(true);
   isAnimating_ = true;
   timer_ = 0;
   if (auto* effect = winEffect_.Get()) effect->Play();

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/App.h"
-#include "platform/consent/ConsentDialog.h"
+#include "consent/ConsentDialog.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/headless/Driver.h"
 #include "services/GDPRManager.h"
@@ -25,8 +25,8 @@ void DumpConsent(platform::App& app, nlohmann::ordered_json& out) {
     out["termsOfService"] = answers.termsOfService;
   }
   out["applicable"] = manager ? manager->IsGDPRApplicable() : platform::IsConsentRegion();
-  platform::ConsentDialog* dialog = platform::ConsentDialog::FindOpen(app);
-  out["dialog"] = dialog ? std::string(platform::ConsentDialog::KindName(dialog->GetKind())) : std::string("none");
+  solitaire::ConsentDialog* dialog = solitaire::ConsentDialog::FindOpen(app);
+  out["dialog"] = dialog ? std::string(solitaire::ConsentDialog::KindName(dialog->GetKind())) : std::string("none");
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/app/App.h"
-#include "platform/consent/ConsentDetailsDialog.h"
-#include "platform/consent/ConsentDialog.h"
+#include "consent/ConsentDetailsDialog.h"
+#include "consent/ConsentDialog.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/consent/ConsentState.h"
 #include "platform/consent/ConsentStore.h"
-#include "platform/consent/TermsOfServiceDialog.h"
+#include "consent/TermsOfServiceDialog.h"
 #include "platform/consent/UrlOpener.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
@@ -46,7 +46,7 @@ void GDPRManager::SetStore(platform::FrameworkStore* store) {
   store_.reset();
 }
 
-void GDPRManager::SetPrivacyPolicyLinks(std::vector<platform::ConsentLink> links) {
+void GDPRManager::SetPrivacyPolicyLinks(std::vector<solitaire::ConsentLink> links) {
   extraLinks_ = std::move(links);
 }
 
@@ -106,9 +106,9 @@ void GDPRManager::TryShowGDPRConsent(std::function<void()> callback) {
   }
   awaitingTerms_ = true;
   const int generation = ++generation_;
-  platform::TermsOfServiceLinks links{TermsOfServiceLink(), PrivacyPolicyLink()};
+  solitaire::TermsOfServiceLinks links{TermsOfServiceLink(), PrivacyPolicyLink()};
   std::weak_ptr<const void> alive = AliveToken();
-  platform::TermsOfServiceDialog::Show(*app, store_, links, [this, generation, alive] {
+  solitaire::TermsOfServiceDialog::Show(*app, store_, links, [this, generation, alive] {
     if (!alive.expired()) TermsClosed(generation);
   });
 }
@@ -137,20 +137,20 @@ void GDPRManager::ShowGdprSeleccionar() {
   platform::App* app = platform::App::Current();
   if (!app) app = GetNode().GetWorld().GetApp();
   if (!app) return;
-  if (platform::ConsentDialog* open = platform::ConsentDialog::FindOpen(*app);
-      open && open->GetKind() == platform::ConsentDialog::Kind::Details)
+  if (solitaire::ConsentDialog* open = solitaire::ConsentDialog::FindOpen(*app);
+      open && open->GetKind() == solitaire::ConsentDialog::Kind::Details)
     return;
   Store();
 
-  std::vector<platform::ConsentSection> sections(2);
-  sections[0].type = platform::ConsentSection::Type::Toggle;
+  std::vector<solitaire::ConsentSection> sections(2);
+  sections[0].type = solitaire::ConsentSection::Type::Toggle;
   sections[0].key = std::string(ConsentStore::kAdsKey);
   sections[0].title = "Ads Personalization";
   sections[0].text =
       "When enabled, you'll see ads that are more relevant to you. Otherwise, you will still receive ads, but "
       "they will no longer be tailored toward you.";
   sections[0].defaultOn = true;
-  sections[1].type = platform::ConsentSection::Type::Button;
+  sections[1].type = solitaire::ConsentSection::Type::Button;
   sections[1].title = ANALYTICS_SERVICE_NAME;
   sections[1].text =
       "The collected data allows us to optimize the gameplay and update the game with new enjoyable content. "
@@ -158,17 +158,17 @@ void GDPRManager::ShowGdprSeleccionar() {
   sections[1].buttonLabel = "Open Analytics Dashboard";
   sections[1].onPress = [] { platform::Log::Info("GDPR: Open Analytics Dashboard pressed"); };
 
-  std::vector<platform::ConsentLink> links = extraLinks_;
+  std::vector<solitaire::ConsentLink> links = extraLinks_;
   if (links.empty()) links = DefaultPrivacyPolicyLinks();
   std::weak_ptr<const void> alive = AliveToken();
-  platform::ConsentDetailsDialog::Show(*app, store_, std::move(sections), std::move(links), [this, alive] {
+  solitaire::ConsentDetailsDialog::Show(*app, store_, std::move(sections), std::move(links), [this, alive] {
     if (alive.expired()) return;
     const ConsentState ads = Store().Get(ConsentStore::kAdsKey);
     platform::Log::Info("GDPR ads personalization: " + std::string(platform::ConsentStateName(ads)));
   });
 }
 
-std::vector<platform::ConsentLink> GDPRManager::DefaultPrivacyPolicyLinks() const {
+std::vector<solitaire::ConsentLink> GDPRManager::DefaultPrivacyPolicyLinks() const {
   if (webAddress_.empty())
     return {{"Ad Network Privacy Policy", "about:blank"},
             {"Game Privacy Policy", PrivacyPolicyLink()},
@@ -187,7 +187,7 @@ ConsentAnswers GDPRManager::Answers() const {
 
 bool GDPRManager::IsDialogOpen() const {
   platform::App* app = GetNode().GetWorld().GetApp();
-  return app && platform::ConsentDialog::FindOpen(*app) != nullptr;
+  return app && solitaire::ConsentDialog::FindOpen(*app) != nullptr;
 }
 
 }  // namespace solitaire

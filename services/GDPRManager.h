@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/consent/ConsentDetailsDialog.h"
+#include "consent/ConsentDetailsDialog.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -50,7 +50,7 @@ class GDPRManager : public platform::Component {
   // memory for this run only.
   void SetStore(platform::FrameworkStore* store);
   // Replaces the detailed dialog's three privacy-policy links (ad network, game, more information).
-  void SetPrivacyPolicyLinks(std::vector<platform::ConsentLink> links);
+  void SetPrivacyPolicyLinks(std::vector<solitaire::ConsentLink> links);
 
   // base + "/GDPR/terms_conditions.php?appName=" + escaped product name.
   std::string TermsOfServiceLink() const;
@@ -85,14 +85,14 @@ class GDPRManager : public platform::Component {
   platform::ConsentStore& Store() const;
   void TermsClosed(int generation);
   void RunPendingCallbacks();
-  std::vector<platform::ConsentLink> DefaultPrivacyPolicyLinks() const;
+  std::vector<solitaire::ConsentLink> DefaultPrivacyPolicyLinks() const;
 
   std::string webAddress_;
   std::string productName_;
   platform::FrameworkStore* frameworkStore_ = nullptr;
   mutable std::unique_ptr<platform::FrameworkStore> ownStore_;   // only when no store was given
   mutable std::shared_ptr<platform::ConsentStore> store_;        // shared with the open dialogs
-  std::vector<platform::ConsentLink> extraLinks_;
+  std::vector<solitaire::ConsentLink> extraLinks_;
   std::vector<std::function<void()>> pendingCallbacks_;          // ShowGDPRConsentCallback(s)
   int generation_ = 0;   // bumps per terms dialog; a stale or repeated close is ignored
   bool awaitingTerms_ = false;

@@ -39,6 +39,13 @@ const OstraSettings* LogoSceneManager::settings() {
     platform::Resources& resources = GetApp().GetResources();
     if (!resolved_ && resources.Has<OstraSettings>(OstraSettings::RESOURCE_NAME))
       resolved_ = resources.Load<OstraSettings>(OstraSettings::RESOURCE_NAME);
+    // A record that names no scene the app has (none, not a text, a name unknown) would leave the app
+    // on the logo for good: it is no usable record.
+    if (resolved_ && !GetApp().Scenes().Has(resolved_->sceneToLoad)) {
+      platform::Log::Warning("framework settings: sceneToLoad \"" + resolved_->sceneToLoad.substr(0, 80) +
+                             "\" is no scene of the app");
+      resolved_.reset();
+    }
     if (!resolved_) {
       platform::Log::Error("Nimbo Settings not found!");
       GetApp().Quit(-1);

@@ -22,7 +22,31 @@ std::shared_ptr<const OstraSettings> OstraSettingsResource::Parse(std::string_vi
   }
   if (!result.Ok())
     platform::Log::Warning("framework settings " + std::string(origin) + ": " + result.error + "; its default is kept");
+  KeepNumbersInRange(*record, origin);
   return record;
+}
+
+void OstraSettingsResource::KeepNumbersInRange(OstraSettings& record, std::string_view origin) {
+  const OstraSettings defaults;
+  std::string outside;
+  // A value outside [low, high] (or not a number at all) goes back to the default of a new record.
+  auto keep = [&outside](const char* name, auto& value, auto fallback, double low, double high) {
+    const double v = static_cast<double>(value);
+    if (v >= low && v <= high) return;
+    std::ostringstream text;
+    text << name << " " << v << " is outside " << low << " … " << high;
+    outside += (outside.empty() ? "" : ", ") + text.str();
+    value = fallback;
+  };
+  keep("animationTime", record.animationTime, defaults.animationTime, 0, kMaxAnimationTime);
+  keep("timePreventInterstitialFromReward", record.timePreventInterstitialFromReward,
+       defaults.timePreventInterstitialFromReward, 0, kMaxAdPause);
+  keep("timePreventInterstitualFromInterstitial", record.timePreventInterstitualFromInterstitial,
+       defaults.timePreventInterstitualFromInterstitial, 0, kMaxAdPause);
+  keep("fromLevel", record.fromLevel, defaults.fromLevel, 0, kMaxCount);
+  keep("videoRewardAmount", record.videoRewardAmount, defaults.videoRewardAmount, 0, kMaxCount);
+  if (!outside.empty())
+    platform::Log::Warning("framework settings " + std::string(origin) + ": " + outside + "; the defaults are used");
 }
 
 bool OstraSettingsResource::Register(platform::App& app, std::filesystem::path assetsFolder) {

@@ -2,7 +2,7 @@
 // The framework settings record as a resource: "NimboSettings", read from NimboSettings.json in the
 // app's assets folder (data/) on first load. A file that is missing registers nothing (the start-up
 // scene then reports the record missing); a file that is not a JSON object loads as nothing, with a
-// warning; a member of the wrong type keeps its default, with a warning.
+// warning; a member of the wrong type, or a number outside its range, keeps its default, with a warning.
 
 #include <filesystem>
 #include <memory>
@@ -24,7 +24,15 @@ class OstraSettingsResource {
   // file; true when it did.
   static bool Register(platform::App& app, std::filesystem::path assetsFolder = {});
   // The record read from JSON text; null (with a warning naming `origin`) when it is not an object.
+  // Numbers outside their sane range (KeepNumbersInRange) take their defaults.
   static std::shared_ptr<const OstraSettings> Parse(std::string_view text, std::string_view origin);
+  // Puts back the default of every number outside its range (seconds of the logo 0 … 60, the pauses
+  // between advertisements 0 … a day, levels and rewards 0 … a million), with one warning naming them.
+  static void KeepNumbersInRange(OstraSettings& record, std::string_view origin);
+
+  static constexpr double kMaxAnimationTime = 60;
+  static constexpr double kMaxAdPause = 86400;
+  static constexpr double kMaxCount = 1000000;
 };
 
 }  // namespace solitaire

@@ -2,14 +2,14 @@
 
 #include "settings/GameSettings.h"
 #include "settings/RecordLoader.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 
 namespace solitaire {
 
 platform::SpriteRef ImageSettings::Picture(std::string_view name) const { return art ? art->Find(name) : nullptr; }
 
 ImageSettings ImageSettings::FromCatalogue(std::shared_ptr<const platform::ArtCatalogue> catalogue) {
-  using platform::ArtNames;
+  using solitaire::ArtNames;
   ImageSettings record;
   if (!catalogue) return record;
   record.cardFaceGroups = catalogue->FaceSets();

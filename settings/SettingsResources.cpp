@@ -10,7 +10,7 @@
 #include "settings/TextAsset.h"
 #include "settings/WindowSettings.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolders.h"
 #include "platform/device/Device.h"
@@ -60,7 +60,7 @@ void SettingsResources::Register(platform::App& app, std::filesystem::path asset
     resources.RegisterLoader<platform::ArtCatalogue>(std::string(ART_CATALOGUE), [appPointer] {
       const platform::Screen& screen = appPointer->GetScreen();
       auto size = platform::ArtSizeClass::ForScreen(screen.Width(), screen.Height(), screen.Dpi());
-      return std::make_shared<const platform::ArtCatalogue>(platform::ArtGenerator::Generate(size));
+      return std::make_shared<const platform::ArtCatalogue>(solitaire::ArtGenerator::Generate(size));
     });
   }
   resources.RegisterLoader<ImageSettings>(std::string(ImageSettings::RESOURCE_NAME), [appPointer] {
@@ -69,13 +69,13 @@ void SettingsResources::Register(platform::App& app, std::filesystem::path asset
     return std::make_shared<const ImageSettings>(ImageSettings::FromCatalogue(std::move(art)));
   });
 
-  if (!resources.Has<platform::SoundCatalogue>(SOUND_CATALOGUE)) {
-    resources.RegisterLoader<platform::SoundCatalogue>(std::string(SOUND_CATALOGUE), [] {
-      return std::make_shared<const platform::SoundCatalogue>(platform::SoundCatalogue::Synthesise(44100));
+  if (!resources.Has<solitaire::SoundCatalogue>(SOUND_CATALOGUE)) {
+    resources.RegisterLoader<solitaire::SoundCatalogue>(std::string(SOUND_CATALOGUE), [] {
+      return std::make_shared<const solitaire::SoundCatalogue>(solitaire::SoundCatalogue::Synthesise(44100));
     });
   }
   resources.RegisterLoader<SoundSettings>(std::string(SoundSettings::RESOURCE_NAME), [appPointer] {
-    auto clips = appPointer->GetResources().Load<platform::SoundCatalogue>(SOUND_CATALOGUE);
+    auto clips = appPointer->GetResources().Load<solitaire::SoundCatalogue>(SOUND_CATALOGUE);
     if (!clips) throw std::runtime_error("no sound catalogue");
     return std::make_shared<const SoundSettings>(SoundSettings::FromCatalogue(std::move(clips)));
   });

@@ -13,10 +13,10 @@ std::vector<SoundSettings::Clip> Pointers(const std::vector<platform::AudioClip>
 
 }  // namespace
 
-SoundSettings SoundSettings::FromCatalogue(std::shared_ptr<const platform::SoundCatalogue> catalogue) {
+SoundSettings SoundSettings::FromCatalogue(std::shared_ptr<const solitaire::SoundCatalogue> catalogue) {
   SoundSettings record;
   if (!catalogue) return record;
-  const platform::SoundCatalogue& c = *catalogue;
+  const solitaire::SoundCatalogue& c = *catalogue;
   record.up = Pointers(c.up);
   record.down = Pointers(c.down);
   record.win = Pointers(c.win);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/SoundCatalogue.h"
+#include "sounds/SoundCatalogue.h"
 
 namespace platform {
 class App;
@@ -33,10 +33,10 @@ struct SoundSettings {
   Clip undoCard = nullptr;       // null  the undo button
   Clip drawCard = nullptr;       // null  not played
   Clip hintCard = nullptr;       // null  the hint button
-  std::shared_ptr<const platform::SoundCatalogue> clips;  // null  owns every clip above
+  std::shared_ptr<const solitaire::SoundCatalogue> clips;  // null  owns every clip above
 
   // The record over a synthesised catalogue (its fields one for one).
-  static SoundSettings FromCatalogue(std::shared_ptr<const platform::SoundCatalogue> catalogue);
+  static SoundSettings FromCatalogue(std::shared_ptr<const solitaire::SoundCatalogue> catalogue);
 
   // The app's record (App::Current() / the given app); "Asset can't found" when it is not there.
   static const SoundSettings& Instance();

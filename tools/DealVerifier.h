@@ -1,15 +1,7 @@
 #pragma once
 // Replays a stored solution on the engine's table state and checks every step by the rules of
-// Klondike, independently of the engine's own move rules:
-// - a moved card is face up; a waste or foundation card moves only from the top, a tableau card with
-//   the run on it; nothing is put on the waste or the stock;
-// - on the tableau: one rank lower and the other colour, or a king onto an empty pile;
-// - on a foundation: a single card, the ace of the foundation's suit onto the empty foundation, then
-//   the same suit one rank higher;
-// - a turned card is a face-down tableau card that is uncovered, or is uncovered by the very next step;
-// - a draw only with cards left in the stock (draw three: as many as a turn shows, at most 3); a
-//   recycle only with the stock empty;
-// and at the end all 52 cards lie on their foundations.
+// Klondike (SolutionCheck), in the draw mode the list is made for: a list made for the other mode
+// fails at its first draw. At the end all 52 cards lie on their foundations.
 
 #include "engine/Card.h"
 #include "engine/ContractCommand.h"

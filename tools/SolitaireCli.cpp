@@ -6,9 +6,12 @@
 #include "tools/DealFile.h"
 #include "engine/DealMaker.h"
 #include "tools/DealVerifier.h"
+#include "engine/SolutionCheck.h"
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <iomanip>
@@ -24,6 +27,39 @@ namespace {
 using Error = DealFile::Error;
 
 constexpr int MAX_COUNT = 10000000;
+// A deal list is a few megabytes of lines of a few thousand characters: anything far beyond is not
+// one, and is refused before it fills the memory.
+constexpr std::size_t MAX_FILE_BYTES = 64u << 20;
+constexpr std::size_t MAX_LINE_CHARS = 1u << 16;
+
+// The whole file, or an Error when it is larger than MAX_FILE_BYTES or has a line longer than
+// MAX_LINE_CHARS (read no further than that).
+std::string ReadBounded(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw Error(path + ": cannot be read");
+  std::string text;
+  std::size_t lineLength = 0;
+  int line = 1;
+  char chunk[1 << 16];
+  while (file) {
+    file.read(chunk, sizeof chunk);
+    const std::streamsize got = file.gcount();
+    for (std::streamsize i = 0; i < got; ++i) {
+      if (chunk[i] == '\n') {
+        lineLength = 0;
+        ++line;
+      } else if (++lineLength > MAX_LINE_CHARS) {
+        throw Error(path + ": line " + std::to_string(line) + " is longer than " + std::to_string(MAX_LINE_CHARS) +
+                    " characters");
+      }
+    }
+    if (text.size() + static_cast<std::size_t>(got) > MAX_FILE_BYTES)
+      throw Error(path + ": larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MiB");
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
+  if (file.bad()) throw Error(path + ": cannot be read");
+  return text;
+}
 
 // The options of one command: `--name value` pairs and positional arguments.
 struct Options {
@@ -105,6 +141,7 @@ int MakeDeals(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::string cardLine = CalendarParser::DeckFormat(attempt.deal);
     if (!made.insert(cardLine).second) continue;  // every deal of an asset is distinct
     out << cardLine << "\r\n" << CalendarParser::SolutionCommandsFormat(attempt.solution) << "\r\n";
+    if (!out) return SolitaireCli::EXIT_BAD_DEALS;  // the output cannot be written: Run says so
   }
   out.flush();
   err << "made " << count << " draw-" << (oneCardSet ? "one" : "three") << " deals from seed " << seed << " in "
@@ -118,13 +155,10 @@ int VerifyDeals(const std::vector<std::string>& args, std::ostream& out) {
   if (options.positional.size() > 1) throw Error("\"" + options.positional[1] + "\": unexpected argument");
   bool oneCardSet = ParseDraw(options);
   const std::string& path = options.positional.front();
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw Error(path + ": cannot be read");
-  std::stringstream text;
-  text << file.rdbuf();
+  const std::string text = ReadBounded(path);
   std::vector<DealFile::Deal> deals;
   try {
-    deals = DealFile::Parse(text.str());
+    deals = DealFile::Parse(text);
   } catch (const Error& error) {
     throw Error(path + ": " + error.what());
   }
@@ -148,10 +182,19 @@ int VerifyDeals(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int ReplaySteps(const std::vector<std::string>& args, std::ostream& out) {
-  Options options = Options::Parse(args, {"--deal", "--steps"});
+  Options options = Options::Parse(args, {"--deal", "--steps", "--draw"});
   NoPositional(options);
   CardList cards = DealFile::ParseCards(options.Required("--deal"), "--deal");
   std::vector<ContractCommand> steps = DealFile::ParseSolution(options.Required("--steps"), "--steps");
+  SolutionCheck::Draw draw = SolutionCheck::Draw::Either;
+  if (options.Optional("--draw")) draw = ParseDraw(options) ? SolutionCheck::Draw::One : SolutionCheck::Draw::Three;
+  // Every step is checked by the rules before the engine plays any: the engine plays what it is
+  // told, so an illegal step would leave a table no game can reach.
+  std::string why;
+  if (int bad = SolutionCheck::FirstIllegalStep(cards, steps, draw, why); bad > 0) {
+    throw Error("--steps, step " + std::to_string(bad) + " (" + steps[static_cast<std::size_t>(bad - 1)].ToString() +
+                "): " + why);
+  }
   Solitaire game(cards, steps);
   for (const ContractCommand& step : steps) {
     switch (step.action) {
@@ -208,13 +251,33 @@ int SolitaireCli::Run(const std::vector<std::string>& args, std::ostream& out, s
   try {
     if (args.empty()) throw Error("COMMAND: missing argument (make-deals, verify-deals, replay or solve)");
     const std::string& command = args.front();
-    if (command == "make-deals") return MakeDeals(args, out, err);
-    if (command == "verify-deals") return VerifyDeals(args, out);
-    if (command == "replay") return ReplaySteps(args, out);
-    if (command == "solve") return Solve(args, out);
-    throw Error("\"" + command + "\": unknown command (make-deals, verify-deals, replay or solve)");
+    int code = 0;
+    if (command == "make-deals") {
+      code = MakeDeals(args, out, err);
+    } else if (command == "verify-deals") {
+      code = VerifyDeals(args, out);
+    } else if (command == "replay") {
+      code = ReplaySteps(args, out);
+    } else if (command == "solve") {
+      code = Solve(args, out);
+    } else {
+      throw Error("\"" + command + "\": unknown command (make-deals, verify-deals, replay or solve)");
+    }
+    // Every write lands in the stream's buffer; the flush puts the rest out, and any write that
+    // failed (a full disk, a closed pipe) leaves the stream failed.
+    errno = 0;
+    out.flush();
+    if (!out) {
+      err << "solitaire-cli: cannot write the output" << (errno != 0 ? std::string(": ") + std::strerror(errno) : "")
+          << "\n";
+      return EXIT_WRITE_FAILED;
+    }
+    return code;
   } catch (const Error& error) {
     err << "solitaire-cli: " << error.what() << "\n";
+    return EXIT_MALFORMED;
+  } catch (const std::bad_alloc&) {
+    err << "solitaire-cli: out of memory\n";
     return EXIT_MALFORMED;
   }
 }

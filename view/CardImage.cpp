@@ -7,7 +7,7 @@
 #include "settings/GameSettings.h"
 #include "settings/ImageSettings.h"
 #include "platform/app/App.h"
-#include "platform/art/FaceComposer.h"
+#include "art/FaceComposer.h"
 #include "platform/ui/Image.h"
 
 namespace solitaire {
@@ -49,7 +49,7 @@ void CardImage::SetCard(int suit, int rank) {
       sprite = images.art->Derive(
           "card/" + std::to_string(set) + "/" + std::to_string(suit) + "/" + std::to_string(rank),
           [set, suit, rank](const platform::ArtCatalogue& art) {
-            return platform::FaceComposer::Compose(art, set, suit, rank);
+            return solitaire::FaceComposer::Compose(art, set, suit, rank);
           });
     }
     found = cache.faces.emplace(key, sprite).first;

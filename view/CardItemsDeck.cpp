@@ -100,7 +100,9 @@ void CardItemsDeck::SetDeckImage(bool b) {
   }
 }
 
-void CardItemsDeck::OnPointerDown(const platform::PointerEvent&) {
+void CardItemsDeck::OnPointerDown(const platform::PointerEvent&) { Tap(); }
+
+void CardItemsDeck::Tap() {
   auto* view = SolitaireStageViewHelperClass::instance();
   if (view) view->pressByDeck();
   if (!manager || !deckHiddenContainer) return;

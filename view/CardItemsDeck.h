@@ -42,6 +42,9 @@ class CardItemsDeck : public platform::Component, public platform::IPointerDownH
   void SetDeckImage(bool b);
   bool DeckImageRefresh() const { return refreshShown; }
 
+  // A tap on the stock: draws (one or three, as set) while it holds face-down cards, else asks for
+  // the waste to be turned over. The Space key's draw comes here too.
+  void Tap();
   void OnPointerDown(const platform::PointerEvent& event) override;
 
   platform::Image* image = nullptr;            // the stock's base picture

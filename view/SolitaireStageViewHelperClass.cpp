@@ -48,7 +48,7 @@ void SolitaireStageViewHelperClass::Init(int, int deck_stack_holder, const std::
   CardItemsBuilder builder(originCard, &GetNode());
   Register(deckContainer->initDeck(deck_stack_holder));
   Register(deckContainer->initDeckFaceUp(-300));
-  bool resume = host.takeResume && host.takeResume();
+  bool resume = host->TakeResume();
   platform::Vec2 scale = ConvertSizeCard(IsVertical());
   for (int index = static_cast<int>(startingCards.size()) - 1; index >= 0; --index) {
     const Card& record = *startingCards[static_cast<std::size_t>(index)];
@@ -77,7 +77,7 @@ void SolitaireStageViewHelperClass::Init(int, int deck_stack_holder, const std::
   dealContract = contract;
   if (resume) {
     resuming = true;
-    if (host.startResume) host.startResume();
+    host->StartResume();
   } else {
     dealRoutine = StartRoutine(DealCards(dealContract, 0, nullptr));
   }
@@ -122,14 +122,16 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, s
 platform::Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float waitTime,
                                                            std::function<void()> callback) {
   dealing = true;
-  if (host.actionButtons) host.actionButtons(false);
+  host->ActionButtons(false);
   GameSettings::Instance(GetApp()).countDeckTurn = 0;
   if (movementManager) movementManager->SetMovingSpeed(SmoothMovementManager::Speed::Deal);
   activeAutoMove = false;
-  TableSound::StartNew();
-  if (host.dealStarted) host.dealStarted();
+  // The new-game sound waits for the game to be ready: the deal laid out while the saved game is
+  // still being checked is silent.
+  if (LoadSuccess()) TableSound::StartNew();
+  host->DealStarted();
   co_await platform::WaitSeconds(waitTime);
-  if (host.blockInput) host.blockInput(true);
+  host->BlockInput(true);
   for (std::size_t i = 0; i < 7; ++i) {
     for (std::size_t j = 0; j < 7; ++j) {
       const std::string& cell = contract[j][i];
@@ -141,11 +143,11 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(DealContract contract
   }
   dealing = false;
   dealRoutine = 0;
-  if (host.blockInput) host.blockInput(false);
-  if (host.blockPartial) host.blockPartial(false);
+  host->BlockInput(false);
+  host->BlockPartial(false);
   if (callback) callback();
   co_await platform::WaitSeconds(0.1);
-  if (host.actionButtons) host.actionButtons(true);
+  host->ActionButtons(true);
 }
 
 void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp) {
@@ -257,7 +259,7 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* cardFrom, CardItem* cardT
   // A hint move cut short by a real move: its landing, which gives the buttons back, will not come.
   if (hintCard.Get() == cardFrom) {
     hintCard.Reset();
-    if (host.actionButtons) host.actionButtons(true);
+    host->ActionButtons(true);
   }
   // The salute of a card that reaches a foundation from anywhere else, shown when it lands.
   CardItem* leaving = cardFrom->rootCard ? cardFrom->rootCard : cardFrom->FirstCard();
@@ -299,7 +301,7 @@ void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* c
   if (!cardFrom || !cardTo || cardFrom->isRoot || !cardFrom->parentCard || !cardFrom->Mover()) return;
   cardFrom->setAllowClick(false);
   if (cardFrom->rootCard) cardFrom->rootCard->GetNode().SetAsLastSibling();
-  if (host.actionButtons) host.actionButtons(false);
+  host->ActionButtons(false);
   platform::Weak<CardItem> from(cardFrom);
   hintCard = cardFrom;
   cardFrom->Mover()->Move(cardFrom->Id, &cardTo->getChildestCard()->GetNode(), GetOffset(cardTo->getChildestCard()),
@@ -310,7 +312,7 @@ void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* c
                               f->setAllowClick(true);
                               if (deckContainer) deckContainer->enableOnlyLast();
                             }
-                            if (host.actionButtons) host.actionButtons(true);
+                            host->ActionButtons(true);
                           });
 }
 
@@ -381,7 +383,7 @@ void SolitaireStageViewHelperClass::setOffset(CardItem* cardFrom, CardItem* card
 platform::Routine SolitaireStageViewHelperClass::SaveAtEndOfFrame() {
   co_await platform::EndOfFrame();
   saveDue = false;
-  if (host.saveAfterCommit) host.saveAfterCommit();
+  host->SaveAfterCommit();
 }
 
 std::vector<PileRecord> SolitaireStageViewHelperClass::SaveAllCardInMatch() {

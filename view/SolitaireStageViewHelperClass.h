@@ -96,7 +96,7 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   bool CardInFlight(CardItem* card) const;
   // Any card travelling, flipping or shaking.
   bool AnyCardAnimating() const;
-  bool LoadSuccess() const { return !host.loadSuccess || host.loadSuccess(); }
+  bool LoadSuccess() const { return host->LoadSuccess(); }
   bool IsVertical() const;
 
   // ---- layout (StageViewLayout.cpp) ----
@@ -119,9 +119,8 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   std::vector<int> getNearestCards(CardItem* card) const;
 
   // ---- wiring (the scene sets these) ----
-  ViewHost host;
+  IViewHost* host = nullptr;                     // the game around the view (not owned)
   ICardActions* manager = nullptr;
-  std::function<bool()> isVertical;              // empty: the screen's shape
   CardItem* originCard = nullptr;
   CardItemsDeck* deckContainer = nullptr;
   std::array<CardItem*, 4> foundationStacks{};

@@ -7,6 +7,8 @@
 
 namespace solitaire {
 
+bool StageView::Ready() const { return host->LoadSuccess(); }
+
 StageView* StageView::instance() {
   platform::App* app = platform::App::Current();
   return app ? app->Instances().Find<StageView>() : nullptr;

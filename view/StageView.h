@@ -14,6 +14,7 @@ namespace solitaire {
 
 class CardItem;
 class CardItemsDeck;
+class IViewHost;
 class SolitaireStageViewHelperClass;
 
 class StageView : public platform::Component, public IViewBaseCommands, public ITableLayout {
@@ -42,8 +43,8 @@ class StageView : public platform::Component, public IViewBaseCommands, public I
   int Count(int holderId) const override;
   void Pile(int holderId, std::vector<int>& out) const override;
 
-  // The readiness of the game (ContinueModeGame.loadSuccess); empty: ready.
-  std::function<bool()> loadSuccess;
+  // The game around the view, whose readiness (ContinueModeGame.loadSuccess) gates the commands.
+  IViewHost* host = nullptr;
   SolitaireStageViewHelperClass* view = nullptr;
   CardItemsDeck* cardsDeck = nullptr;
 
@@ -52,7 +53,7 @@ class StageView : public platform::Component, public IViewBaseCommands, public I
   void OnDestroy() override;
 
  private:
-  bool Ready() const { return !loadSuccess || loadSuccess(); }
+  bool Ready() const;
   static HolderKind KindOf(const CardItem* holder);
 };
 

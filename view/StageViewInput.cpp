@@ -42,7 +42,7 @@ void SolitaireStageViewHelperClass::startDragCard(CardItem* clicked) {
   if (clicked->rootCard) clicked->rootCard->GetNode().SetAsLastSibling();
   lastParent = clicked->parentCard;
   clickedLast = clicked;
-  if (host.blockPartial) host.blockPartial(true);
+  host->BlockPartial(true);
 }
 
 void SolitaireStageViewHelperClass::dragCard(platform::Vec3 position) {
@@ -58,7 +58,7 @@ void SolitaireStageViewHelperClass::endDragCard(CardItem*) {
   clickedLast.Reset();
   card->setAllowClick(true);
   if (card->Mover()) card->Mover()->MoveDragCard(false);
-  if (host.blockPartial) host.blockPartial(false);
+  host->BlockPartial(false);
   if (deckContainer) deckContainer->enableOnlyLast();
   // What the card lies on now: an undo during the drag may have moved its pile.
   CardItem* parent = card->parentCard;

@@ -12,8 +12,8 @@
 namespace solitaire {
 
 bool SolitaireStageViewHelperClass::IsVertical() const {
-  if (isVertical) return isVertical();
-  return GetApp().GetScreen().IsPortrait();
+  // Before it is wired (while the scene is built) the screen's shape.
+  return host ? host->IsVertical() : GetApp().GetScreen().IsPortrait();
 }
 
 float SolitaireStageViewHelperClass::RatioResolution() const {

@@ -6,7 +6,7 @@
 #include "widgets/ParticleBurst.h"
 #include "widgets/Sound.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "platform/scene/Node.h"
 #include "widgets/WindowKit.h"
 
@@ -29,7 +29,7 @@ SaluteAnimator& SaluteAnimator::AddTo(platform::Node& card) {
   burst->size = 30;
   std::array<platform::SpriteRef, 4> pictures;
   if (platform::App* app = card.GetWorld().GetApp())
-    for (int s = 0; s < 4; ++s) pictures[s] = WindowKit::Picture(*app, platform::ArtNames::Salute(s));
+    for (int s = 0; s < 4; ++s) pictures[s] = WindowKit::Picture(*app, solitaire::ArtNames::Salute(s));
   burstNode->SetActive(false);
   auto* salute = card.AddComponent<SaluteAnimator>();
   salute->SetParts(burst, pictures);

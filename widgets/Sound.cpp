@@ -90,7 +90,7 @@ void Sound::UndoCard() {
   if (SoundOn()) Play(Clips().undoCard);
 }
 void Sound::StartNew() {
-  if (SoundOn() && (!readyCheck || readyCheck())) Play(Clips().startNew);
+  if (SoundOn()) Play(Clips().startNew);
 }
 void Sound::ButtonClick() {
   if (SoundOn()) Play(Clips().buttonClick);

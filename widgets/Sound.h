@@ -4,7 +4,6 @@
 // unless the sound setting is on; otherwise it puts its clip on the source, cutting off the one
 // playing. The lists (up, down, win, claps) play a clip drawn uniformly from the whole list.
 
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -43,8 +42,8 @@ class Sound : public platform::Component {
   void CardFound();    // destroyKCard
   void HintCard();     // hintCard
   void UndoCard();     // undoCard
-  // startNew, and only while the game is ready (see SetReadyCheck): a saved game being restored
-  // deals silently.
+  // startNew. The table plays it only once the game is ready (the saved-game check has finished), so
+  // the deal laid out while it runs is silent.
   void StartNew();
   void ButtonClick();  // buttonClick
   void Shift() {}      // these four play nothing
@@ -52,8 +51,6 @@ class Sound : public platform::Component {
   void Creack() {}
   void Error() {}
 
-  // The readiness of the game (the continue mode's loadSuccess); none: always ready.
-  void SetReadyCheck(std::function<bool()> ready) { readyCheck = std::move(ready); }
   // `sound`: the source the player plays on (null until the system is built).
   SoundSource* Source() const { return sound.Get(); }
   void SetSource(SoundSource* source) { sound = source; }
@@ -70,7 +67,6 @@ class Sound : public platform::Component {
   const SoundSettings& Clips() const;
 
   platform::Weak<SoundSource> sound;        // the single source
-  std::function<bool()> readyCheck;         // none: ready
   std::optional<platform::Random> random;   // made on first use, seeded from the device
 };
 

@@ -1,11 +1,12 @@
 #pragma once
-// The generated art: pictures by name (see ArtNames.h for the scheme) and the face sets' data. Made by
-// ArtGenerator for one size class and cheap to copy (the pictures themselves are shared, never
-// copied). Once shared it changes only through Refresh, when the art is drawn again for another size
-// class: every sprite object stays the same and takes the new pixels, so images holding one show the
-// new drawing. Refresh runs between frames on the thread that draws; other threads may read a
-// catalogue that nobody refreshes. Large pictures few screens show (the table backgrounds) may be
-// added to be drawn later: the first Find draws them, so memory holds only what has been asked for.
+// The generated art: pictures by name (the game's art names them, art/ArtNames.h) and the face sets'
+// data. Drawn for one size class (by an ArtSource such as the game's art) and cheap to copy (the
+// pictures themselves are shared, never copied). Once shared it changes only through Refresh, when
+// the art is drawn again for another size class: every sprite object stays the same and takes the
+// new pixels, so images holding one show the new drawing. Refresh runs between frames on the thread
+// that draws; other threads may read a catalogue that nobody refreshes. Large pictures few screens
+// show (the table backgrounds) may be added to be drawn later: the first Find draws them, so memory
+// holds only what has been asked for.
 
 #include <cstdint>
 #include <functional>

@@ -2,19 +2,31 @@
 
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
 #include "platform/core/Log.h"
 
 namespace platform {
 
-ArtRefresher& ArtRefresher::Install(App& app) {
-  if (ArtRefresher* existing = app.Instances().Find<ArtRefresher>()) return *existing;
-  return app.Instances().Adopt(std::make_shared<ArtRefresher>(app), /*keepAcrossScenes=*/true);
+namespace {
+
+std::shared_ptr<const ArtSource> Required(std::shared_ptr<const ArtSource> source) {
+  if (!source) throw std::invalid_argument("ArtRefresher: no art source to draw the art again with");
+  return source;
 }
 
-ArtRefresher::ArtRefresher(App& app) : app_(app), lastSeen_(ScreenClass()) {
+}  // namespace
+
+ArtRefresher& ArtRefresher::Install(App& app, std::shared_ptr<const ArtSource> source) {
+  Required(source);
+  if (ArtRefresher* existing = app.Instances().Find<ArtRefresher>()) return *existing;
+  return app.Instances().Adopt(std::make_shared<ArtRefresher>(app, std::move(source)), /*keepAcrossScenes=*/true);
+}
+
+ArtRefresher::ArtRefresher(App& app, std::shared_ptr<const ArtSource> source)
+    : app_(app), source_(Required(std::move(source))), lastSeen_(ScreenClass()) {
   listener_ = app_.GetScreen().AddChangeListener([this] { ScreenChanged(); });
 }
 
@@ -25,7 +37,7 @@ ArtRefresher::~ArtRefresher() {
 
 ArtSizeClass ArtRefresher::ScreenClass() const {
   const Screen& s = app_.GetScreen();
-  return ArtGenerator::Drawable(ArtSizeClass::ForScreen(s.Width(), s.Height(), s.Dpi()));
+  return source_->Drawable(ArtSizeClass::ForScreen(s.Width(), s.Height(), s.Dpi()));
 }
 
 std::shared_ptr<const ArtCatalogue> ArtRefresher::Catalogue() const {
@@ -70,9 +82,9 @@ bool ArtRefresher::RefreshNow() {
   const ArtSizeClass wanted = ScreenClass();
   const ArtSizeClass had = art->Size();
   if (wanted == had) return false;
-  const unsigned parts = ArtGenerator::PartsChanged(had, wanted);
+  const unsigned parts = source_->PartsChanged(had, wanted);
   const auto start = std::chrono::steady_clock::now();
-  art->Refresh(parts ? ArtGenerator::Generate(wanted, parts) : ArtCatalogue(wanted));
+  art->Refresh(parts ? source_->Draw(wanted, parts) : ArtCatalogue(wanted));
   if (!parts) return false;  // e.g. a rotation: both orientations' pictures are drawn already
   ++refreshes_;
   app_.GetWorld().MarkVisualChange();

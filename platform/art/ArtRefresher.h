@@ -5,13 +5,15 @@
 // pictures differ, and refreshed in place (ArtCatalogue::Refresh): every image holding one of its
 // sprites, and every derived picture such as a composed card face, shows the new drawing from that
 // frame on, and the renderers' caches drop the old textures as their bitmaps go. A change that keeps
-// the size class draws nothing. The window back end and the headless driver's `resize` install it.
+// the size class draws nothing. The pictures come from the ArtSource it is installed with: the app's
+// start-up installs it with the game's art, in a window and headless alike.
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "platform/art/ArtCatalogue.h"
+#include "platform/art/ArtSource.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineScheduler.h"
 
@@ -25,11 +27,14 @@ class ArtRefresher {
   static constexpr double kSettleSeconds = 0.3;
   static constexpr std::string_view kResourceName = "ArtCatalogue";
 
-  // The app's refresher: made on the first call and kept among the app's instances across scenes.
-  static ArtRefresher& Install(App& app);
+  // The app's refresher: made on the first call, drawing with `source`, and kept among the app's
+  // instances across scenes; a later call gives the one made first. Throws std::invalid_argument
+  // without a source: art that cannot be drawn again cannot follow the screen.
+  static ArtRefresher& Install(App& app, std::shared_ptr<const ArtSource> source);
 
-  // Listens to the app's screen; `app` must outlive it (the app's instances do).
-  explicit ArtRefresher(App& app);
+  // Listens to the app's screen; `app` must outlive it (the app's instances do). Throws
+  // std::invalid_argument without a source.
+  ArtRefresher(App& app, std::shared_ptr<const ArtSource> source);
   ~ArtRefresher();
   ArtRefresher(const ArtRefresher&) = delete;
   ArtRefresher& operator=(const ArtRefresher&) = delete;
@@ -49,6 +54,7 @@ class ArtRefresher {
   ArtSizeClass ScreenClass() const;
 
   App& app_;
+  std::shared_ptr<const ArtSource> source_;
   int listener_ = 0;
   RoutineId settling_ = 0;
   bool changed_ = false;  // the screen changed since the settling routine last looked

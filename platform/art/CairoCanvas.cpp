@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
+
+#include "platform/core/Log.h"
 
 namespace platform::art {
 namespace {
@@ -33,9 +36,16 @@ CairoCanvas::~CairoCanvas() {
 }
 
 Bitmap CairoCanvas::ToBitmap() const {
+  // A surface Cairo could not make (too large, out of memory) has no pixels: the picture is empty.
+  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+    Log::Warning("cannot draw a " + std::to_string(width_) + "x" + std::to_string(height_) + " picture (" +
+                 cairo_status_to_string(cairo_surface_status(surface_)) + ")");
+    return {};
+  }
   cairo_surface_flush(surface_);
-  return BitmapFromPremultiplied(cairo_image_surface_get_data(surface_), width_, height_,
-                                 cairo_image_surface_get_stride(surface_));
+  const std::uint8_t* data = cairo_image_surface_get_data(surface_);
+  if (!data) return {};
+  return BitmapFromPremultiplied(data, width_, height_, cairo_image_surface_get_stride(surface_));
 }
 
 std::uint32_t UnpremultiplyPixel(std::uint32_t p) {
@@ -77,8 +87,11 @@ Bitmap BitmapFromPremultiplied(const std::uint8_t* data, int w, int h, int strid
 cairo_surface_t* SurfaceFromBitmap(const Bitmap& bitmap) {
   const int w = std::max(1, bitmap.width), h = std::max(1, bitmap.height);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  // A surface in error stays one: drawing it draws nothing, and it has no pixels to fill.
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return surface;
   cairo_surface_flush(surface);
   std::uint8_t* data = cairo_image_surface_get_data(surface);
+  if (!data) return surface;
   const int stride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < bitmap.height; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);

@@ -1,9 +1,10 @@
 #pragma once
 // Everything the appearance record's face set needs, as drawn for one card size: picture names (see
-// ArtNames.h), insets, colours and flags, plus where the card template puts the rank, the corner sign
-// and the court picture. All lengths are pixels of the generated card, origin at its top-left corner.
+// art/ArtNames.h), insets, colours and flags, plus where the card template puts the rank, the corner
+// sign and the court picture. All lengths are pixels of the generated card, origin at its top-left
+// corner.
 //
-// A face is composed (FaceComposer does exactly this) from bottom to top:
+// A face is composed (art/FaceComposer does exactly this) from bottom to top:
 //   1. blankCard over the whole card;
 //   2. the centre: for a rank in cardsRankHasIcon the court picture of the card's suit in courtRect,
 //      tinted with colorRed / colorBlack when useIconColor; else for a rank in cardsRankHasPips the

@@ -1,5 +1,6 @@
 #include "platform/device/Device.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -7,7 +8,9 @@
 #include <unistd.h>
 
 #include "platform/core/Log.h"
+#include "platform/device/DataFolderLock.h"
 #include "platform/device/DataFolders.h"
+#include "platform/device/QuitSignals.h"
 
 namespace platform {
 namespace {
@@ -49,6 +52,15 @@ Device::Device(DeviceOptions options)
     : options_(std::move(options)), random_(options_.seed ? *options_.seed : Random::SeedFromClock()) {
   dataFolder_ = options_.dataFolder.empty() ? DataFolders::DefaultDataFolder(options_.appName) : options_.dataFolder;
   DataFolders::Ensure(dataFolder_);
+  sharedFolder_ = dataFolder_;
+  lock_ = std::make_unique<DataFolderLock>(dataFolder_);
+  if (lock_->HeldElsewhere()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (options_.appName + "-elsewhere-XXXXXX")).string();
+    if (::mkdtemp(pattern.data())) privateFolder_ = pattern;
+    Log::Warning("The game is open elsewhere (" + dataFolder_.string() + " is in use by another copy); this copy runs " +
+                 "without saving");
+    if (!privateFolder_.empty()) dataFolder_ = privateFolder_;
+  }
 
   if (!options_.assetsFolder.empty()) {
     assetsFolder_ = options_.assetsFolder;
@@ -68,6 +80,16 @@ Device::Device(DeviceOptions options)
   Log::Info("random seed " + std::to_string(random_.Seed()));
 }
 
+Device::~Device() {
+  lock_.reset();
+  if (!privateFolder_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(privateFolder_, ec);
+  }
+}
+
+bool Device::QuitRequested() const { return quitRequested_ || QuitSignals::Pending(); }
+
 void Device::SetModel(std::string model, std::string maker) {
   model_ = std::move(model);
   maker_ = std::move(maker);
@@ -79,7 +101,8 @@ const std::string& Device::UniqueIdentifier() {
 }
 
 std::string Device::LoadOrCreateIdentifier() {
-  const std::filesystem::path file = dataFolder_ / std::string(kIdentifierFile);
+  // The identifier belongs to the install: a copy running without saving still reads the data folder's.
+  const std::filesystem::path file = sharedFolder_ / std::string(kIdentifierFile);
   std::error_code ec;
   if (std::filesystem::exists(file, ec)) {
     std::string stored = ReadFirstLine(file);

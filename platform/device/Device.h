@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,8 @@
 namespace platform {
 
 enum class SleepTimeout { SystemSetting, NeverSleep };
+
+class DataFolderLock;
 
 struct DeviceOptions {
   std::filesystem::path dataFolder;    // "" = $XDG_DATA_HOME/<app> or ~/.local/share/<app> (--data-dir)
@@ -29,7 +32,13 @@ class Device {
   static constexpr std::string_view kIdentifierFile = "device-id";
 
   // Resolves and creates the data folder; logs the seed so a run can be repeated.
+  // Takes the data folder's lock (DataFolderLock): when another running copy holds it, this copy
+  // says so once and works in a private folder of its own, removed at the end, so the first copy's
+  // stores are never written.
   explicit Device(DeviceOptions options = {});
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
 
   Screen& GetScreen() { return screen_; }
   const Screen& GetScreen() const { return screen_; }
@@ -48,15 +57,18 @@ class Device {
   const std::string& UniqueIdentifier();
 
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
+  // True when another copy of the app had the data folder, and this one runs without saving.
+  bool DataFolderOpenElsewhere() const { return !privateFolder_.empty(); }
   const std::filesystem::path& StreamingAssetsFolder() const { return assetsFolder_; }
 
   // Keeping the screen on: a recorded flag on desktop.
   void SetSleepTimeout(SleepTimeout timeout) { sleepTimeout_ = timeout; }
   SleepTimeout GetSleepTimeout() const { return sleepTimeout_; }
 
-  // Asks the loop to end the app with this exit code after the current frame.
+  // Asks the loop to end the app with this exit code after the current frame. SIGTERM and SIGINT,
+  // once QuitSignals is installed, ask the same with code 0.
   void Quit(int exitCode = 0);
-  bool QuitRequested() const { return quitRequested_; }
+  bool QuitRequested() const;
   int ExitCode() const { return exitCode_; }
 
   // Asks the window back end to send the app to the background (minimise on desktop).
@@ -78,6 +90,9 @@ class Device {
   std::string identifier_;
   std::filesystem::path dataFolder_;
   std::filesystem::path assetsFolder_;
+  std::unique_ptr<DataFolderLock> lock_;
+  std::filesystem::path sharedFolder_;   // the data folder asked for, whoever has it
+  std::filesystem::path privateFolder_;  // the folder used instead when the data folder is open elsewhere
   SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
   bool quitRequested_ = false;
   int exitCode_ = 0;

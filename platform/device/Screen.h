@@ -14,6 +14,9 @@ namespace platform {
 class Screen {
  public:
   enum class Orientation { Auto, Portrait, Landscape };
+  // The largest side the command line and the driver accept: the art is drawn at the screen's size,
+  // and pictures beyond this cost hundreds of megabytes each (drawing stops at 32,767 pixels).
+  static constexpr int kMaxSide = 4096;
 
   // Defaults: 1080x1920 pixels at 160 dpi, safe area the whole screen, no cut-outs, no lock.
   Screen() = default;

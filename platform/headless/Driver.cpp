@@ -23,7 +23,32 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// At most `limit` characters of `text`, the rest marked as left out: a message names a bad line
+// without copying all of it.
+std::string Shorten(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return std::string(text);
+  return std::string(text.substr(0, limit)) + "… (" + std::to_string(text.size()) + " characters)";
+}
+
 }  // namespace
+
+Driver::LineRead Driver::ReadLine(std::istream& in, std::string& line, std::size_t limit) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  if (!buffer || !in.good()) return LineRead::End;
+  bool any = false;
+  while (true) {
+    int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return any ? LineRead::Line : LineRead::End;
+    }
+    any = true;
+    if (c == '\n') return LineRead::Line;
+    if (line.size() >= limit) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+}
 
 Driver::Driver(App& app, HeadlessLoop& loop, std::ostream& out, std::ostream& err)
     : app_(app), loop_(loop), out_(out), err_(err) {
@@ -63,7 +88,8 @@ Driver::Outcome Driver::Execute(std::string_view rawLine) {
     }
   }
   if (!problem.empty()) {
-    lastError_ = "script line " + std::to_string(lineNumber_) + " \"" + std::string(line) + "\": " + problem;
+    lastError_ = "script line " + std::to_string(lineNumber_) + " \"" + Shorten(line, kEchoedLine) + "\": " +
+                 Shorten(problem, 2 * kEchoedLine);
     err_ << lastError_ << std::endl;
     return Outcome::Failed;
   }
@@ -73,7 +99,13 @@ Driver::Outcome Driver::Execute(std::string_view rawLine) {
 
 int Driver::Run(std::istream& script) {
   std::string line;
-  while (std::getline(script, line)) {
+  while (true) {
+    LineRead read = ReadLine(script, line);
+    if (read == LineRead::End) break;
+    if (read == LineRead::TooLong) {
+      RefuseLongLine(line);
+      return kScriptError;
+    }
     switch (Execute(line)) {
       case Outcome::Continue: break;
       case Outcome::Quit: return app_.QuitRequested() ? app_.ExitCode() : 0;
@@ -81,6 +113,12 @@ int Driver::Run(std::istream& script) {
     }
   }
   return 0;
+}
+
+void Driver::RefuseLongLine(std::string_view start) {
+  lastError_ = "script line " + std::to_string(++lineNumber_) + " \"" + Shorten(start, kEchoedLine) + "\": longer than " +
+               std::to_string(kMaxLine) + " characters";
+  err_ << lastError_ << std::endl;
 }
 
 nlohmann::ordered_json Driver::Dump() {

@@ -8,8 +8,9 @@
 //   drag X1 Y1 X2 Y2 SECONDS  press, move in steps over that time, release
 //   tap-node NAME             tap the centre of the top-most visible, interactable node so named
 //   key back                  press and release the back key
-//   resize W H                change the screen size (and so the orientation); the art follows the
-//                             new size class 0.3 s later, as in a window (ArtRefresher)
+//   resize W H                change the screen size (and so the orientation); where the app keeps
+//                             its art at the screen's size class (ArtRefresher), the art follows the
+//                             new class 0.3 s later, as in a window
 //   set-date YYYY-MM-DD       the device's "today" from now on
 //   dump FILE | dump -        write the state as JSON to a file / as one line to standard output
 //   screenshot FILE           write the screen as PNG (needs a renderer that can)
@@ -17,7 +18,8 @@
 // Input goes through the app's queue, raycast and handlers like a finger: tap and key take two
 // frames (down, up), drag one frame per step plus one. Later parts of the game register further
 // commands and dump sections. A line that cannot be carried out ends the run with exit code 2 and
-// one line on the error stream naming it.
+// one line on the error stream naming it (shortened). `wait` takes at most a day, `frames` at most a
+// day's frames at 60 a second, `drag` at most a minute, `resize` sides up to Screen::kMaxSide.
 
 #include <functional>
 #include <iosfwd>
@@ -48,6 +50,10 @@ class Driver {
 
   // Exit code of a run stopped by a line that could not be carried out.
   static constexpr int kScriptError = 2;
+  // The longest script line read (longer ones end the run as bad lines), and how much of a bad line
+  // its message repeats.
+  static constexpr std::size_t kMaxLine = 65536;
+  static constexpr std::size_t kEchoedLine = 80;
 
   Driver(App& app, HeadlessLoop& loop, std::ostream& out, std::ostream& err);
   ~Driver();
@@ -64,6 +70,12 @@ class Driver {
   // Carries out lines until the stream ends, a quit, or a failed line; reads each line only when
   // the one before is done, so the app waits without running between lines. Returns the exit code.
   int Run(std::istream& script);
+  enum class LineRead { Line, End, TooLong };
+  // The next line of `in` without its line break, read up to `limit` characters: a longer line is
+  // not kept in memory (the rest of it is left unread).
+  static LineRead ReadLine(std::istream& in, std::string& line, std::size_t limit = kMaxLine);
+  // Ends the run on a line longer than kMaxLine: one message naming its start.
+  void RefuseLongLine(std::string_view start);
 
   // The state: frame, time, scene, screen, nodes, then the registered sections.
   nlohmann::ordered_json Dump();

@@ -1,16 +1,25 @@
 // The driver's built-in script commands (see Driver.h for the list).
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 
 #include "platform/app/App.h"
-#include "platform/art/ArtRefresher.h"
 #include "platform/device/Device.h"
+#include "platform/device/Screen.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
 
 namespace platform {
 namespace {
+
+// The longest a script may ask the app to run in one line: a day of game time (5,184,000 frames at
+// 60 a second), and a drag of a minute. Anything beyond is a mistake in the script, refused rather
+// than run for hours.
+constexpr double kMaxWaitSeconds = 86400;
+constexpr long long kMaxFrames = 86400LL * 60;
+constexpr double kMaxDragSeconds = 60;
 
 std::string Quote(std::string_view s) {
   // Built by appending: GCC 12 at -O3 warns falsely about "'" + std::string(...).
@@ -45,6 +54,7 @@ std::string Wait(Driver& d, std::string_view arguments) {
   std::string problem;
   if (!Numbers(arguments, 1, v, problem, "wait SECONDS")) return problem;
   if (v[0] < 0) return "the time to wait cannot be negative";
+  if (v[0] > kMaxWaitSeconds) return "the time to wait is more than " + std::to_string(int(kMaxWaitSeconds)) + " s";
   d.Loop().RunFor(v[0]);
   return {};
 }
@@ -52,8 +62,8 @@ std::string Wait(Driver& d, std::string_view arguments) {
 std::string Frames(Driver& d, std::string_view arguments) {
   auto words = Driver::Words(arguments);
   long long n = 0;
-  if (words.size() != 1 || !Driver::ParseInteger(words[0], n) || n < 0)
-    return "expected frames N with N a whole number, 0 or more";
+  if (words.size() != 1 || !Driver::ParseInteger(words[0], n) || n < 0 || n > kMaxFrames)
+    return "expected frames N with N a whole number from 0 to " + std::to_string(kMaxFrames);
   d.Loop().RunFrames(n);
   return {};
 }
@@ -71,6 +81,7 @@ std::string Drag(Driver& d, std::string_view arguments) {
   std::string problem;
   if (!Numbers(arguments, 5, v, problem, "drag X1 Y1 X2 Y2 SECONDS")) return problem;
   if (v[4] < 0) return "the drag time cannot be negative";
+  if (v[4] > kMaxDragSeconds) return "the drag time is more than " + std::to_string(int(kMaxDragSeconds)) + " s";
   d.DragBetween(d.ToScreen({float(v[0]), float(v[1])}), d.ToScreen({float(v[2]), float(v[3])}), v[4]);
   return {};
 }
@@ -97,10 +108,10 @@ std::string Resize(Driver& d, std::string_view arguments) {
   auto words = Driver::Words(arguments);
   long long w = 0, h = 0;
   if (words.size() != 2 || !Driver::ParseInteger(words[0], w) || !Driver::ParseInteger(words[1], h) || w < 1 ||
-      h < 1 || w > 100000 || h > 100000)
-    return "expected resize W H with W and H whole numbers of pixels, 1 or more";
-  // As a window's resize does: the art follows the new size class once the size has settled.
-  ArtRefresher::Install(d.GetApp());
+      h < 1 || w > Screen::kMaxSide || h > Screen::kMaxSide)
+    return "expected resize W H with W and H whole numbers of pixels from 1 to " + std::to_string(Screen::kMaxSide);
+  // As a window's resize does; an app that keeps its art at the screen's size class (ArtRefresher)
+  // draws it again once the size has settled.
   d.GetApp().GetScreen().SetSize(int(w), int(h));
   return {};
 }
@@ -128,11 +139,38 @@ std::string DumpCommand(Driver& d, std::string_view target) {
   return {};
 }
 
+// Whether `file` holds a whole PNG: it ends with the image-end chunk, which a write cut short (a full
+// disk) never reaches.
+bool IsCompletePng(const std::filesystem::path& file) {
+  static constexpr unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  if (size < 8 + 25 + 12) return false;
+  unsigned char tail[12];
+  in.seekg(size - 12);
+  in.read(reinterpret_cast<char*>(tail), 12);
+  return in && std::equal(std::begin(tail), std::end(tail), std::begin(kEnd));
+}
+
+// Writes into an existing folder only (a mistyped path is an error, not a new folder), to a file or
+// a new name, never over a device or other special file; a file left incomplete is removed.
 std::string Screenshot(Driver& d, std::string_view target) {
   if (target.empty()) return "expected screenshot FILE";
+  namespace fs = std::filesystem;
+  const fs::path file{std::string(target)};
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return "cannot write a screenshot to " + Quote(target) + ": no folder " + Quote(folder.string());
+  if (fs::exists(file, ec) && !fs::is_regular_file(file, ec))
+    return "cannot write a screenshot to " + Quote(target) + ": it is not a regular file";
   App& app = d.GetApp();
-  if (!app.GetRenderer().Screenshot(app.GetWorld(), std::filesystem::path(std::string(target))))
+  if (!app.GetRenderer().Screenshot(app.GetWorld(), file))
     return "cannot write a screenshot to " + Quote(target) + " (the renderer cannot)";
+  if (!IsCompletePng(file)) {
+    fs::remove(file, ec);
+    return "cannot write a screenshot to " + Quote(target) + ": the file could not be written whole";
+  }
   return {};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Finds what the pointer is over: the top-most image that takes input (enabled, raycastTarget set,
-// on an active node not being destroyed) whose screen rectangle contains the point. Fade groups
-// that do not block raycasts make the images below them transparent to the pointer. Top-most is
+// Finds what the pointer is over: the top-most node with a raycast target that takes input (an
+// image: enabled, raycastTarget set, on an active node not being destroyed) whose screen rectangle
+// contains the point. Raycast groups that do not block raycasts (fade groups) make the targets below
+// them transparent to the pointer (RaycastTargets.h). Top-most is
 // the reverse of draw order: later roots (by sorting order), later siblings, children over parents.
 
 #include "platform/core/Geometry.h"

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "platform/app/App.h"
-#include "platform/art/ArtRefresher.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/sdl/EventTranslator.h"
@@ -124,9 +123,6 @@ bool WindowBackEnd::Open() {
   s.renderer = renderer.get();
   s.app.SetRenderer(std::move(renderer));
   s.SyncScreen();
-  // The art follows the window's size class once a resize has settled (installed after the first
-  // sync: taking the window's size at the start is no resize, and loads no art before it is used).
-  ArtRefresher::Install(s.app);
   s.screenListener = s.app.GetScreen().AddChangeListener([&s] { s.ScreenChanged(); });
   s.pacer = FramePacer(NowUs());
   return true;

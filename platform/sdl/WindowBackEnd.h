@@ -4,8 +4,8 @@
 // with a timeout, so input is handled as it comes); a frame in which nothing visible changed is not
 // drawn, and after a quarter second without input or visible change frames come ten a second until
 // something happens again (see FramePacer). The window follows the screen: a resize sets the
-// screen's size and density, and an orientation lock on the screen resizes the window to match; the
-// art is drawn again for a new size class once a resize has settled (ArtRefresher).
+// screen's size and density, and an orientation lock on the screen resizes the window to match (an
+// app's ArtRefresher, listening to the screen, draws the art again once a resize has settled).
 // F12 writes a screenshot to the data folder's "screenshots" folder.
 
 #include <cstdint>

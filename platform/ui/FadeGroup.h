@@ -3,11 +3,12 @@
 // from a node up multiply, and interaction and raycast blocking hold only if every group allows
 // them, up to and including a group that ignores the groups above it.
 
+#include "platform/input/RaycastTargets.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
 
-class FadeGroup : public Component {
+class FadeGroup : public Component, public IRaycastGroup {
  public:
   // The combined effect of the groups over one node.
   struct State {
@@ -24,9 +25,9 @@ class FadeGroup : public Component {
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool value) { interactable_ = value; }
   // False lets the pointer pass through the images below as if they were not there.
-  bool BlocksRaycasts() const { return blocksRaycasts_; }
+  bool BlocksRaycasts() const override { return blocksRaycasts_; }
   void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
-  bool IgnoreParentGroups() const { return ignoreParents_; }
+  bool IgnoreParentGroups() const override { return ignoreParents_; }
   void SetIgnoreParentGroups(bool value);
 
  protected:

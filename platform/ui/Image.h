@@ -5,11 +5,12 @@
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Geometry.h"
+#include "platform/input/RaycastTargets.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
 
-class Image : public Component {
+class Image : public Component, public IRaycastTarget {
  public:
   const SpriteRef& GetSprite() const { return sprite_; }
   void SetSprite(SpriteRef sprite);
@@ -21,7 +22,7 @@ class Image : public Component {
   float FillAmount() const { return fill_; }
   void SetFillAmount(float amount);
   // Whether the pointer's raycast can hit this image (true by default).
-  bool RaycastTarget() const { return raycastTarget_; }
+  bool RaycastTarget() const override { return raycastTarget_; }
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
  protected:

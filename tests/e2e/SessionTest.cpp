@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessSession.h"
+#include "art/ArtGenerator.h"
+#include "art/ArtNames.h"
 #include "platform/app/App.h"
+#include "platform/art/ArtCatalogue.h"
+#include "platform/art/ArtRefresher.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/headless/Driver.h"
@@ -42,6 +47,34 @@ TEST(Session, DrivesTheRealAppInProcess) {
   EXPECT_EQ(state["scene"], "Placeholder");
   EXPECT_EQ(state["placeholder"]["taps"], 1);
   EXPECT_EQ(session.GetApp().GetScreen().Width(), 1080);
+  fs::remove_all(options.dataDir);
+}
+
+TEST(Session, TheArtFollowsAResizeOnceItHasSettled) {
+  platform::LogCapture quiet;
+  std::ostringstream out, err;
+  SessionOptions options = Options("art", 5);
+  options.firstScene = "Placeholder";
+  options.width = 270;
+  options.height = 480;
+  HeadlessSession session(options, out, err);
+  platform::App& app = session.GetApp();
+  using platform::ArtSizeClass;
+  const auto art = std::make_shared<const platform::ArtCatalogue>(
+      solitaire::ArtGenerator::Generate(ArtSizeClass::ForScreen(270, 480)));
+  app.GetResources().Register<platform::ArtCatalogue>(std::string(platform::ArtRefresher::kResourceName), art);
+  const platform::SpriteRef back = art->Find(solitaire::ArtNames::Back(0));
+  ASSERT_TRUE(back);
+  const int narrow = back->bitmap->width;
+
+  auto& driver = session.GetDriver();
+  ASSERT_EQ(driver.Execute("resize 360 640"), platform::Driver::Outcome::Continue) << err.str();
+  ASSERT_EQ(driver.Execute("wait 0.5"), platform::Driver::Outcome::Continue) << err.str();
+  EXPECT_EQ(art->Size(), solitaire::ArtGenerator::Drawable(ArtSizeClass::ForScreen(360, 640)));
+  EXPECT_GT(back->bitmap->width, narrow) << "the card back drawn again for the larger cards";
+  const auto* refresher = app.Instances().Find<platform::ArtRefresher>();
+  ASSERT_NE(refresher, nullptr);
+  EXPECT_EQ(refresher->Refreshes(), 1);
   fs::remove_all(options.dataDir);
 }
 

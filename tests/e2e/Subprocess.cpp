@@ -84,6 +84,10 @@ void Subprocess::CloseInput() {
   in_ = -1;
 }
 
+void Subprocess::Signal(int signal) {
+  if (!waited_) kill(pid_, signal);
+}
+
 void Subprocess::Drain(int fd, std::string& into, int timeoutMs) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {

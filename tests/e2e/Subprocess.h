@@ -18,6 +18,8 @@ class Subprocess {
   // The next line of standard output, or "<timeout>" / "<eof>".
   std::string ReadLine(int timeoutMs = 10000);
   void CloseInput();
+  // Sends the program a signal (SIGTERM, SIGINT, ...).
+  void Signal(int signal);
   // Waits for the end (killing the program after timeoutMs) and returns its exit code.
   int Wait(int timeoutMs = 20000);
   // Everything the program wrote to standard error (after Wait).

@@ -9,7 +9,7 @@
 #include "game/PlayerPrefAPI.h"
 #include "game/StatsSettings.h"
 #include "settings/GameSettings.h"
-#include "platform/art/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/storage/KeyValueStore.h"
@@ -27,11 +27,11 @@ std::string SettingsText(const GameSettings& settings) {
 void CheckUsable(const GameSettings& s) {
   Require(int(s.isStandardSet) + int(s.isVegasSet) + int(s.isCumulativeVegasSet) == 1,
           "settings without exactly one scoring mode");
-  Require(s.visualCardFacesSet >= 0 && s.visualCardFacesSet < platform::ArtGenerator::kFaceSetCount,
+  Require(s.visualCardFacesSet >= 0 && s.visualCardFacesSet < solitaire::ArtGenerator::kFaceSetCount,
           "a face set index outside the authored list");
-  Require(s.visualCardBacksSet >= 0 && s.visualCardBacksSet < platform::ArtGenerator::kBackCount,
+  Require(s.visualCardBacksSet >= 0 && s.visualCardBacksSet < solitaire::ArtGenerator::kBackCount,
           "a card back index outside the authored list");
-  Require(s.visualPlayBackgroundSet >= 0 && s.visualPlayBackgroundSet < platform::ArtGenerator::kBackgroundCount,
+  Require(s.visualPlayBackgroundSet >= 0 && s.visualPlayBackgroundSet < solitaire::ArtGenerator::kBackgroundCount,
           "a background index outside the authored list");
   Require(int(s.orientationType) >= 0 && int(s.orientationType) <= 2, "an orientation outside 0 … 2");
   Require(s.countDeckTurn >= 0, "a negative recycle count");

@@ -183,8 +183,11 @@ TEST(SceneFlow, TheHudsBackControlOpensTheMenuAndPlayGoesBackToTheSameGame) {
 TEST(SceneFlow, TheDailyChallengeInVegasScoringAsksToChangeTheScoringFirst) {
   FlowSession app(FreshFlowDir("scoring"), "Stage");
   app.Run("wait 2.5");
-  int calendarOpened = 0;
-  app.Menu().flow.fromMenuToCalendar = [&] { ++calendarOpened; };
+  // A stand-in calendar window, so the router's way to the calendar can be seen to open it.
+  PopUpManager& popUps = *PopUpManager::Instance(app.App());
+  popUps.Register(
+      PopUpKind::Calendar, [](platform::Node& holder) { return holder.AddChild("Calendar"); },
+      PopUpManager::Direction::Central, true);
   // From the menu panel: the dialog opens above it, and its buttons take the taps.
   app.Settings().isMenu = true;
   app.Run("frames 1");
@@ -209,7 +212,6 @@ TEST(SceneFlow, TheDailyChallengeInVegasScoringAsksToChangeTheScoringFirst) {
     s.isVegasSet = c.vegas;
     s.isCumulativeVegasSet = c.cumulative;
     s.isOneCardSet = false;
-    calendarOpened = 0;
     app.Menu().ShowCallendar();
     app.Run("wait 0.5");
     ordered_json dialog = app.Dump()["dialog"];
@@ -229,7 +231,9 @@ TEST(SceneFlow, TheDailyChallengeInVegasScoringAsksToChangeTheScoringFirst) {
     EXPECT_EQ(s.isStandardSet, c.standardAfter);
     EXPECT_EQ(s.isVegasSet, !c.standardAfter && c.vegas);
     EXPECT_EQ(s.isCumulativeVegasSet, !c.standardAfter && c.cumulative);
-    EXPECT_EQ(calendarOpened, c.calendarOpens);
+    const bool calendarOpen = app.Dump()["windows"] == ordered_json::array({"Calendar"});
+    EXPECT_EQ(calendarOpen ? 1 : 0, c.calendarOpens);
+    if (calendarOpen) popUps.Close();
   }
 }
 
@@ -261,9 +265,14 @@ TEST(SceneFlow, OneBackPressDoesOneThingCloseTheTopWindowElseLeave) {
   app.Run("wait 2.5");
   // A window kind that counts for the back key (the rules window, standing in until it exists).
   PopUpManager* popUps = PopUpManager::Instance(app.App());
-  platform::Node* rules = app.App().GetWorld().CreateNode("RulesWindow");
-  rules->Stretch();
-  popUps->RegisterWindow(PopUpKind::Rule, *rules);
+  popUps->Register(
+      PopUpKind::Rule,
+      [](platform::Node& holder) {
+        platform::Node* rules = holder.AddChild("RulesWindow");
+        rules->Stretch();
+        return rules;
+      },
+      PopUpManager::Direction::FromRight, true);
   popUps->ShowRule();
   app.Run("wait 0.5");
   ASSERT_EQ(app.Dump()["windows"].size(), 1u);

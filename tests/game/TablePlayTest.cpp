@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <random>
 
+#include "settings/SoundSettings.h"
 #include "settings/TextAsset.h"
 #include "platform/core/Log.h"
 #include "tests/game/TableFixture.h"
 #include "view/CardItemsDeck.h"
+#include "widgets/Sound.h"
+#include "widgets/SoundSource.h"
 
 namespace solitaire::test {
 namespace {
@@ -111,6 +114,8 @@ struct StockCase {
   int recyclesAllowed;  // -1: no limit
 };
 
+// The stock taken by a finger (tap-card on it) and by the draw shortcut (Space in a window), which
+// must do exactly the same.
 TEST(TablePlay, DrawAndRecycleFollowTheDrawModeAndTheVegasLimits) {
   const StockCase cases[] = {
       {"draw one, standard", true, false, false, -1},
@@ -118,9 +123,11 @@ TEST(TablePlay, DrawAndRecycleFollowTheDrawModeAndTheVegasLimits) {
       {"draw three, Vegas", false, true, false, 2},
       {"draw one, Vegas cumulative", true, false, true, 0},
   };
+  for (const char* stock : {"tap-card -100", "shortcut draw"})
   for (const StockCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TableSession table(FreshDir(std::string("stock-") + (c.oneCard ? "1" : "3") + (c.vegas ? "v" : "") + (c.cumulative ? "c" : "")));
+    SCOPED_TRACE(std::string(c.name) + ", " + stock);
+    TableSession table(FreshDir(std::string("stock-") + (c.oneCard ? "1" : "3") + (c.vegas ? "v" : "") +
+                                (c.cumulative ? "c" : "") + (stock[0] == 's' ? "-key" : "")));
     table.Run("wait 2.5");
     GameSettings& settings = table.Settings();
     settings.isOneCardSet = c.oneCard;
@@ -131,7 +138,7 @@ TEST(TablePlay, DrawAndRecycleFollowTheDrawModeAndTheVegasLimits) {
     table.Manager().OnNewGamePressed();
     table.Run("wait 2.5");
     int draws = c.oneCard ? 24 : 8;
-    for (int i = 0; i < draws; ++i) table.Run("tap-card -100");
+    for (int i = 0; i < draws; ++i) table.Run(stock);
     table.Run("wait 0.6");
     ordered_json state = table.Dump();
     ASSERT_EQ(TableSession::Disagreement(state), "");
@@ -140,13 +147,13 @@ TEST(TablePlay, DrawAndRecycleFollowTheDrawModeAndTheVegasLimits) {
     EXPECT_EQ(state["undoDepth"], draws) << "one undoable step per tap, three cards at a time in draw three";
     int recycles = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
-      table.Run("tap-card -100");  // the empty stock: a recycle
+      table.Run(stock);  // the empty stock: a recycle
       table.Run("wait 0.6");
       state = table.Dump();
       ASSERT_EQ(TableSession::Disagreement(state), "");
       if (state["view"]["piles"]["-100"].size() == 24u) {
         ++recycles;
-        for (int i = 0; i < draws; ++i) table.Run("tap-card -100");
+        for (int i = 0; i < draws; ++i) table.Run(stock);
         table.Run("wait 0.6");
       }
     }
@@ -166,6 +173,21 @@ TEST(TablePlay, DrawAndRecycleFollowTheDrawModeAndTheVegasLimits) {
     EXPECT_EQ(table.Settings().countDeckTurn, 0);
     EXPECT_EQ(table.Dump()["view"]["piles"]["-100"].size(), 24u);
   }
+}
+
+// The new-game sound: the deal laid out while the saved game is still being checked (the first one
+// of a start) is silent; a deal once the game is ready is heard.
+TEST(TablePlay, TheNewGameSoundWaitsUntilTheGameIsReady) {
+  TableSession table(FreshDir("deal-sound"));
+  SoundSource* source = Sound::Instance(table.App()).Source();
+  ASSERT_NE(source, nullptr);
+  table.Run("wait 2.5");
+  ASSERT_TRUE(table.Continue().LoadSuccess());
+  EXPECT_EQ(source->PlayCount(), 0) << "the first deal came before the game was ready";
+  table.Continue().ClearAllDataCard(true);
+  table.Manager().OnNewGamePressed();
+  table.Run("wait 0.5");
+  EXPECT_EQ(source->CurrentClip(), SoundSettings::Instance(table.App()).startNew);
 }
 
 // Seeded random play through real input at any moment, engine and view compared after every line.

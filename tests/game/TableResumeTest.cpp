@@ -148,7 +148,28 @@ TEST(TableResume, ADamagedSavedGameIsDroppedWithOneWarningAndAFreshDealIsDealt) 
   // The first card of the first pile, for the cases that break it.
   std::size_t idAt = goodLayout.find("\"dataCardResumes\":[{\"id\":") + 25;
   std::string firstId = goodLayout.substr(idAt, goodLayout.find(',', idAt) - idAt);
+  // The layout with the cards of tableau pile -111 (six face down under one face up when dealt, and
+  // untouched by the two moves or not) changed by `change`.
+  auto pile111 = [&goodLayout](auto change) {
+    ordered_json layout = ordered_json::parse(goodLayout);
+    for (auto& group : layout["private_ad"])
+      if (group["id"] == -111) change(group["dataCardResumes"]);
+    return layout.dump();
+  };
+  const std::string faceDownOnFaceUp = pile111([](ordered_json& cards) {
+    cards[cards.size() - 2]["isOpen"] = true;
+    cards[cards.size() - 1]["isOpen"] = false;
+  });
+  const std::string reversed = pile111([](ordered_json& cards) {
+    ordered_json turned = ordered_json::array();
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it) turned.push_back(*it);
+    cards = turned;
+  });
+  ASSERT_NE(faceDownOnFaceUp, ordered_json::parse(goodLayout).dump());
+  ASSERT_NE(reversed, ordered_json::parse(goodLayout).dump());
   const DamagedCase cases[] = {
+      {"a face-down card on a face-up one", faceDownOnFaceUp, goodDeal},
+      {"a reversed pile", reversed, goodDeal},
       {"not JSON", "{\"private_ad\":[", goodDeal},
       {"an unknown card id", replace(goodLayout, "{\"id\":" + firstId + ",", "{\"id\":77,"), goodDeal},
       {"a card saved twice", replace(goodLayout, "{\"id\":" + firstId + ",", std::string("{\"id\":") + (firstId == "1" ? "2" : "1") + ","), goodDeal},

@@ -11,8 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "widgets/ButtonModel.h"
-#include "screens/PopUpButton.h"
-#include "screens/PopUpWindow.h"
+#include "widgets/PopUpButton.h"
+#include "widgets/PopUpWindow.h"
 #include "tests/hud/HudFixture.h"
 
 namespace solitaire {
@@ -86,26 +86,22 @@ std::vector<std::string> MenuTitles(HUDController& hud) {
   return titles;
 }
 
-void AddWindow(HudScene& scene, PopUpKind kind, const char* name) {
-  platform::Node* w = scene.PopUps().Holder()->AddChild(name);
-  scene.PopUps().RegisterWindow(kind, *w);
-}
 
 TEST(HudMenu, NewOpensFiveEntriesAndASecondPressClosesIt) {
   HudScene scene;
-  AddWindow(scene, PopUpKind::Calendar, "Calendar");
-  AddWindow(scene, PopUpKind::Stats, "Stats");
+  scene.AddWindow(PopUpKind::Calendar, "Calendar", PopUpManager::Direction::Central, true);
+  scene.AddWindow(PopUpKind::Stats, "Stats", PopUpManager::Direction::FromDown, true);
   scene.hud->OnNewPressed();
   PopUpWindow* menu = scene.hud->Menu();
   ASSERT_TRUE(menu->isOpened());
   EXPECT_TRUE(scene.hud->PlayClicked());
   EXPECT_EQ(MenuTitles(*scene.hud), (std::vector<std::string>{"Daily Challenge", "Random Shuffle", "Winning Deal",
                                                               "Restart This Game", "Stats"}));
-  EXPECT_EQ(scene.touches, 1);
+  EXPECT_EQ(scene.table.touches, 1);
   scene.hud->OnNewPressed();
   EXPECT_FALSE(menu->isOpened());
   EXPECT_FALSE(scene.hud->PlayClicked());
-  EXPECT_EQ(scene.touches, 1);  // closing touches nothing
+  EXPECT_EQ(scene.table.touches, 1);  // closing touches nothing
   scene.hud->OnNewPressed();
   EXPECT_TRUE(menu->isOpened());
   menu->Buttons()[4]->Click();
@@ -120,7 +116,7 @@ TEST(HudMenu, ControlsOfWindowsTheAppLacksAreNotShown) {
             (std::vector<std::string>{"Random Shuffle", "Winning Deal", "Restart This Game"}));
   platform::Node* options = scene.hud->ActiveLayout()->FindDescendant("Options");
   EXPECT_FALSE(options->ActiveSelf());
-  AddWindow(scene, PopUpKind::Settings, "Settings");
+  scene.AddWindow(PopUpKind::Settings, "Settings", PopUpManager::Direction::FromLeft, true);
   scene.Frames(1);
   EXPECT_TRUE(options->ActiveSelf());
 }
@@ -155,7 +151,7 @@ TEST(HudMenu, NewGameEntriesSetTheDealChoiceAndClearTheSavedGame) {
     if (c.entry != 2) {
       EXPECT_EQ(scene.Settings().randomDeal, c.randomDeal);
       EXPECT_FALSE(scene.Settings().isCalendarGame);
-      EXPECT_EQ(scene.clears, 1);
+      EXPECT_EQ(scene.table.clears, 1);
     }
   }
 }
@@ -167,18 +163,18 @@ TEST(HudButtons, AnyOtherButtonClosesTheMenu) {
   EXPECT_FALSE(scene.hud->Menu()->isOpened());
   EXPECT_FALSE(scene.hud->PlayClicked());
   EXPECT_EQ(scene.actions.calls, std::vector<std::string>{"Undo"});
-  EXPECT_EQ(scene.completeChecks, 1);
+  EXPECT_EQ(scene.table.completeChecks, 1);
 }
 
 TEST(HudHints, NoHintShowsTheNoticeAndAsksNothingThenItGoesAway) {
   HudScene scene;
-  scene.hintAvailable = false;
+  scene.table.hintAvailable = false;
   scene.hud->OnHintsPressed();
   EXPECT_TRUE(scene.hud->NoHintsShown());
   EXPECT_TRUE(scene.actions.calls.empty());
   scene.Seconds(HUDController::NO_HINTS_SECONDS + 0.1);
   EXPECT_FALSE(scene.hud->NoHintsShown());
-  scene.hintAvailable = true;
+  scene.table.hintAvailable = true;
   scene.hud->OnHintsPressed();
   EXPECT_EQ(scene.actions.calls, std::vector<std::string>{"Hints"});
   EXPECT_FALSE(scene.hud->NoHintsShown());
@@ -195,7 +191,7 @@ TEST(HudAutoComplete, ShownOnlyWhenAskedAndTheSettingIsOn) {
   EXPECT_TRUE(button->ActiveSelf());
   scene.hud->OnPressAutoComplete();
   EXPECT_FALSE(button->ActiveSelf());
-  EXPECT_EQ(scene.autoCompletes, 1);
+  EXPECT_EQ(scene.table.autoCompletes, 1);
 }
 
 TEST(HudSolution, ControlsReplaceTheButtonsAndSetPauseAndSpeed) {
@@ -206,10 +202,10 @@ TEST(HudSolution, ControlsReplaceTheButtonsAndSetPauseAndSpeed) {
   EXPECT_FALSE(layout->Find("BottomArea/BottomPanel/MainButtons")->ActiveSelf());
   EXPECT_TRUE(layout->Find("BottomArea/BottomPanel/SolutionButtons")->ActiveSelf());
   scene.hud->OnPauseSolutionPressed();
-  EXPECT_TRUE(scene.paused);
+  EXPECT_TRUE(scene.table.paused);
   scene.hud->OnX3SolutionPressed();
-  EXPECT_FALSE(scene.paused);
-  EXPECT_EQ(scene.speed, 3);
+  EXPECT_FALSE(scene.table.paused);
+  EXPECT_EQ(scene.table.speed, 3);
   scene.hud->OnExitSolutionPressed();
   EXPECT_EQ(scene.actions.calls, std::vector<std::string>{"ExitSolution"});
   scene.hud->SetSolutionLayout(false);
@@ -296,16 +292,13 @@ TEST(HudShortcuts, KeysActLikeTheirButtonsButNotUnderAWindow) {
     EXPECT_EQ(scene.actions.calls, c.calls);  // nothing more while the dialog is up
   }
   HudScene scene;
-  int draws = 0;
-  scene.link.drawFromStock = [&] { ++draws; };
-  scene.hud->SetActions(&scene.actions, scene.link);
   scene.app->GetInput().PushKeyDown(platform::Key::NewGame);
   scene.app->GetInput().PushKeyUp(platform::Key::NewGame);
   scene.app->GetInput().PushKeyDown(platform::Key::Draw);
   scene.app->GetInput().PushKeyUp(platform::Key::Draw);
   scene.Frames(1);
   EXPECT_TRUE(scene.hud->Menu()->isOpened());
-  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(scene.table.draws, 1);
 }
 
 TEST(HudAdvertising, ShowAdsAsksForABannerOnlyInPortraitWhenTheTableAllowsIt) {
@@ -321,8 +314,7 @@ TEST(HudAdvertising, ShowAdsAsksForABannerOnlyInPortraitWhenTheTableAllowsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HudScene scene(c.width, c.height);
-    scene.link.puedoMostrarBanner = [&] { return c.allowed; };
-    scene.hud->SetActions(&scene.actions, scene.link);
+    scene.table.bannerAllowed = c.allowed;
     platform::LogCapture log;
     scene.hud->ShowAds();
     // Without an advertising manager the banner request answers false and says so.

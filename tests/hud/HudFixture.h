@@ -1,6 +1,7 @@
 #pragma once
 // A headless app with the authored settings and the table scene's HUD and pop-up layer built over a
-// canvas, wired to a recording IHUDActions and link, for the HUD and window tests.
+// canvas, wired to recording fakes of the table's side (IHUDActions, IHUDTable, IPopUpActions), for
+// the HUD and window tests.
 
 #include <memory>
 #include <string>
@@ -9,11 +10,14 @@
 #include "settings/GameSettings.h"
 #include "hud/HUDController.h"
 #include "hud/IHUDActions.h"
+#include "hud/IHUDTable.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "screens/IPopUpActions.h"
+#include "screens/PopUpLayer.h"
 #include "screens/PopUpManager.h"
 
 namespace solitaire::test {
@@ -36,9 +40,38 @@ class RecordingActions : public IHUDActions {
   void OnExitSolution() override { calls.push_back("ExitSolution"); }
 };
 
+// Records what the HUD and the windows ask of the table; the queries answer what the test sets.
+class RecordingTable : public IHUDTable, public IPopUpActions {
+ public:
+  explicit RecordingTable(platform::App& app) : app_(app) {}
+  void OnClickAnywhere() override { ++touches; }
+  bool HasHint() const override { return hintAvailable; }
+  void AutoCompleteGame() override { ++autoCompletes; }
+  void VisibleButtonComplete() override { ++completeChecks; }
+  void SetSolutionPaused(bool p) override { paused = p; }
+  void SetSolutionSpeed(SolutionSpeed s) override { speed = int(s); }
+  bool BannerAllowed() const override { return bannerAllowed; }
+  void ClearAllDataCard(bool) override { ++clears; }
+  void UpdateViewSettings() override { ++viewSettingsUpdates; }
+  void DrawFromStock() override { ++draws; }
+  bool IsVertical() const override { return app_.GetScreen().IsPortrait(); }
+  bool IsBestTime() const override { return bestTime; }
+  void SaveSettings() override { ++saves; }
+  void CreditDailyWin(int day, int month, int year) override { credited = {day, month, year}; }
+
+  int touches = 0, completeChecks = 0, autoCompletes = 0, clears = 0, saves = 0, draws = 0, speed = 0;
+  int viewSettingsUpdates = 0;
+  bool hintAvailable = true, paused = false, bestTime = false, bannerAllowed = false;
+  std::vector<int> credited;
+
+ private:
+  platform::App& app_;
+};
+
 class HudScene {
  public:
-  explicit HudScene(int width = 1080, int height = 1920) : app(std::make_unique<platform::App>()) {
+  explicit HudScene(int width = 1080, int height = 1920)
+      : app(std::make_unique<platform::App>()), table(*app) {
     app->GetScreen().SetSize(width, height);
     app->GetWorld().SetScreenSize({float(width), float(height)});
     app->GetResources().Register<GameSettings>(std::string(GameSettings::RESOURCE_NAME),
@@ -48,16 +81,7 @@ class HudScene {
     auto* scaler = canvas->AddComponent<platform::CanvasScaler>();
     scaler->SetReferenceResolution({1080, 1920});
     scaler->SetMatchWidthOrHeight(0.5f);
-    link.clickAnywhere = [this] { ++touches; };
-    link.hasHint = [this] { return hintAvailable; };
-    link.visibleButtonComplete = [this] { ++completeChecks; };
-    link.setSolutionPaused = [this](bool p) { paused = p; };
-    link.setMovingSpeed = [this](SolutionSpeed s) { speed = int(s); };
-    link.autoCompleteGame = [this] { ++autoCompletes; };
-    link.clearAllDataCard = [this](bool) { ++clears; };
-    link.isBestTime = [this] { return bestTime; };
-    link.saveSettings = [this] { ++saves; };
-    hud = &BuildHud(*canvas, actions, link);
+    hud = &BuildHud(*canvas, actions, table, BuildPopUpLayer(*canvas, table).GetNode());
     hud->SetInterstitialRequester([this] { ++interstitials; });
     Frames(2);
   }
@@ -68,15 +92,26 @@ class HudScene {
   // Runs frames of 1/50 s until `seconds` have passed.
   void Seconds(double seconds) { Frames(int(seconds * 50 + 0.5)); }
   GameSettings& Settings() { return GameSettings::Instance(*app); }
+  // Registers a plain window object for a kind whose screen comes later, the way its screen will.
+  platform::Node& AddWindow(PopUpKind kind, const char* name, PopUpManager::Direction direction, bool countsForBack) {
+    PopUps().Register(
+        kind,
+        [name](platform::Node& holder) {
+          platform::Node* w = holder.AddChild(name);
+          w->Stretch();
+          return w;
+        },
+        direction, countsForBack);
+    return *PopUps().Window(kind);
+  }
   PopUpManager& PopUps() { return *PopUpManager::Instance(*app); }
 
   std::unique_ptr<platform::App> app;
   platform::Node* canvas = nullptr;
   RecordingActions actions;
-  HudStageLink link;
+  RecordingTable table;
   HUDController* hud = nullptr;
-  int touches = 0, completeChecks = 0, autoCompletes = 0, clears = 0, saves = 0, interstitials = 0, speed = 0;
-  bool hintAvailable = true, paused = false, bestTime = false;
+  int interstitials = 0;
 };
 
 }  // namespace solitaire::test

@@ -119,9 +119,7 @@ TEST(HudDriver, MashingButtonsNeverStacksWindowsOrLeavesABlocker) {
     d.Run(line);
   }
   PopUpManager* popUps = &d.PopUps();
-  platform::Node* settings = popUps->Holder()->AddChild("Settings");
-  settings->Stretch();
-  popUps->RegisterWindow(PopUpKind::Settings, *settings);
+  d.AddWindow(PopUpKind::Settings, "Settings", PopUpManager::Direction::FromLeft, true);
   popUps->ShowSettings();
   for (int i = 0; i < 3; ++i) popUps->ShowDialog("Again", "", {{"OK", 0, [popUps] { popUps->Close(); }}});
   d.Run("frames 25");

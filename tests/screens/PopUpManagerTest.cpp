@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
-#include "screens/PopUpAnimator.h"
+#include "widgets/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
 #include "widgets/ResultButtonIniter.h"
 #include "screens/ResultWindowScreen.h"
@@ -23,13 +23,6 @@ namespace {
 
 using test::HudScene;
 
-// A window object for a kind whose screen comes later, registered as the game would.
-platform::Node& AddWindow(HudScene& scene, PopUpKind kind, const char* name) {
-  platform::Node* w = scene.PopUps().Holder()->AddChild(name);
-  w->Stretch();
-  scene.PopUps().RegisterWindow(kind, *w);
-  return *w;
-}
 
 std::vector<ResultButtonData> Buttons(std::vector<std::string> names, std::vector<std::string>* log = nullptr) {
   std::vector<ResultButtonData> out;
@@ -42,7 +35,7 @@ std::vector<ResultButtonData> Buttons(std::vector<std::string> names, std::vecto
 
 TEST(PopUpSlides, SideWindowTakesPointFourSecondsEachWayHalfwayAtMinusThousand) {
   HudScene scene;
-  platform::Node& settings = AddWindow(scene, PopUpKind::Settings, "Settings");
+  platform::Node& settings = scene.AddWindow(PopUpKind::Settings, "Settings", PopUpManager::Direction::FromLeft, true);
   scene.PopUps().ShowSettings();
   scene.Frames(10);  // 0.2 s of 0.4
   EXPECT_NEAR(settings.LocalPosition().x, -1000, 0.01);
@@ -60,7 +53,7 @@ TEST(PopUpSlides, SideWindowTakesPointFourSecondsEachWayHalfwayAtMinusThousand) 
 
 TEST(PopUpSlides, CentralWindowOpensAndClosesAtOnce) {
   HudScene scene;
-  platform::Node& calendar = AddWindow(scene, PopUpKind::Calendar, "Calendar");
+  platform::Node& calendar = scene.AddWindow(PopUpKind::Calendar, "Calendar", PopUpManager::Direction::Central, true);
   scene.PopUps().ShowCalendar();
   EXPECT_FALSE(scene.PopUps().Animator().IsAnimating());
   EXPECT_EQ(calendar.LocalPosition().x, 0);
@@ -71,9 +64,9 @@ TEST(PopUpSlides, CentralWindowOpensAndClosesAtOnce) {
 
 TEST(PopUpStack, CloseDuringASlideRemovesThatWindowAndClosesTheOneBelow) {
   HudScene scene;
-  AddWindow(scene, PopUpKind::Settings, "Settings");
+  scene.AddWindow(PopUpKind::Settings, "Settings", PopUpManager::Direction::FromLeft, true);
   int closed = 0;
-  platform::Node& backs = AddWindow(scene, PopUpKind::CardBack, "CardBacks");
+  platform::Node& backs = scene.AddWindow(PopUpKind::CardBack, "CardBacks", PopUpManager::Direction::FromLeft, true);
   scene.PopUps().ShowSettings();
   scene.Frames(25);
   scene.PopUps().ShowCardBack([&] { ++closed; });
@@ -90,7 +83,7 @@ TEST(PopUpStack, CloseDuringASlideRemovesThatWindowAndClosesTheOneBelow) {
 
 TEST(PopUpStack, OpeningAnOpenWindowAddsOnlyAMarker) {
   HudScene scene;
-  AddWindow(scene, PopUpKind::Stats, "Stats");
+  scene.AddWindow(PopUpKind::Stats, "Stats", PopUpManager::Direction::FromDown, true);
   scene.PopUps().ShowStats();
   scene.PopUps().ShowStats();
   EXPECT_EQ(scene.PopUps().OpenWindowNames(), std::vector<std::string>{"Stats"});
@@ -107,7 +100,7 @@ TEST(PopUpStack, MissingWindowKindOpensNothing) {
 
 TEST(BackKey, ClosesTheMarkedWindowAndQuitsWithNoMarker) {
   HudScene scene;
-  AddWindow(scene, PopUpKind::Settings, "Settings");
+  scene.AddWindow(PopUpKind::Settings, "Settings", PopUpManager::Direction::FromLeft, true);
   scene.PopUps().ShowSettings();
   scene.Frames(25);
   // A dialog from the settings: it adds no marker, and closing it uses up the settings' marker.
@@ -182,7 +175,7 @@ TEST(Dialog, AButtonThatClosesAndAsksAgainShowsTheNextQuestion) {
 TEST(ResultWindow, FillsTheRowsAndShowsTheBestScoreBurstOnANewBestTime) {
   HudScene scene;
   scene.Settings().isGameWon = true;
-  scene.bestTime = true;
+  scene.table.bestTime = true;
   const platform::Color black{0, 0, 0, 1};
   scene.PopUps().ShowResult("", {{"850", black, true, "900", black}, {"02:10", black, false, "01:50", black},
                                  {"120", black, false, "98", black}},
@@ -191,10 +184,10 @@ TEST(ResultWindow, FillsTheRowsAndShowsTheBestScoreBurstOnANewBestTime) {
   ResultWindowScreen* result = scene.PopUps().Result();
   EXPECT_EQ(result->RowTexts(), (std::vector<std::string>{"850", "900", "02:10", "01:50", "120", "98"}));
   EXPECT_FALSE(result->HighScoreShown());
-  EXPECT_EQ(scene.saves, 0);
+  EXPECT_EQ(scene.table.saves, 0);
   scene.Seconds(0.6);
   EXPECT_TRUE(result->HighScoreShown());
-  EXPECT_EQ(scene.saves, 1);
+  EXPECT_EQ(scene.table.saves, 1);
 }
 
 TEST(ResultWindow, WhiteValuesAreWrittenInTheInkOfItsLightRows) {
@@ -231,14 +224,14 @@ TEST(ResultWindow, ScalesDownInLandscape) {
   scene.app->GetScreen().SetSize(1920, 1080);
   scene.Frames(2);
   EXPECT_FLOAT_EQ(scene.PopUps().Result()->GetNode().LocalScale().x, 0.7f);
-  EXPECT_EQ(scene.saves, 1);  // no new best: the settings are saved at once
+  EXPECT_EQ(scene.table.saves, 1);  // no new best: the settings are saved at once
 }
 
 TEST(WinWindow, ClearsTheSavedGameAndClosesItselfAfterFourSeconds) {
   HudScene scene;
   int done = 0;
   scene.PopUps().ShowWin([&] { ++done; });
-  EXPECT_EQ(scene.clears, 1);
+  EXPECT_EQ(scene.table.clears, 1);
   scene.Frames(1);
   auto* burst = scene.PopUps().WinEffect()->GetNode().GetComponentInChildren<ParticleBurst>();
   ASSERT_NE(burst, nullptr);
@@ -254,10 +247,6 @@ TEST(WinWindow, ClearsTheSavedGameAndClosesItselfAfterFourSeconds) {
 
 TEST(DailyResult, ShowsTheDayTheTotalScoreAndCreditsAWin) {
   HudScene scene;
-  std::vector<int> credited;
-  PopUpHooks hooks = scene.PopUps().Hooks();
-  hooks.creditDailyWin = [&](int d, int m, int y) { credited = {d, m, y}; };
-  scene.PopUps().SetHooks(hooks);
   scene.Settings().isGameWon = true;
   scene.Settings().calendarGameDay = 5;
   scene.Settings().calendarGameMonth = 3;
@@ -270,7 +259,7 @@ TEST(DailyResult, ShowsTheDayTheTotalScoreAndCreditsAWin) {
   EXPECT_EQ(daily->TitleText(), "Total Score");
   EXPECT_EQ(daily->LineTexts(), std::vector<std::string>{"Total Score 1200"});
   EXPECT_TRUE(daily->LogoShown());
-  EXPECT_EQ(credited, (std::vector<int>{5, 3, 2026}));
+  EXPECT_EQ(scene.table.credited, (std::vector<int>{5, 3, 2026}));
   EXPECT_EQ(daily->ButtonLabels(), std::vector<std::string>{"Continue"});
 }
 

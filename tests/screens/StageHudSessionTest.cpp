@@ -1,6 +1,6 @@
 // The HUD and its windows on the real table, in the app run in-process: a game played to the win
 // with the Solution button, the win window, the dance ended by a tap, the result window and its
-// "New Game" button dealing the next game.
+// "New Game" button dealing the next game; the windows' requests reaching the table's controller.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessSession.h"
+#include "game/GameStore.h"
+#include "settings/GameSettings.h"
 #include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/headless/Driver.h"
 #include "app/HudDriverExtensions.h"
+#include "screens/PopUpManager.h"
 
 namespace solitaire {
 namespace {
@@ -94,6 +99,33 @@ TEST(StageHud, SolutionReplayEndsInItsDialogWhoseNewGameButtonDealsAgain) {
   for (auto& [id, pile] : dump["engine"]["piles"].items())
     if (id != "-101" && id != "-102" && id != "-103" && id != "-104") tableCards += int(pile.size());
   EXPECT_EQ(tableCards, 52);  // a fresh deal, nothing on the foundations
+}
+
+TEST(StageHud, TheResultWindowSavesTheSettingsRecordAndTheDailyWindowAsksTheCalendarsSeam) {
+  StageSession s;
+  ASSERT_TRUE(s.Run("wait 3"));
+  platform::App& app = s.session->GetApp();
+  GameSettings& settings = GameSettings::Instance(app);
+  PopUpManager& popUps = *PopUpManager::Instance(app);
+  // A setting changed in memory only: the result window writes the record as it is.
+  settings.isAutoHintSet = !settings.isAutoHintSet;
+  const std::string changed = std::string("\"isAutoHintSet\":") + (settings.isAutoHintSet ? "true" : "false");
+  ASSERT_EQ(GameStore::Of(app).GetString("Setting").find(changed), std::string::npos);
+  popUps.ShowResult("", {}, false, {ResultButtonData("New Game", 2, nullptr)});
+  ASSERT_TRUE(s.Run("frames 2"));
+  EXPECT_NE(GameStore::Of(app).GetString("Setting").find(changed), std::string::npos) << "the record was saved";
+  popUps.Close();
+  ASSERT_TRUE(s.Run("wait 0.5"));
+
+  // A won daily challenge: its window hands the day to the table, which has no calendar to credit yet.
+  platform::LogCapture log;
+  settings.isGameWon = true;
+  settings.calendarGameDay = 5;
+  settings.calendarGameMonth = 3;
+  settings.calendarGameYear = 2026;
+  popUps.ShowScroll("Total Score", {}, true, {ResultButtonData("Continue", 1, nullptr)});
+  ASSERT_TRUE(s.Run("frames 2"));
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Info, "Daily challenge 2026-3-5 won; no calendar to credit it to yet"));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/app/App.h"
-#include "platform/consent/ConsentDialog.h"
+#include "consent/ConsentDialog.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/consent/ConsentState.h"
 #include "platform/consent/ConsentStore.h"
@@ -25,11 +25,11 @@
 namespace solitaire {
 namespace {
 
-using platform::ConsentDialog;
 using platform::ConsentRegionOverride;
 using platform::ConsentState;
 using platform::ConsentStore;
 using platform::Driver;
+using solitaire::ConsentDialog;
 
 constexpr const char* kAds = "Publicidad";
 constexpr const char* kAnalytics = "Analiticas";

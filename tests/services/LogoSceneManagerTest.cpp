@@ -223,13 +223,25 @@ TEST_F(LogoSceneTest, AMissingRecordIsReportedAndQuitsWithCodeMinusOne) {
   EXPECT_EQ(nextLoads, 0);
 }
 
-TEST_F(LogoSceneTest, AnEmptySceneToLoadLeavesTheAppOnTheLogo) {
-  record.sceneToLoad = "";
-  Start();
-  loop.RunFor(8);
-  EXPECT_EQ(manager->ConsentRequests(), 0);
-  EXPECT_EQ(app.Scenes().ActiveScene(), LogoScene::kSceneName);
-  EXPECT_EQ(trackBasePosts, 0);
+// A record naming no scene of the app would leave it on the logo for good: it counts as no record.
+TEST_F(LogoSceneTest, ARecordWithoutALoadableSceneIsReportedAndQuitsWithCodeMinusOne) {
+  for (const char* scene : {"", "Nowhere"}) {
+    SCOPED_TRACE(scene);
+    platform::App own;
+    platform::HeadlessLoop ownLoop{own};
+    LogoScene::RegisterResources(own);
+    own.Scenes().Register(LogoScene::kSceneName, LogoScene::Build);
+    OstraSettings bad = record;
+    bad.sceneToLoad = scene;
+    own.GetResources().Register<OstraSettings>(OstraSettings::RESOURCE_NAME, std::make_shared<const OstraSettings>(bad));
+    platform::LogCapture log;
+    own.Scenes().LoadNow(LogoScene::kSceneName);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Nimbo Settings not found!"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(own.QuitRequested());
+    EXPECT_EQ(own.ExitCode(), -1);
+    EXPECT_FALSE(ownLoop.StepFrame());
+  }
 }
 
 TEST_F(LogoSceneTest, SkippingTheWaitsKeepsEveryStepInOrder) {

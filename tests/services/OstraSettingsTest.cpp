@@ -104,6 +104,8 @@ TEST(OstraSettings, BadRecordTextIsReportedAndAWrongMemberKeepsItsDefault) {
       {"[1, 2]", false, 0, ""},
       {R"({"animationTime": "slow", "sceneToLoad": "Splash"})", true, 3, "Splash"},
       {R"({"sceneToLoad": "Splash", "unknownMember": 1})", true, 3, "Splash"},
+      {R"({"sceneToLoad": "Splash", "animationTime": 1e9})", true, 3, "Splash"},
+      {R"({"sceneToLoad": "Splash", "animationTime": -1, "timePreventInterstitialFromReward": 1e30})", true, 3, "Splash"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -114,7 +116,8 @@ TEST(OstraSettings, BadRecordTextIsReportedAndAWrongMemberKeepsItsDefault) {
       EXPECT_FLOAT_EQ(record->animationTime, c.animationTime);
       EXPECT_EQ(record->sceneToLoad, c.sceneToLoad);
     }
-    const bool clean = c.loads && std::string(c.text).find("slow") == std::string::npos;
+    const bool clean = c.loads && std::string(c.text).find("slow") == std::string::npos &&
+                       std::string(c.text).find("animationTime") == std::string::npos;
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), clean ? 0 : 1);
   }
 }

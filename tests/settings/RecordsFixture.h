@@ -14,19 +14,19 @@
 #include "settings/SettingsResources.h"
 #include "widgets/Sound.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
-#include "platform/audio/SoundCatalogue.h"
+#include "art/ArtGenerator.h"
+#include "sounds/SoundCatalogue.h"
 
 namespace solitaire::test {
 
 inline std::shared_ptr<const platform::ArtCatalogue> SmallArt() {
   static const auto art = std::make_shared<const platform::ArtCatalogue>(
-      platform::ArtGenerator::Generate(platform::ArtSizeClass::ForScreen(180, 320)));
+      solitaire::ArtGenerator::Generate(platform::ArtSizeClass::ForScreen(180, 320)));
   return art;
 }
 
-inline std::shared_ptr<const platform::SoundCatalogue> Clips() {
-  static const auto clips = std::make_shared<const platform::SoundCatalogue>(platform::SoundCatalogue::Synthesise());
+inline std::shared_ptr<const solitaire::SoundCatalogue> Clips() {
+  static const auto clips = std::make_shared<const solitaire::SoundCatalogue>(solitaire::SoundCatalogue::Synthesise());
   return clips;
 }
 
@@ -63,7 +63,7 @@ struct RecordsFixture {
       assets.Write("deals-draw-three.txt", "three\r\nsolution three\r\n");
     }
     app.GetResources().Register<platform::ArtCatalogue>(std::string(SettingsResources::ART_CATALOGUE), SmallArt());
-    app.GetResources().Register<platform::SoundCatalogue>(std::string(SettingsResources::SOUND_CATALOGUE), Clips());
+    app.GetResources().Register<solitaire::SoundCatalogue>(std::string(SettingsResources::SOUND_CATALOGUE), Clips());
     SettingsResources::Register(app, assets.Path());
     Sound::RegisterTemplate(app.GetResources());
   }

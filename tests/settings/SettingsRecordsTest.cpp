@@ -97,11 +97,11 @@ TEST(SettingsRecords, MissingDealListsLeaveTheAssetsEmptyAndAreReported) {
 TEST(SettingsRecords, TheImageRecordIndexesEveryAuthoredPicture) {
   RecordsFixture f;
   const ImageSettings& images = ImageSettings::Instance(f.app);
-  EXPECT_EQ(images.cardFaceGroups.size(), std::size_t(platform::ArtGenerator::kFaceSetCount));
+  EXPECT_EQ(images.cardFaceGroups.size(), std::size_t(solitaire::ArtGenerator::kFaceSetCount));
   EXPECT_EQ(images.cardFacesIcon.size(), images.cardFaceGroups.size());
-  EXPECT_EQ(images.background.size(), std::size_t(platform::ArtGenerator::kBackgroundCount));
+  EXPECT_EQ(images.background.size(), std::size_t(solitaire::ArtGenerator::kBackgroundCount));
   EXPECT_EQ(images.backgroundPortrait.size(), images.background.size());
-  EXPECT_EQ(images.cardbackHiResolurion.size(), std::size_t(platform::ArtGenerator::kBackCount));
+  EXPECT_EQ(images.cardbackHiResolurion.size(), std::size_t(solitaire::ArtGenerator::kBackCount));
   EXPECT_EQ(images.medal.size(), 4u);
   std::vector<std::string> names = images.background;
   for (const auto* list : {&images.backgroundPortrait, &images.cardbackHiResolurion, &images.cardFacesIcon, &images.medal})
@@ -122,7 +122,7 @@ TEST(SettingsRecords, TheImageRecordIndexesEveryAuthoredPicture) {
 TEST(SettingsRecords, TheSoundRecordNamesEveryClipOfTheCatalogue) {
   RecordsFixture f;
   const SoundSettings& sounds = SoundSettings::Instance(f.app);
-  const platform::SoundCatalogue& clips = *Clips();
+  const solitaire::SoundCatalogue& clips = *Clips();
   EXPECT_EQ(sounds.up, clips.Field("up"));
   EXPECT_EQ(sounds.down, clips.Field("down"));
   EXPECT_EQ(sounds.win, clips.Field("win"));

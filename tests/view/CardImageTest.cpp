@@ -10,8 +10,8 @@
 #include "settings/GameSettings.h"
 #include "settings/ImageSettings.h"
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
-#include "platform/art/FaceComposer.h"
+#include "art/ArtGenerator.h"
+#include "art/FaceComposer.h"
 #include "platform/ui/Image.h"
 #include "view/CardImage.h"
 
@@ -19,8 +19,8 @@ namespace solitaire {
 namespace {
 
 using platform::ArtCatalogue;
-using platform::ArtGenerator;
 using platform::ArtSizeClass;
+using solitaire::ArtGenerator;
 
 TEST(CardImage, SharedFacesAreComposedAgainWhenTheArtIsRedrawn) {
   platform::App app;
@@ -52,7 +52,7 @@ TEST(CardImage, SharedFacesAreComposedAgainWhenTheArtIsRedrawn) {
     SCOPED_TRACE(image->GetNode().Name());
     ASSERT_EQ(image->GetSprite(), rank == 0 ? aceFace : queenFace) << "the card keeps its sprite";
     const platform::Bitmap& shown = *image->GetSprite()->bitmap;
-    const platform::Bitmap want = platform::FaceComposer::Compose(*art, set, suit, rank);
+    const platform::Bitmap want = solitaire::FaceComposer::Compose(*art, set, suit, rank);
     EXPECT_EQ(shown.width, larger.cardWidth);
     EXPECT_EQ(shown.height, larger.cardHeight);
     EXPECT_TRUE(shown.pixels == want.pixels) << "composed from the new pictures";

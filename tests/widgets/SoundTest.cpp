@@ -76,19 +76,6 @@ TEST(Sound, WithSoundOffNoOperationChangesTheSource) {
   EXPECT_EQ(f.Source().CurrentClip(), last);
 }
 
-TEST(Sound, StartNewIsSilentWhileASavedGameIsBeingRestored) {
-  SoundFixture f;
-  bool ready = false;
-  f.sound.SetReadyCheck([&] { return ready; });
-  f.sound.StartNew();
-  EXPECT_EQ(f.Source().PlayCount(), 0);
-  f.sound.TouchCard();
-  EXPECT_EQ(f.Source().PlayCount(), 1) << "the other sounds are not held back";
-  ready = true;
-  f.sound.StartNew();
-  EXPECT_EQ(f.Source().CurrentClip(), f.clips.startNew);
-}
-
 TEST(Sound, TheLastOfTwoSoundsInOneFrameIsTheOnePlaying) {
   SoundFixture f;
   f.sound.MissCard();

@@ -38,3 +38,4 @@ BENCHMARK(BM_SilentOutputPerSecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

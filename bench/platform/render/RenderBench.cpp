@@ -10,10 +10,10 @@
 
 #include <string>
 
-#include "platform/art/ArtGenerator.h"
-#include "platform/art/ArtNames.h"
-#include "platform/art/FaceComposer.h"
-#include "platform/render/ArtGalleryScene.h"
+#include "art/ArtGenerator.h"
+#include "art/ArtNames.h"
+#include "art/FaceComposer.h"
+#include "art/ArtGalleryScene.h"
 #include "platform/render/BitmapScaler.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/SoftwareRenderer.h"
@@ -28,9 +28,9 @@ using platform::Node;
 using platform::World;
 
 const platform::ArtCatalogue& Art() {
-  static const platform::ArtCatalogue art = platform::ArtGenerator::Generate(
+  static const platform::ArtCatalogue art = solitaire::ArtGenerator::Generate(
       platform::ArtSizeClass::ForScreen(1080, 1920),
-      platform::ArtGenerator::kFaces | platform::ArtGenerator::kBacks | platform::ArtGenerator::kBackgrounds);
+      solitaire::ArtGenerator::kFaces | solitaire::ArtGenerator::kBacks | solitaire::ArtGenerator::kBackgrounds);
   return art;
 }
 
@@ -59,20 +59,20 @@ struct Table {
     const auto& art = Art();
     world.SetScreenSize({1080, 1920});
     Node* ground = Place(world, nullptr, 0, 0, 1080, 1920);
-    ground->AddComponent<platform::Image>()->SetSprite(art.Find(platform::ArtNames::Background(true, 0)));
+    ground->AddComponent<platform::Image>()->SetSprite(art.Find(solitaire::ArtNames::Background(true, 0)));
     const auto& set = art.FaceSets()[1];
     const float cw = float(set.cardWidth), ch = float(set.cardHeight);
     std::vector<platform::SpriteRef> faces;
     for (int suit = 0; suit < 4; ++suit)
-      for (int rank = 0; rank < 13; ++rank) faces.push_back(Flat(platform::FaceComposer::Compose(art, 1, suit, rank)));
-    auto back = art.Find(platform::ArtNames::Back(0));
+      for (int rank = 0; rank < 13; ++rank) faces.push_back(Flat(solitaire::FaceComposer::Compose(art, 1, suit, rank)));
+    auto back = art.Find(solitaire::ArtNames::Back(0));
     int n = 0;
     for (int pile = 0; pile < 7; ++pile) {
       for (int k = 0; k < 8 && n < 56; ++k, ++n) {
         const float x = 8 + pile * (cw + 8), y = 420 + k * 48.0f;
         if (layered && k >= pile) {
           Node* holder = Place(world, ground, x, y, cw, ch);
-          platform::ArtGalleryScene::BuildFace(holder, art, 1, n % 4, n % 13, 0, 0);
+          solitaire::ArtGalleryScene::BuildFace(holder, art, 1, n % 4, n % 13, 0, 0);
           cards.push_back(holder);
         } else {
           Node* card = Place(world, ground, x, y, cw, ch);
@@ -199,7 +199,7 @@ void TextCacheMiss(benchmark::State& state) {
 BENCHMARK(TextCacheMiss)->Unit(benchmark::kMicrosecond);
 
 void ResizeBackground(benchmark::State& state) {
-  const auto& background = *Art().Find(platform::ArtNames::Background(true, 0))->bitmap;
+  const auto& background = *Art().Find(solitaire::ArtNames::Background(true, 0))->bitmap;
   for (auto _ : state) benchmark::DoNotOptimize(platform::BitmapScaler::Resize(background, 540, 960));
 }
 BENCHMARK(ResizeBackground)->Unit(benchmark::kMillisecond);

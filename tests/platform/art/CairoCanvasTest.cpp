@@ -63,5 +63,22 @@ TEST(Unpremultiply, CanvasGivesStraightAlpha) {
   EXPECT_EQ(b.At(3, 0), 0u) << "untouched pixels stay transparent";
 }
 
+// Beyond Cairo's 32,767-pixel limit the surface cannot be made: drawing on it does nothing and its
+// picture is empty, with no pixel read from a surface that has none; so is a bitmap of that size
+// turned into a surface.
+TEST(CairoSurfaces, ASurfaceCairoCannotMakeGivesAnEmptyPicture) {
+  CairoCanvas canvas(40000, 2);
+  cairo_set_source_rgba(canvas.Cr(), 1.0, 0.5, 0.0, 0.5);
+  cairo_paint(canvas.Cr());
+  EXPECT_TRUE(canvas.ToBitmap().Empty());
+
+  Bitmap wide;
+  wide.width = 40000;  // a header without pixels: never read, as the surface cannot be made
+  wide.height = 1;
+  cairo_surface_t* surface = SurfaceFromBitmap(wide);
+  EXPECT_NE(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(surface);
+}
+
 }  // namespace
 }  // namespace platform::art

@@ -16,12 +16,15 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerClip.h"
-#include "platform/audio/CardSounds.h"
-#include "platform/audio/JingleSounds.h"
+#include "sounds/CardSounds.h"
+#include "sounds/JingleSounds.h"
 #include "platform/core/Log.h"
 
 namespace platform {
 namespace {
+
+using solitaire::CardSounds;
+using solitaire::JingleSounds;
 
 using namespace std::chrono_literals;
 

@@ -5,6 +5,7 @@
 #include "platform/app/App.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/input/PointerEvents.h"
+#include "platform/input/RaycastTargets.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 
@@ -38,6 +39,18 @@ class Touches : public platform::Component,
     if (!seen.empty()) seen += ' ';
     seen += word;
   }
+};
+
+// A target and a group that are not widgets: the raycast asks components only what RaycastTargets.h
+// declares.
+class OwnTarget : public platform::Component, public platform::IRaycastTarget {
+ public:
+  bool RaycastTarget() const override { return true; }
+};
+class OwnPassThroughGroup : public platform::Component, public platform::IRaycastGroup {
+ public:
+  bool BlocksRaycasts() const override { return false; }
+  bool IgnoreParentGroups() const override { return false; }
 };
 
 // A 200 x 200 image at (100, 100)-(300, 300) with its own handler.
@@ -173,6 +186,14 @@ TEST(Pointer, RaycastPicksTheTopMostImageThatTakesInput) {
          f->AddComponent<platform::FadeGroup>()->SetIgnoreParentGroups(true);
        },
        "front"},
+      {"any component that is a raycast target makes its node one",
+       [](Node*, Node* f, Node*) {
+         f->GetComponent<platform::Image>()->SetRaycastTarget(false);
+         f->AddComponent<OwnTarget>();
+       },
+       "front"},
+      {"any raycast group that does not block lets the pointer through",
+       [](Node*, Node*, Node* p) { p->AddComponent<OwnPassThroughGroup>(); }, "back"},
       {"nothing is hit where no image is",
        [](Node* b, Node* f, Node*) {
          b->SetAnchoredPosition({1000, 1000});

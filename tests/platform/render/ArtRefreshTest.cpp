@@ -10,10 +10,11 @@
 
 #include "platform/app/App.h"
 #include "platform/art/ArtCatalogue.h"
-#include "platform/art/ArtGenerator.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtGenerator.h"
+#include "art/ArtGeneratorSource.h"
+#include "art/ArtNames.h"
 #include "platform/art/ArtRefresher.h"
-#include "platform/art/FaceComposer.h"
+#include "art/FaceComposer.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "tests/platform/render/RenderFixture.h"
@@ -22,11 +23,11 @@ namespace {
 
 using namespace render_test;
 using platform::ArtCatalogue;
-using platform::ArtGenerator;
-using platform::ArtNames;
 using platform::ArtRefresher;
 using platform::ArtSizeClass;
 using platform::SoftwareRenderer;
+using solitaire::ArtGenerator;
+using solitaire::ArtNames;
 
 // A table-like scene over art drawn for 270 × 480: a background over the whole screen and a card
 // face composed from the art, driven by script lines as a test program would.
@@ -44,6 +45,8 @@ struct RefreshScene {
     app.GetScreen().SetSize(270, 480);
     art = std::make_shared<const ArtCatalogue>(ArtGenerator::Generate(ArtSizeClass::ForScreen(270, 480)));
     app.GetResources().Register<ArtCatalogue>(std::string(ArtRefresher::kResourceName), art);
+    // As the app's start-up does: the art follows the screen, drawn by the game's art.
+    ArtRefresher::Install(app, std::make_shared<const solitaire::ArtGeneratorSource>());
     auto owned = std::make_unique<SoftwareRenderer>();
     renderer = owned.get();
     app.SetRenderer(std::move(owned));
@@ -53,7 +56,7 @@ struct RefreshScene {
     groundNode->SetSizeDelta({0, 0});
     ground = Picture(groundNode, art->Find(ArtNames::Background(true, 0)));
     const ArtSizeClass& size = art->Size();
-    auto face = [](const ArtCatalogue& a) { return platform::FaceComposer::Compose(a, 1, 2, 11); };
+    auto face = [](const ArtCatalogue& a) { return solitaire::FaceComposer::Compose(a, 1, 2, 11); };
     card = Picture(Box(world, nullptr, "Card", 10, 10, float(size.cardWidth), float(size.cardHeight)),
                    art->Derive("card", face));
   }

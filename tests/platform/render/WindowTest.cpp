@@ -9,8 +9,9 @@
 #include <string>
 
 #include "platform/app/App.h"
-#include "platform/art/ArtGenerator.h"
-#include "platform/art/ArtNames.h"
+#include "art/ArtGenerator.h"
+#include "art/ArtGeneratorSource.h"
+#include "art/ArtNames.h"
 #include "platform/art/ArtRefresher.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/scene/World.h"
@@ -262,12 +263,14 @@ TEST_F(Window, AnOrientationLockResizesTheWindow) {
 TEST_F(Window, TheArtIsDrawnAgainOnceAResizeHasSettled) {
   using platform::ArtSizeClass;
   const auto art = std::make_shared<const platform::ArtCatalogue>(
-      platform::ArtGenerator::Generate(ArtSizeClass::ForScreen(400, 600), platform::ArtGenerator::kBackgrounds));
+      solitaire::ArtGenerator::Generate(ArtSizeClass::ForScreen(400, 600), solitaire::ArtGenerator::kBackgrounds));
   app.GetResources().Register<platform::ArtCatalogue>(std::string(platform::ArtRefresher::kResourceName), art);
+  // As the app's start-up does once its window is open.
+  platform::ArtRefresher::Install(app, std::make_shared<const solitaire::ArtGeneratorSource>());
   Node* ground = app.GetWorld().CreateNode("Ground");
   ground->SetAnchors({0, 0}, {1, 1});
   ground->SetSizeDelta({0, 0});
-  const platform::SpriteRef sprite = art->Find(platform::ArtNames::Background(true, 0));
+  const platform::SpriteRef sprite = art->Find(solitaire::ArtNames::Background(true, 0));
   ground->AddComponent<platform::Image>()->SetSprite(sprite);
   RunFrames(2);
 

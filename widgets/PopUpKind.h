@@ -1,0 +1,25 @@
+#pragma once
+// The kinds of window the pop-up manager opens over the table and the menu, and what the HUD asks of
+// the windows: whether one of a kind exists or any is open, and the statistics window opened. The
+// pop-up manager claims IWindowStack among the scene's instances, so the HUD finds it without
+// knowing the windows themselves.
+
+#include <cstddef>
+
+namespace solitaire {
+
+enum class PopUpKind { Stats, Settings, CardBack, CardFace, PlayBackground, Rule, Calendar, Win, Result, Scroll, Dialog, Count };
+inline constexpr std::size_t POP_UP_KIND_COUNT = static_cast<std::size_t>(PopUpKind::Count);
+
+class IWindowStack {
+ public:
+  virtual ~IWindowStack() = default;
+  // A window of that kind is registered, so the menus may offer it.
+  virtual bool HasWindow(PopUpKind kind) const = 0;
+  // A window or dialog is open over the table.
+  virtual bool AnyWindowOpen() const = 0;
+  // Opens the statistics window.
+  virtual void ShowStats() = 0;
+};
+
+}  // namespace solitaire
