@@ -8,6 +8,7 @@
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
 #include "app/HudDriverExtensions.h"
+#include "app/ServicesDriverExtensions.h"
 #include "screens/MainMenuScreen.h"
 #include "services/ConsentDriverExtensions.h"
 #include "services/Dispatcher.h"
@@ -45,6 +46,8 @@ void RegisterDriverExtensions(platform::Driver& driver) {
   RegisterTableDriverExtensions(driver);
   // The HUD and the windows: tap-text, shortcut and their dump sections.
   RegisterHudDriverExtensions(driver);
+  // The framework services: advertising.
+  RegisterServicesDriverExtensions(driver);
 }
 
 }  // namespace solitaire

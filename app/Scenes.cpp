@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/PlaceholderScreen.h"
+#include "app/RatePromptGate.h"
 #include "art/ArtGeneratorSource.h"
 #include "game/QuitGame.h"
 #include "game/SplashScreen.h"
@@ -19,6 +20,8 @@ void RegisterScenes(platform::App& app) {
   // The start-up scene's record ("NimboSettings" from data/NimboSettings.json), pictures, sound and
   // managers group.
   LogoScene::RegisterResources(app);
+  // The rating prompt opens only over the table at rest with no window of the game open.
+  InstallRatePromptGate(app);
   app.Scenes().Register(LogoScene::kSceneName, [](platform::App& a) {
     LogoScene::Build(a);
     // The back key on the logo and splash scenes (the table's BackScreen has it there); kept with

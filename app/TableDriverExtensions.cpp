@@ -7,6 +7,7 @@
 #include "game/ContinueModeGame.h"
 #include "game/SettingsDump.h"
 #include "game/StageManager.h"
+#include "game/StorageNotice.h"
 #include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
@@ -133,6 +134,11 @@ void RegisterTableDriverExtensions(platform::Driver& driver) {
   });
   driver.RegisterDumpSection("isGameWin", [](platform::App&, nlohmann::ordered_json& out) {
     if (StageManager* manager = StageManager::instance()) out = manager->GetManagerLogic().isGameWin;
+  });
+  driver.RegisterDumpSection("storage", [](platform::App& app, nlohmann::ordered_json& out) {
+    std::string shown = StorageNotice::Shown(app);
+    out = {{"persistent", StorageNotice::Persistent(app)},
+           {"notice", shown.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(shown)}};
   });
   driver.RegisterDumpSection("undoDepth", [](platform::App&, nlohmann::ordered_json& out) {
     if (StageManager* manager = StageManager::instance()) out = manager->Executor().Count();

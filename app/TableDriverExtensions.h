@@ -5,7 +5,9 @@
 //   settle                  frames until the table has been at rest for two: dealt and ready,
 //                           nothing being laid out, no card moving; an error after 1000 frames
 // and the dump sections view (the view's piles), engine (the engine's twelve piles), counters,
-// settings (the stored settings fields), loadSuccess, isGameStarted, isGameWin and undoDepth.
+// settings (the stored settings fields), loadSuccess, isGameStarted, isGameWin, storage (persistent: the
+// stores keep their values in files and no write failed; notice: the text the player was shown, or null)
+// and undoDepth.
 
 namespace platform {
 class Driver;

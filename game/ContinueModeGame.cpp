@@ -219,7 +219,24 @@ void ContinueModeGame::SaveTimeAndMove(int move, int timer, int score) {
   PlayerPrefAPI::Current().SaveStatusInMatch(SavedGameReader::StatusJson(statusInMatch));
 }
 
+void ContinueModeGame::SaveDealtLayout(const std::vector<DataCardResumeGroup>& layout, const SavedDeal& deal) {
+  platform::KeyValueStore& store = GameStore::Current();
+  platform::KeyValueStore::Transaction write(store);
+  dataUserClickCard.dataCardResumes.clear();
+  dataInMatch = layout;
+  undoFloor = 0;
+  store.SetInt(UNDO_FLOOR_KEY, 0);
+  SaveTimeAndMove(0, 0, 0);
+  PlayerPrefAPI prefs = PlayerPrefAPI::Current();
+  prefs.SaveDataUserClickCard(SavedGameReader::ClickLogJson(dataUserClickCard));
+  store.SetString(DEAL_IN_MATCH_KEY, SavedDealJson(deal));
+  prefs.SaveDataInMatch(SavedGameReader::LayoutJson(dataInMatch));
+  write.Commit();
+  StoreFlush::AfterWrite(store);
+}
+
 void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
+  platform::KeyValueStore::Transaction write(GameStore::Current());
   if (resetGameData) {
     GameSettings& settings = GameSettings::Instance(GetApp());
     settings.calendarData = {"", ""};
@@ -231,6 +248,7 @@ void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
   GameStore::Current().SetInt(UNDO_FLOOR_KEY, 0);
   SaveTimeAndMove(0, 0, 0);
   SaveDataCardInMatch(true);
+  write.Commit();
   SetLoadSuccess(true);
   isDataInMatch = false;
   resumePending = false;

@@ -78,7 +78,10 @@ class ContinueModeGame : public platform::Component {
   void SaveTimeAndMove(int move, int timer, int score);
   void ClearDataGroup() { dataInMatch.clear(); }
   void AddDataGroup(DataCardResumeGroup group) { dataInMatch.push_back(std::move(group)); }
-  // Forgets the saved game (and, with resetGameData, the deal record); the game is ready after it.
+  // Saves a freshly dealt table of `deal` as the saved game: that layout, no steps, zero counters.
+  void SaveDealtLayout(const std::vector<DataCardResumeGroup>& layout, const SavedDeal& deal);
+  // Forgets the saved game (and, with resetGameData, the deal record) in one write; the game is
+  // ready after it.
   void ClearAllDataCard(bool resetGameData);
   // The resume: lays the saved game out, then the game is ready with the saved counters.
   void LoadContinueMatch();

@@ -32,6 +32,7 @@ void ManagerLogic::InitScoring() {
   isAllowAutoComplete = true;
   isAllowFinish = true;
   lossRecorded = false;
+  clockWaits = false;
 }
 
 void ManagerLogic::AddScore(int value) {
@@ -50,6 +51,11 @@ void ManagerLogic::SetBeginMove(int count) {
   if (display) display->SetMove(moves);
 }
 
+void ManagerLogic::ResumeStarted() {
+  settings.isGameStarted = true;
+  clockWaits = true;
+}
+
 void ManagerLogic::AddMoves() {
   ++moves;
   if (display) display->SetMove(moves);
@@ -58,6 +64,7 @@ void ManagerLogic::AddMoves() {
 void ManagerLogic::StartCountGame() {
   hintTimer.Clear();
   isAllowBlinkHint = true;
+  clockWaits = false;
   if (settings.isGameStarted) return;
   settings.isGameStarted = true;
   stats.UpdateStats(GetGameTypeIndex(), StatsType::gamesPlayed, 1);
@@ -108,7 +115,7 @@ bool ManagerLogic::RecordGameLeft() {
 }
 
 void ManagerLogic::UpdateClock(std::int64_t deltaUs, const std::function<bool()>& blinkHint) {
-  if (!settings.isGameStarted || isGameWin) return;
+  if (!settings.isGameStarted || isGameWin || clockWaits) return;
   timerUs += deltaUs;
   if (display) display->SetTime(TimerWholeSeconds());
   if (IsStandard() && scoreIncreaseTimer.TickUs(deltaUs)) AddScore(SCORE_TIME_DECREASE);

@@ -53,6 +53,9 @@ class ManagerLogic {
   void SetBeginTimer(int seconds);
   // The moves at that number (a resumed game); shown.
   void SetBeginMove(int count);
+  // A resumed game: it was counted as played when it began, so it is started now without counting;
+  // its clock waits for the next player action.
+  void ResumeStarted();
   // One move more; shown.
   void AddMoves();
   // Every player action: a new idle period; the first action of a game starts its clock and counts
@@ -113,6 +116,7 @@ class ManagerLogic {
   StatsSettings& stats;
   ICounterDisplay* display = nullptr;
   bool lossRecorded = false;  // this game has been counted as lost
+  bool clockWaits = false;    // a resumed game's clock, until the next player action
 };
 
 }  // namespace solitaire

@@ -6,15 +6,20 @@
 #include "engine/DealMaker.h"
 #include "engine/FormatError.h"
 #include "engine/SolutionAsset.h"
+#include <map>
+
+#include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/SavedGameReader.h"
 #include "game/StatsSettings.h"
+#include "game/StorageNotice.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsResources.h"
 #include "settings/TextAsset.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/storage/KeyValueStore.h"
 #include "view/CardItemsDeck.h"
 #include "view/SolitaireStageViewHelperClass.h"
 #include "view/StageView.h"
@@ -228,6 +233,7 @@ void StageManager::OnRestartGame() {
 void StageManager::Update() {
   savesGame = continueMode && continueMode->LoadSuccess();
   if (commandUpdater) commandUpdater->OnFrame(static_cast<int>(GetApp().GetTime().FrameCount()));
+  if (continueMode && continueMode->LoadSuccess()) StorageNotice::ShowIfDue(GetApp());
   if (!solitaire || !Settings().isGameStarted || managerLogic->isGameWin) return;
   managerLogic->UpdateClock(GetApp().GetTime().DeltaUs(), [this] {
     if (!HasHint() || !viewer) return false;
@@ -242,10 +248,9 @@ void StageManager::CheckFinihUpdate() {
     managerLogic->isAllowAutoComplete = false;
     StartRoutine(RunAfter([this] { hud.VisibleButtonComplete(true); }, END_DELAY));
   }
-  if (managerLogic->isAllowFinish && solitaire->IsComplete()) {
-    managerLogic->isAllowFinish = false;
-    StartRoutine(RunAfter([this] { OnGameCompleted(); }, END_DELAY));
-  }
+  // The win is recorded with the placement that completes the table (SaveCommit), once its last card
+  // has landed; this catches a completing placement that committed no save.
+  if (managerLogic->isAllowFinish && solitaire->IsComplete() && View() && !View()->AnyCardAnimating()) RecordWin();
 }
 
 platform::Routine StageManager::RunAfter(std::function<void()> runnable, double seconds) {
@@ -272,6 +277,9 @@ void StageManager::AddStatusGame(int score, int timer, int move) {
   managerLogic->SetBeginTimer(timer);
   managerLogic->score = score;
   hud.SetScore(score);
+  // A resumed game with moves was counted as played when it began: it goes on as a started game
+  // and is not counted again by the next action (which starts its clock again).
+  if (move > 0) managerLogic->ResumeStarted();
 }
 
 void StageManager::OnComplete80() {
@@ -294,9 +302,38 @@ SavedDeal StageManager::CurrentDeal() const {
 }
 
 void StageManager::SaveCommit() {
-  if (!continueMode || !continueMode->LoadSuccess() || !Settings().isGameStarted) return;
-  continueMode->SaveDataCardInMatch(false);
-  continueMode->SaveTimeAndMove(managerLogic->moves, managerLogic->TimerWholeSeconds(), managerLogic->score);
+  if (!continueMode || !continueMode->LoadSuccess() || !Settings().isGameStarted || managerLogic->isGameWin) return;
+  platform::KeyValueStore::Transaction write(GameStore::Of(GetApp()));
+  if (managerLogic->isAllowFinish && solitaire && solitaire->IsComplete()) {
+    RecordWin();
+  } else {
+    continueMode->SaveDataCardInMatch(false);
+    continueMode->SaveTimeAndMove(managerLogic->moves, managerLogic->TimerWholeSeconds(), managerLogic->score);
+  }
+  // A failed write leaves the last complete saved game in the store; the next placement writes the
+  // whole state again.
+  if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
+}
+
+void StageManager::SaveRestartedDeal() {
+  if (!continueMode || !solitaire) return;
+  // The engine's dealt piles in the saved layout's form and order: tableau, foundations, the stock
+  // bottom to top (the engine's Deck pile lists it from its top), the empty waste.
+  std::map<int, std::vector<std::pair<int, bool>>> piles;
+  for (const auto& [holder, cards] : EnginePiles()) piles[holder] = cards;
+  std::vector<DataCardResumeGroup> layout;
+  auto add = [&layout](int id, const std::vector<std::pair<int, bool>>& cards) {
+    DataCardResumeGroup group;
+    group.id = id;
+    for (const auto& [card, open] : cards) group.dataCardResumes.push_back({card, 0, 0, open});
+    layout.push_back(std::move(group));
+  };
+  for (int holder : Data::COMMUNITY_PIVOTS) add(holder, piles[holder]);
+  for (int holder : Data::THRON_PIVOTS) add(holder, piles[holder]);
+  const auto& deck = piles[Data::DECK_PIVOT];
+  add(Data::DECK_PIVOT, std::vector<std::pair<int, bool>>(deck.rbegin(), deck.rend()));
+  add(-300, {});
+  continueMode->SaveDealtLayout(layout, CurrentDeal());
 }
 
 }  // namespace solitaire

@@ -65,6 +65,8 @@ class StageManager : public platform::Component,
   // ---- life cycle ----
   void OnNewGame();
   void OnRestartGame();
+  // The win's end: the win window, then the dance and the result (the win itself was recorded by
+  // RecordWin with the placement that completed the game; one still unrecorded is recorded first).
   void OnGameCompleted();
   void OnCardDance();
   void OnGameCompletedAction();
@@ -169,8 +171,10 @@ class StageManager : public platform::Component,
   bool GetBestTime() const { return isBestTime; }
   // The deal being played and the score flags of its cards (what the saved game keeps).
   SavedDeal CurrentDeal() const;
-  // The saved game after a committed placement: layout, click log, deal and counters (only once the
-  // game is ready and has been touched).
+  // The saved game after a committed placement: layout, click log, deal and counters in one write
+  // (only once the game is ready and has been touched). The placement that completes the game
+  // records the win instead, in the same write: statistics, carried score, and the saved game
+  // forgotten, so an exit at any moment after it never loses the win nor offers the table again.
   void SaveCommit();
   // Player input is taken now (the deal is laid out, the game is ready, no replay, auto-complete or win).
   bool AcceptsInput() const;
@@ -195,6 +199,12 @@ class StageManager : public platform::Component,
   platform::Routine SolutionRoutine();
   platform::Routine VisibleButtonCompleteRoutine();
   void InitSolitaire();
+  // The win of the completed table: the clock stops, the time bonus and statistics are recorded and
+  // the saved game is forgotten; the win window follows END_DELAY later.
+  void RecordWin();
+  // After "Restart This Game": the dealt table of the same deal is the saved game (no steps, zero
+  // counters), so leaving before the first move comes back to this deal.
+  void SaveRestartedDeal();
   void InitViewer();
   void CheckFinihUpdate();
   bool EngineActs() const;
@@ -219,6 +229,7 @@ class StageManager : public platform::Component,
   bool savesGame = false;                    // the continue mode was ready at the last frame
   bool autoCompleteRunning = false;
   bool engineReplay = false;                // the resume replays the click log on the engine alone
+  int activity = 0;                         // +1 whenever the game's activity is reset (ResetActivity)
 };
 
 }  // namespace solitaire

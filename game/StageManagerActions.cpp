@@ -3,12 +3,15 @@
 
 #include "commands/MoveHintCommand.h"
 #include "commands/ShakeCardCommand.h"
+#include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
+#include "game/StorageNotice.h"
 #include "screens/PopUpManager.h"
 #include "game/StageManager.h"
 #include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
+#include "platform/storage/KeyValueStore.h"
 #include "view/CardItem.h"
 #include "view/CardItemsDeck.h"
 #include "view/SmoothMovementManager.h"
@@ -157,8 +160,12 @@ void StageManager::OnNewGamePressed() {
 }
 
 void StageManager::OnRestartPressed() {
+  // One write: the old game forgotten and the restarted deal saved in its place.
+  platform::KeyValueStore::Transaction write(GameStore::Of(GetApp()));
   if (continueMode) continueMode->ClearAllDataCard(false);
   GeneralRestartGame();
+  SaveRestartedDeal();
+  if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
 }
 
 void StageManager::OnDailyChallengePressed() { OnBreakGameReturnToCalendarClose(); }
@@ -276,7 +283,11 @@ void StageManager::ReverseDeck(bool isOpenCard) {
   solitaire->ReverseDeck(isOpenCard);
 }
 
-void StageManager::Score(int score) { managerLogic->AddScore(score); }
+void StageManager::Score(int score) {
+  // The resume's replay rebuilds the undo history with its points; the score itself is the saved one.
+  if (engineReplay) return;
+  managerLogic->AddScore(score);
+}
 
 void StageManager::SetThronCardMove(int id, bool isMoved) { solitaire->SetThronCardMove(id, isMoved); }
 

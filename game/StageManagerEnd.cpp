@@ -3,14 +3,17 @@
 #include "engine/FormatError.h"
 #include "engine/SolutionCheck.h"
 #include "game/GameFlowDispatcher.h"
+#include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "screens/PopUpManager.h"
 #include "game/StageManager.h"
 #include "game/StatsSettings.h"
+#include "game/StorageNotice.h"
 #include "game/StringsConvert.h"
 #include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/scene/Node.h"
 #include "view/CardItem.h"
 #include "view/SmoothMovementManager.h"
@@ -59,8 +62,12 @@ platform::Routine StageManager::SolutionRoutine() {
   // planned for the dealt table.
   solutionRunning = true;
   hud.SetSolutionLayout(true);
+  // Left before it began (a new deal, a restart, the menu: each resets the activity), the replay
+  // must not start on whatever table is there by then.
+  const int started = activity;
   co_await platform::WaitSeconds(SOLUTION_WAIT);
   co_await platform::WaitUntil([this] { return View() && !View()->IsBusy(); });
+  if (activity != started) co_return;
   if (SmoothMovementManager* speeds = SmoothMovementManager::instance())
     speeds->SetMovingSpeed(SmoothMovementManager::Speed::Solution1x);
   Settings().isSolutionMode = true;
@@ -135,25 +142,36 @@ void StageManager::OnSolutionRestart() {
 
 // ---- the end of a won game ------------------------------------------------------------------------
 
-void StageManager::OnGameCompleted() {
+void StageManager::RecordWin() {
   ManagerLogic& logic = *managerLogic;
   logic.isGameWin = true;
+  logic.isAllowFinish = false;
   int type = logic.GetGameTypeIndex();
   int seconds = logic.TimerWholeSeconds();
   int best = StatsSettings::Instance(GetApp()).Get(StatsType::shortestTime, type);
   isBestTime = seconds < best || best == 0;
+  platform::KeyValueStore::Transaction write(GameStore::Of(GetApp()));
   logic.AddScoreTimeBonus();
   logic.SetStopStatsAndSetting();
   logic.SetStatsStreak();
   logic.SetStatsScoreAndTime(logic.score, seconds, logic.moves);
+  // A won game is never offered again.
+  if (continueMode) continueMode->ClearAllDataCard(true);
+  if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
   platform::Log::Info("Game won: score " + std::to_string(logic.score) + ", " + std::to_string(seconds) + " s, " +
                       std::to_string(logic.moves) + " moves");
+  StartRoutine(RunAfter([this] { OnGameCompleted(); }, END_DELAY));
+}
+
+void StageManager::OnGameCompleted() {
+  if (!managerLogic->isGameWin) {
+    RecordWin();
+    return;
+  }
   TableSound::Win();
   hud.SetWinGame(true);
   hud.VisibleLayout(false);
   hud.SetSolutionLayout(false);
-  // A won game is never offered again (the win window forgets it too when it opens).
-  if (continueMode) continueMode->ClearAllDataCard(true);
   if (PopUpManager* popUps = PopUps()) {
     popUps->ShowWin([this] { OnCardDance(); });
   } else {
@@ -236,6 +254,7 @@ void StageManager::OnReturnCalendarClose() {
 // ---- leaving a game -------------------------------------------------------------------------------
 
 void StageManager::ResetActivity() {
+  ++activity;
   hud.StopDance();
   executor.Reset();
   commandUpdater->Reset();

@@ -60,15 +60,9 @@ void StageManager::CreateCommand(int id, int near_id, int parent_id, int command
     int n = parent_id == 1 ? 1 : std::min(3, solitaire->DeckRestCardsCount());
     command = n == 1 ? commandBuilder->CreateShiftDeckCommand() : commandBuilder->CreateShiftDeckCommand(n);
   } else {
-    std::shared_ptr<const RestoreGate> gate = continueMode ? continueMode->Gate() : nullptr;
-    CommandPtr engine = std::make_shared<MoveCardSolitCommand>(*this, id, near_id, solitaire->GetParentID(id));
-    CommandPtr view = std::make_shared<MoveCardCommand>(*viewer, id, near_id, parent_id, true, gate);
-    int beneath = solitaire->ShouldOpenDownCard(id);
-    if (beneath != Data::NULL_CARD && !isOpen) {
-      engine = std::make_shared<CommandsPair>(engine, std::make_shared<TurnCardSolitCommand>(*this, beneath));
-      view = std::make_shared<CommandsPair>(view, std::make_shared<TurnCardCommand>(*viewer, parent_id, isOpen, gate));
-    }
-    command = std::make_shared<CommandsPair>(engine, view);
+    // The same command as the player's move, its points and score marks included, so that an undo
+    // after the resume takes them back as it would have before.
+    command = commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, near_id, parent_id, isOpen, true);
   }
   executor.Execute(command, true);
 }

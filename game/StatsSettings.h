@@ -26,6 +26,8 @@ class StatsSettings : public platform::Component {
   static constexpr int COUNT_GAME_TYPE = 6;
   static constexpr int NO_MOVES = 9999;  // the fewest-moves value of a type without a won game
   static constexpr std::string_view STORE_KEY = "StatsGame";
+  // Where a damaged record is kept as it was found ("StatsGameDamaged-1", "-2", ...).
+  static constexpr std::string_view DAMAGED_KEY = "StatsGameDamaged-";
   static constexpr const char* NOT_IN_HIERARCHY = "StatsSetting Not In Hierarchy ";
   using Values = std::array<int, COUNT_GAME_TYPE>;
 

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/storage/FrameworkStore.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/storage/StoreDatabase.h"
 #include "platform/storage/ValueCipher.h"
 #include "services/OstraSettings.h"
@@ -23,6 +26,24 @@ namespace solitaire {
 namespace {
 
 constexpr std::size_t kKeyDigits = 64;
+constexpr const char* kDefaultKeyFile = "framework.key";
+
+// The key file's name from the record: a plain file name inside the data folder that is not one of
+// the game's own files (the two stores with their side files and moved-aside copies, the log), else
+// the default with one warning. A key written over a store would destroy it.
+std::string KeyFileName(const std::string& wanted) {
+  if (wanted.empty()) return kDefaultKeyFile;
+  bool plain = wanted != "." && wanted != ".." && wanted.find('/') == std::string::npos &&
+               wanted.find('\\') == std::string::npos && wanted.find('\0') == std::string::npos;
+  auto startsWith = [&wanted](std::string_view prefix) { return wanted.compare(0, prefix.size(), prefix) == 0; };
+  bool ours = startsWith(platform::KeyValueStore::kFileName) || startsWith(platform::FrameworkStore::kFileName) ||
+              wanted == "log.txt";
+  if (plain && !ours) return wanted;
+  platform::Log::Warning("frameworkKeyFile \"" + wanted +
+                         "\" is not a plain file name of its own inside the data folder; \"" + kDefaultKeyFile +
+                         "\" is used");
+  return kDefaultKeyFile;
+}
 
 // Owns the store so that it is synced when the app (and with it the instance registry) ends.
 struct FrameworkStoreHolder {
@@ -76,10 +97,17 @@ platform::FrameworkStore& OpenStore(platform::App& app, const OstraSettings* set
   const std::filesystem::path file = folder / platform::FrameworkStore::kFileName;
   std::string key;
   if (encrypted) {
-    std::string keyFile = settings->frameworkKeyFile.empty() ? "framework.key" : settings->frameworkKeyFile;
-    // The key file is a plain name inside the data folder, never a path elsewhere.
-    keyFile = std::filesystem::path(keyFile).filename().string();
-    key = FrameworkPrefs::LoadOrCreateKey(folder / keyFile);
+    bool unreadable = false;
+    key = FrameworkPrefs::LoadOrCreateKey(folder / KeyFileName(settings->frameworkKeyFile), &unreadable);
+    if (unreadable) {
+      // Without its key the store cannot be read, and a new key would make it unreadable for good:
+      // both files stay as they are for the player to repair, and this run keeps its values in memory.
+      platform::Log::Warning("framework store " + file.string() +
+                             " is not opened: its key cannot be read; its values are kept in memory for this run only");
+      holder.store = std::make_unique<platform::FrameworkStore>(std::filesystem::path());
+      holder.store->SetEncryption(true, FrameworkPrefs::LoadOrCreateKey({}));
+      return *holder.store;
+    }
   }
   bool hadCheck = false;
   bool fresh = NeedsFreshStart(file, key, encrypted && !key.empty(), hadCheck);
@@ -99,14 +127,35 @@ platform::FrameworkStore& OpenStore(platform::App& app, const OstraSettings* set
 
 }  // namespace
 
-std::string FrameworkPrefs::LoadOrCreateKey(const std::filesystem::path& file) {
+std::string FrameworkPrefs::LoadOrCreateKey(const std::filesystem::path& file, bool* unreadable) {
+  if (unreadable) *unreadable = false;
   if (file.empty()) return NewKey();  // a store in memory: a key for this run only
   {
-    std::ifstream in(file);
-    std::string text;
-    if (in && std::getline(in, text) && IsKeyText(text)) {
-      ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
-      return text;
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) {
+      // There but not readable (permissions, a folder in its place): not replaced, it may hold the
+      // key of the store.
+      platform::Log::Warning("framework key " + file.string() + " cannot be read (" + std::strerror(errno) + ")");
+      if (unreadable) *unreadable = true;
+      return {};
+    }
+    if (fd >= 0) {
+      std::string text;
+      char buffer[256];
+      ssize_t n = 0;
+      while (text.size() < 4096 && (n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+      const int readError = n < 0 ? errno : 0;
+      ::close(fd);
+      if (readError != 0) {
+        platform::Log::Warning("framework key " + file.string() + " cannot be read (" + std::strerror(readError) + ")");
+        if (unreadable) *unreadable = true;
+        return {};
+      }
+      text = text.substr(0, text.find('\n'));
+      if (IsKeyText(text)) {
+        ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
+        return text;
+      }
     }
   }
   std::error_code ec;
@@ -135,6 +184,11 @@ std::string FrameworkPrefs::LoadOrCreateKey(const std::filesystem::path& file) {
 platform::FrameworkStore& FrameworkPrefs::Open(platform::App& app, const OstraSettings& settings) {
   if (auto* holder = app.Instances().Find<FrameworkStoreHolder>(); holder && holder->store) return *holder->store;
   return OpenStore(app, &settings);
+}
+
+platform::FrameworkStore* FrameworkPrefs::Find(platform::App& app) {
+  auto* holder = app.Instances().Find<FrameworkStoreHolder>();
+  return holder ? holder->store.get() : nullptr;
 }
 
 platform::FrameworkStore& FrameworkPrefs::Of(platform::App& app) {

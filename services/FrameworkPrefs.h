@@ -5,7 +5,9 @@
 // file of its own in the data folder (owner-only permissions), made on the first start; the key
 // never lives in the code or in the settings record. A store that cannot be read with that key
 // (sealed with another key, written in the clear, damaged or unreadable) starts empty, with one
-// warning, so the framework modules ask again what they need (consent among them).
+// warning, so the framework modules ask again what they need (consent among them). A key file that is
+// there but cannot be read is never replaced: the store is then not opened and this run keeps the
+// framework's values in memory.
 
 #include <filesystem>
 #include <string>
@@ -30,13 +32,16 @@ class FrameworkPrefs {
   static platform::FrameworkStore& Open(platform::App& app, const OstraSettings& settings);
   // The app's store; opened as the registered record says (in the clear without one) if needed.
   static platform::FrameworkStore& Of(platform::App& app);
+  // The app's store if it has been opened, else null.
+  static platform::FrameworkStore* Find(platform::App& app);
   // The store of the app running now; std::logic_error when there is no app.
   static platform::FrameworkStore& Current();
 
   // The key in `file`: 64 hexadecimal digits. Made from the system's random source and written with
   // owner-only permissions when the file is missing (or holds no valid key). "" (with a warning) when
-  // no key can be read or made: the store then works in the clear for this run.
-  static std::string LoadOrCreateKey(const std::filesystem::path& file);
+  // no key can be read or made: the store then works in the clear for this run. A file that is there
+  // but cannot be read is left as it is: "" with `unreadable` set.
+  static std::string LoadOrCreateKey(const std::filesystem::path& file, bool* unreadable = nullptr);
 };
 
 }  // namespace solitaire

@@ -11,10 +11,13 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "services/AdvertisementManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/FrameworkPrefs.h"
 #include "services/GDPRManager.h"
 #include "services/MessageManager.h"
 #include "services/OstraSettings.h"
+#include "services/RateManager.h"
 #include "services/StartOptions.h"
 
 namespace solitaire {
@@ -210,8 +213,27 @@ void LogoSceneManager::OnConsentClosed() {
     platform::Node* group = GetApp().GetResources().Instantiate(ManagersPrefab, GetWorld(), &GetNode());
     if (!group) platform::Log::Error("start-up scene: the managers group \"" + ManagersPrefab + "\" cannot be made");
     managers_ = group;
+    if (group) AddFrameworkModules(*group);
   }
   StartRoutine(LaunchLater());
+}
+
+// The modules the record switches on, each on a node of its own in the managers group.
+void LogoSceneManager::AddFrameworkModules(platform::Node& group) {
+  const OstraSettings* record = settings();
+  if (!record) return;
+  if (record->LoadAdvertisementModule && !group.GetComponentInChildren<AdvertisementManager>(true)) {
+    auto* ads = group.AddChild("AdvertisementManager")->AddComponent<AdvertisementManager>();
+    ads->settings = resolved_;
+  }
+  if (record->LoadAnalyticsModule && !group.GetComponentInChildren<AnalyticsManager>(true)) {
+    auto* analytics = group.AddChild("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    analytics->settings = resolved_;
+  }
+  if (record->LoadRateManager && !group.GetComponentInChildren<RateManager>(true)) {
+    auto* rate = group.AddChild("RateManager")->AddComponent<RateManager>();
+    rate->settings = resolved_;
+  }
 }
 
 platform::Routine LogoSceneManager::LaunchLater() {

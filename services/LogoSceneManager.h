@@ -80,6 +80,7 @@ class LogoSceneManager : public platform::Component {
   platform::Routine SplashTimeout();
   platform::Routine LaunchLater();
   void ShowSplash();
+  void AddFrameworkModules(platform::Node& group);
   void ShowPictures();
   void PlayLogoSound();
   double Wait(double seconds) const { return skipWaits_ ? 0.0 : seconds; }

@@ -7,6 +7,7 @@
 #include "engine/DealMaker.h"
 #include "tools/DealVerifier.h"
 #include "engine/SolutionCheck.h"
+#include "tools/ProveCommand.h"
 
 #include <cerrno>
 #include <charconv>
@@ -260,6 +261,8 @@ int SolitaireCli::Run(const std::vector<std::string>& args, std::ostream& out, s
       code = ReplaySteps(args, out);
     } else if (command == "solve") {
       code = Solve(args, out);
+    } else if (command == "prove") {
+      code = ProveCommand::Run(args, out);
     } else {
       throw Error("\"" + command + "\": unknown command (make-deals, verify-deals, replay or solve)");
     }

@@ -9,6 +9,8 @@
 //                                                  the engine's twelve piles after the steps, as JSON;
 //                                                  a step the rules forbid is malformed (exit 2, named)
 //   solve --draw 1|3 --count N [--seed S]          solved and failed counts, speed, mean solution length
+//   prove --draw 1|3 [--vegas] (--count N [--seed S] | --deal CARDLINE [--steps SOLUTIONLINE])
+//         [--budget-ms M] [--asset FILE]            the complete search per deal (tools/ProveCommand.h)
 
 #include <ostream>
 #include <string>

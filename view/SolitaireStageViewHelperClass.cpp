@@ -299,6 +299,9 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* cardFrom, CardItem* cardT
 
 void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* cardTo) {
   if (!cardFrom || !cardTo || cardFrom->isRoot || !cardFrom->parentCard || !cardFrom->Mover()) return;
+  // A card still travelling to its place is not shown as a hint: the hint's move would replace the
+  // travel, and with it the landing that commits (and saves) the placement.
+  if (cardFrom->Mover()->IsMoving()) return;
   cardFrom->setAllowClick(false);
   if (cardFrom->rootCard) cardFrom->rootCard->GetNode().SetAsLastSibling();
   host->ActionButtons(false);

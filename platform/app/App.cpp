@@ -1,6 +1,7 @@
 #include "platform/app/App.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/app/NullRenderer.h"
 #include "platform/core/Log.h"
@@ -34,6 +35,8 @@ App::~App() {
   screen_->RemoveChangeListener(screenListener_);
   App* saved = current;
   current = this;
+  // An app ending without Quit() (the script ran out, a test ends) still says so first.
+  RaiseQuit();
   // The scene goes first, while routines, tweens and the registry it may touch still exist.
   world_.RemoveAll();
   instances_.Clear();
@@ -94,6 +97,45 @@ void App::Quit(int exitCode) {
   quit_ = true;
   exitCode_ = exitCode;
   if (device_) device_->Quit(exitCode);
+  RaiseQuit();
+}
+
+int App::AddSignalListener(SignalListener listener) {
+  const int id = nextSignalListener_++;
+  signalListeners_.emplace(id, std::move(listener));
+  return id;
+}
+
+void App::RemoveSignalListener(int id) { signalListeners_.erase(id); }
+
+void App::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  Raise(paused ? AppSignal::Pause : AppSignal::Resume);
+}
+
+void App::RaiseQuit() {
+  if (quitRaised_) return;
+  quitRaised_ = true;
+  Raise(AppSignal::Quit);
+}
+
+void App::Raise(AppSignal signal) {
+  // A listener may add or remove listeners: the ones present when the signal was raised are called
+  // if they are still there when their turn comes.
+  std::vector<int> ids;
+  ids.reserve(signalListeners_.size());
+  for (const auto& [id, listener] : signalListeners_) ids.push_back(id);
+  for (int id : ids) {
+    auto it = signalListeners_.find(id);
+    if (it == signalListeners_.end()) continue;
+    SignalListener listener = it->second;
+    try {
+      listener(signal);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("app signal listener: ") + e.what());
+    }
+  }
 }
 
 bool App::QuitRequested() const { return quit_ || (device_ && device_->QuitRequested()); }

@@ -9,6 +9,8 @@
 // destruction; a pending scene load.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/app/Renderer.h"
@@ -25,6 +27,10 @@
 namespace platform {
 
 class Device;
+
+// What the app's life signal says: it went to the background or lost focus (Pause), came back
+// (Resume), or is ending (Quit, raised once, before the stores close).
+enum class AppSignal { Pause, Resume, Quit };
 
 class App {
  public:
@@ -71,8 +77,24 @@ class App {
   bool QuitRequested() const;
   int ExitCode() const;
 
+  // The pause and quit signal. The window back end raises Pause when the window is minimised, hidden
+  // or loses focus and Resume when it comes back; the headless driver's `app pause` / `app resume`
+  // do the same. Quit is raised once: by Quit(), or when the app ends without it, before anything
+  // of the scene or the registry (and so the stores) is torn down. Listeners run in the order they
+  // were added; one that throws is logged and the others still run.
+  using SignalListener = std::function<void(AppSignal)>;
+  int AddSignalListener(SignalListener listener);
+  void RemoveSignalListener(int id);
+  // Raises Pause or Resume when it changes the paused state (a repeat raises nothing).
+  void SetPaused(bool paused);
+  bool Paused() const { return paused_; }
+  // Raises Quit unless it was raised already.
+  void RaiseQuit();
+  bool QuitRaised() const { return quitRaised_; }
+
  private:
   void ScreenChanged();
+  void Raise(AppSignal signal);
 
   Device* device_;
   std::unique_ptr<Screen> ownScreen_;
@@ -91,6 +113,10 @@ class App {
   bool inFrame_ = false;
   bool quit_ = false;
   int exitCode_ = 0;
+  std::map<int, SignalListener> signalListeners_;
+  int nextSignalListener_ = 1;
+  bool paused_ = false;
+  bool quitRaised_ = false;
 };
 
 }  // namespace platform

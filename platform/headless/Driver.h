@@ -14,6 +14,7 @@
 //   set-date YYYY-MM-DD       the device's "today" from now on
 //   dump FILE | dump -        write the state as JSON to a file / as one line to standard output
 //   screenshot FILE           write the screen as PNG (needs a renderer that can)
+//   app pause | app resume    raise the app's pause signal (a minimised or unfocused window) / its end
 //   quit                      end the run
 // Input goes through the app's queue, raycast and handlers like a finger: tap and key take two
 // frames (down, up), drag one frame per step plus one. Later parts of the game register further

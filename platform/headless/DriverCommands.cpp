@@ -180,6 +180,19 @@ std::string QuitCommand(Driver& d, std::string_view arguments) {
   return {};
 }
 
+// The app's pause signal as a window's focus raises it: `app pause` (minimised, focus lost) and
+// `app resume`. The game's frames go on running, as a minimised window's do.
+std::string AppCommand(Driver& d, std::string_view arguments) {
+  if (arguments == "pause") {
+    d.GetApp().SetPaused(true);
+  } else if (arguments == "resume") {
+    d.GetApp().SetPaused(false);
+  } else {
+    return "expected app pause|resume";
+  }
+  return {};
+}
+
 }  // namespace
 
 void RegisterBuiltinCommands(Driver& driver) {
@@ -194,6 +207,7 @@ void RegisterBuiltinCommands(Driver& driver) {
   driver.RegisterCommand("dump", DumpCommand);
   driver.RegisterCommand("screenshot", Screenshot);
   driver.RegisterCommand("quit", QuitCommand);
+  driver.RegisterCommand("app", AppCommand);
 }
 
 }  // namespace platform

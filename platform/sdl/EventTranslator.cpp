@@ -100,14 +100,19 @@ void EventTranslator::Handle(const SDL_Event& e, Outcome& outcome) {
           outcome.redraw = true;
           break;
         case SDL_WINDOWEVENT_EXPOSED:
+          outcome.redraw = true;
+          break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
           outcome.redraw = true;
+          outcome.focus = 1;
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
           Release();
+          outcome.focus = -1;
           break;
         default: break;
       }

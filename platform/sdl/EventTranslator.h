@@ -24,6 +24,7 @@ class EventTranslator {
     bool redraw = false;          // the window's contents were lost (uncovered, restored)
     bool texturesLost = false;    // the renderer lost its textures
     bool screenshot = false;      // the screenshot key was pressed
+    int focus = 0;                // the last focus change: -1 minimised, hidden or unfocused; 1 back; 0 none
     int events = 0;               // events handled: input keeps the frame rate up
   };
 

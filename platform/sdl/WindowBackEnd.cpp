@@ -85,6 +85,8 @@ struct WindowBackEnd::State {
   }
 
   void Apply(const EventTranslator::Outcome& out) {
+    // The app's pause signal follows the window's focus; a closed window quits (raising Quit).
+    if (out.focus != 0) app.SetPaused(out.focus < 0);
     if (out.quit) app.Quit(0);
     if (out.texturesLost && renderer) renderer->TexturesLost();
     if (out.resized) SyncScreen();

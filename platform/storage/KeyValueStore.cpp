@@ -138,17 +138,38 @@ bool KeyValueStore::IsPersistent() const {
   return db_->IsPersistent();
 }
 
-void KeyValueStore::Put(std::string_view key, Row row) {
+bool KeyValueStore::Put(std::string_view key, Row row) {
   std::lock_guard lock(mutex_);
+  bool ok;
   if (sealWrites_ && cipher_) {
     Row sealed;
     sealed.kind = Kind::Sealed;
     sealed.bytes = cipher_->Seal(key, static_cast<int>(row.kind), Encode(row));
-    db_->Put(key, sealed);
+    ok = db_->Put(key, sealed);
   } else {
-    db_->Put(key, row);
+    ok = db_->Put(key, row);
   }
   if (auto it = warned_.find(key); it != warned_.end()) warned_.erase(it);
+  return ok;
+}
+
+bool KeyValueStore::WriteFailed() const {
+  std::lock_guard lock(mutex_);
+  return db_->WriteFailed();
+}
+
+KeyValueStore::Transaction::Transaction(KeyValueStore& store) : store_(store), lock_(store.mutex_) {
+  store_.db_->Begin();
+}
+
+KeyValueStore::Transaction::~Transaction() {
+  if (!done_) Commit();
+}
+
+bool KeyValueStore::Transaction::Commit() {
+  if (done_) return false;
+  done_ = true;
+  return store_.db_->Commit();
 }
 
 std::optional<KeyValueStore::Row> KeyValueStore::Read(std::string_view key) const {

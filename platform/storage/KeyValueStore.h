@@ -2,8 +2,9 @@
 // The game's key-value store: string, int and float values by string key, in an SQLite file in the data
 // folder. Each key holds one value of one type; reading it as another type gives the fallback, as does
 // a missing key. Every Set is written through at once and survives a kill of the process; Save() also
-// makes it survive a power cut. No input makes it throw: failures are logged once and the call returns.
-// Safe to use from several threads.
+// makes it survive a power cut. Writes grouped by a Transaction reach the file together or not at all.
+// No input makes it throw: failures are logged once and the call returns. Safe to use from several
+// threads.
 
 #include <filesystem>
 #include <memory>
@@ -49,12 +50,31 @@ class KeyValueStore {
   const std::filesystem::path& File() const;
   // False when the file could not be used and the values live in memory for this run.
   bool IsPersistent() const;
+  // True once a write to the file has failed (a full disk): later values may not be kept.
+  bool WriteFailed() const;
+
+  // Groups the writes made through the store while it lives (on this thread; other threads wait) into
+  // one transaction. Commit() says whether they all reached the store; without it the group is
+  // committed when the object ends. Groups nest: the outermost one decides.
+  class Transaction {
+   public:
+    explicit Transaction(KeyValueStore& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool Commit();
+
+   private:
+    KeyValueStore& store_;
+    std::unique_lock<std::recursive_mutex> lock_;
+    bool done_ = false;
+  };
 
  protected:
   using Kind = StoreDatabase::Kind;
   using Row = StoreDatabase::Row;
 
-  void Put(std::string_view key, Row row);
+  bool Put(std::string_view key, Row row);
   // The readable value of the key whatever its kind; sealed values opened. None when missing or unreadable.
   std::optional<Row> Read(std::string_view key) const;
   std::optional<Row> Read(std::string_view key, Kind kind) const;
@@ -69,7 +89,7 @@ class KeyValueStore {
   // Logs one warning per key until the key is written again.
   void WarnOnce(std::string_view key, const std::string& text) const;
 
-  mutable std::mutex mutex_;
+  mutable std::recursive_mutex mutex_;
   std::unique_ptr<StoreDatabase> db_;
   std::optional<ValueCipher> cipher_;
   bool sealWrites_ = false;

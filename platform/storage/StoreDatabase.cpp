@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -79,22 +80,37 @@ StoreDatabase::StoreDatabase(std::filesystem::path file) : file_(std::move(file)
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
 
   std::string reason;
+  const char* kFiles[] = {"", "-wal", "-shm"};
+  bool existed[3];
+  for (int i = 0; i < 3; ++i) existed[i] = std::filesystem::exists(WithSuffix(file_, kFiles[i]), ec);
   Opened opened = TryOpen(file_, reason);
   if (opened == Opened::Ready) {
     persistent_ = true;
     return;
   }
   Close();
+  if (opened == Opened::CannotOpen) {
+    // The empty files the failed attempt made (a new store on a full disk, a log beside a file it
+    // could not use) go again: the folder is left as it was found.
+    for (int i = 0; i < 3; ++i) {
+      std::error_code sideEc;
+      const auto made = WithSuffix(file_, kFiles[i]);
+      if (!existed[i] && std::filesystem::is_regular_file(made, sideEc) && std::filesystem::file_size(made, sideEc) == 0)
+        std::filesystem::remove(made, sideEc);
+    }
+  }
   std::string message;
   if (opened == Opened::Damaged) {
     MoveAside(reason);  // logs its own single warning when it worked and a fresh file opened
     if (persistent_) return;
     message = "store " + PathText(file_) + " is damaged (" + reason + ") and could not be replaced";
   } else {
-    message = "store " + PathText(file_) + " cannot be opened (" + reason + ")";
+    // Not damage: the file is the player's to repair (permissions, space), so it is not touched.
+    message = "store " + PathText(file_) + " cannot be used (" + reason + "); the file is left as it is";
   }
   Log::Warning(message + "; its values are kept in memory for this run only");
   OpenInMemory();
+  if (opened == Opened::CannotOpen) CopyReadableRows(file_);
 }
 
 StoreDatabase::~StoreDatabase() { Close(); }
@@ -105,30 +121,29 @@ StoreDatabase::Opened StoreDatabase::TryOpen(const std::filesystem::path& path, 
   bool exists = std::filesystem::exists(status);
   if (exists && !std::filesystem::is_regular_file(status)) {
     reason = std::filesystem::is_directory(status) ? "a folder is in its place" : "not a regular file";
-    return Opened::Damaged;
-  }
-  if (exists && std::filesystem::file_size(path, ec) == 0 && !ec) {
-    // Every store we create holds its schema at once, so an empty file was cut short.
-    reason = "the file is empty";
-    return Opened::Damaged;
+    return Opened::CannotOpen;
   }
 
+  // An empty file (cut short before its schema was written) opens as a new database and is set up
+  // in place: nothing in it can be lost.
   int rc = sqlite3_open_v2(PathText(path).c_str(), &db_,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    return exists ? Opened::Damaged : Opened::CannotOpen;
+    return Opened::CannotOpen;
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    reason = "the file is read-only";
+    return Opened::CannotOpen;
+  }
 
+  // Only a file whose pages or marks are wrong is damaged; any other failure (an I/O error, a full
+  // disk, no permission, a lock held elsewhere) says nothing about its contents.
   auto failed = [&](int code) {
     reason = sqlite3_errmsg(db_);
-    if (IsDamageCode(code)) return Opened::Damaged;
-    // Another process holding the file for longer than the busy timeout is no damage: leave it alone.
-    int primary = code & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return Opened::CannotOpen;
-    return exists ? Opened::Damaged : Opened::CannotOpen;
+    return IsDamageCode(code) ? Opened::Damaged : Opened::CannotOpen;
   };
 
   std::string mode;
@@ -166,7 +181,58 @@ StoreDatabase::Opened StoreDatabase::TryOpen(const std::filesystem::path& path, 
     reason = std::string("wrong schema: ") + sqlite3_errmsg(db_);
     return Opened::Damaged;
   }
+  // A store that can be read but not written (a read-only -shm file, a lock that never ends) would
+  // lose every value silently: a write transaction must start.
+  if ((rc = sqlite3_exec(db_, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    reason = std::string("it cannot be written: ") + sqlite3_errmsg(db_);
+    return Opened::CannotOpen;
+  }
   return Opened::Ready;
+}
+
+void StoreDatabase::CopyReadableRows(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) || !db_) return;
+  // Read-only first (the write-ahead log included); a log that cannot be opened read-only leaves the
+  // main file alone, read as it is.
+  // Without a log the file alone holds every value and is read as it is (immutable: no side file
+  // is made); with one, the log is read too when it can be.
+  const std::string uri = "file:" + PathText(path);
+  const bool hasLog = std::filesystem::exists(WithSuffix(path, "-wal"), ec);
+  std::vector<std::string> names = {uri + "?immutable=1"};
+  if (hasLog) names.insert(names.begin(), uri + "?mode=ro");
+  for (const std::string& name : names) {
+    sqlite3* source = nullptr;
+    if (sqlite3_open_v2(name.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+      sqlite3_close_v2(source);
+      continue;
+    }
+    std::int64_t applicationId = 0, version = 0;
+    bool ours = RunSimple(source, "PRAGMA application_id", nullptr, &applicationId) == SQLITE_OK &&
+                RunSimple(source, "PRAGMA user_version", nullptr, &version) == SQLITE_OK &&
+                applicationId == kApplicationId && version == kSchemaVersion;
+    sqlite3_stmt* rows = nullptr;
+    bool copied = false;
+    if (ours && sqlite3_prepare_v2(source, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr) == SQLITE_OK) {
+      sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+      sqlite3_stmt* insert = nullptr;
+      sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &insert, nullptr);
+      int rc;
+      while ((rc = sqlite3_step(rows)) == SQLITE_ROW && insert) {
+        for (int c = 0; c < 3; ++c) sqlite3_bind_value(insert, c + 1, sqlite3_column_value(rows, c));
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+      }
+      copied = rc == SQLITE_DONE;
+      sqlite3_finalize(insert);
+      sqlite3_exec(db_, copied ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close_v2(source);
+    if (copied) return;
+  }
 }
 
 bool StoreDatabase::OpenInMemory() {
@@ -236,7 +302,8 @@ void StoreDatabase::MoveAside(const std::string& reason) {
 }
 
 bool StoreDatabase::OnFailure(int code, std::string_view action) {
-  if (IsDamageCode(code) && persistent_) {
+  // Inside a group the file is not swapped under the open transaction: the group fails as a whole.
+  if (IsDamageCode(code) && persistent_ && depth_ == 0) {
     std::string reason = std::string(sqlite3_errmsg(db_)) + " while " + std::string(action);
     MoveAside(reason);
     if (persistent_) return true;
@@ -244,12 +311,20 @@ bool StoreDatabase::OnFailure(int code, std::string_view action) {
                  ") and could not be replaced; its values are kept in memory for this run only");
     return OpenInMemory();
   }
+  WriteFailure(code, action);
+  return false;
+}
+
+void StoreDatabase::WriteFailure(int code, std::string_view action) {
+  if (action != "read a value") {
+    writeFailed_ = true;
+    if (depth_ > 0) groupFailed_ = true;
+  }
   if (!warnedWriteFailure_) {
     warnedWriteFailure_ = true;
     Log::Warning("store " + PathText(file_) + ": could not " + std::string(action) + " (" +
-                 (db_ ? sqlite3_errmsg(db_) : "no database") + ")");
+                 (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)) + ")");
   }
-  return false;
 }
 
 std::optional<StoreDatabase::Row> StoreDatabase::Get(std::string_view key) {
@@ -307,17 +382,22 @@ int StoreDatabase::StepPut(std::string_view key, const Row& row) {
 }
 
 bool StoreDatabase::Put(std::string_view key, const Row& row) {
-  if (!put_) return false;
+  // After a failure the group's transaction may already be rolled back: a later write of the group
+  // would be committed on its own.
+  if (!put_ || (depth_ > 0 && groupFailed_)) return false;
   int rc = StepPut(key, row);
   // A file found damaged by this write was replaced by a fresh one: the value goes there.
-  if (rc != SQLITE_DONE && OnFailure(rc, "write a value") && put_) rc = StepPut(key, row);
+  if (rc != SQLITE_DONE && OnFailure(rc, "write a value") && put_) {
+    rc = StepPut(key, row);
+    if (rc != SQLITE_DONE) WriteFailure(rc, "write a value");
+  }
   if (rc != SQLITE_DONE) return false;
   dirty_ = true;
   return true;
 }
 
 bool StoreDatabase::Delete(std::string_view key) {
-  if (!delete_) return false;
+  if (!delete_ || (depth_ > 0 && groupFailed_)) return false;
   int rc;
   {
     StatementUse use(delete_);
@@ -333,7 +413,7 @@ bool StoreDatabase::Delete(std::string_view key) {
 }
 
 bool StoreDatabase::DeleteAll() {
-  if (!deleteAll_) return false;
+  if (!deleteAll_ || (depth_ > 0 && groupFailed_)) return false;
   int rc;
   {
     StatementUse use(deleteAll_);
@@ -349,6 +429,10 @@ bool StoreDatabase::DeleteAll() {
 
 bool StoreDatabase::Save() {
   if (!db_) return false;
+  if (depth_ > 0) {
+    saveAfterGroup_ = true;
+    return true;
+  }
   if (!persistent_ || !dirty_) return true;
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   if (rc != SQLITE_OK) {
@@ -357,6 +441,40 @@ bool StoreDatabase::Save() {
   }
   dirty_ = false;
   return true;
+}
+
+void StoreDatabase::Begin() {
+  if (depth_++ > 0) return;
+  groupFailed_ = false;
+  saveAfterGroup_ = false;
+  if (!db_) {
+    groupFailed_ = true;
+    return;
+  }
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) WriteFailure(rc, "begin a write");
+}
+
+bool StoreDatabase::Commit() {
+  if (depth_ == 0) return false;
+  if (--depth_ > 0) return !groupFailed_;
+  bool ok = !groupFailed_;
+  if (ok) {
+    int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      WriteFailure(rc, "commit a write");
+      ok = false;
+    }
+  }
+  if (!ok && db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  groupFailed_ = false;
+  if (ok) dirty_ = true;
+  if (ok && saveAfterGroup_) {
+    saveAfterGroup_ = false;
+    return Save();
+  }
+  saveAfterGroup_ = false;
+  return ok;
 }
 
 }  // namespace platform

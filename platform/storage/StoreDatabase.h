@@ -1,9 +1,13 @@
 #pragma once
-// One SQLite file holding a key-value table, opened in WAL mode. Opening never fails: a file that is not
-// one of our stores, is damaged or cannot be opened is moved aside (renamed with a ".damaged-N" suffix,
-// its -wal and -shm files with it) with one warning, and the store starts empty; when even a fresh file
-// cannot be made the values live in memory for this run, again with one warning. Not thread-safe: the
-// stores above it lock.
+// One SQLite file holding a key-value table, opened in WAL mode. Opening never fails:
+// - a file that opens and fails its checks (damaged pages, another program's database, an unknown
+//   version or schema) is moved aside (renamed with a ".damaged-N" suffix, its -wal and -shm files
+//   with it) with one warning, and the store starts empty in a fresh file;
+// - a file that cannot be opened, read or written (no permission, a read-only file or folder, a full
+//   disk, a folder in its place, a lock held elsewhere) is left as it is: the store lives in memory for
+//   this run, holding what could still be read from the file, with one warning.
+// An empty file is taken as a new store. Writes can be grouped in one transaction (Begin/Commit): all
+// of them reach the file or none does. Not thread-safe: the stores above it lock.
 
 #include <cstdint>
 #include <filesystem>
@@ -43,14 +47,26 @@ class StoreDatabase {
   // Copies the WAL into the database file with both synced. Cheap when nothing was written since.
   bool Save();
 
+  // Groups the writes until the matching Commit in one transaction (calls nest; the outermost pair
+  // counts). Commit is false, and nothing of the group is written, when any write of it failed; the
+  // values then read as they were before Begin. A Save asked for inside the group runs after it.
+  void Begin();
+  bool Commit();
+
   const std::filesystem::path& File() const { return file_; }
   // False when the store could not be kept in a file and lives in memory for this run.
   bool IsPersistent() const { return persistent_; }
+  // True once a write, a deletion or a flush has failed (the values written since may be lost).
+  bool WriteFailed() const { return writeFailed_; }
 
  private:
   enum class Opened { Ready, Damaged, CannotOpen };
   Opened TryOpen(const std::filesystem::path& path, std::string& reason);
   bool OpenInMemory();
+  // Copies the rows that can still be read from `path` (opened read-only) into the store in memory.
+  void CopyReadableRows(const std::filesystem::path& path);
+  // Marks a failed write (and the open group, if any); logs the first one.
+  void WriteFailure(int code, std::string_view action);
   bool Prepare();
   void Close();
   void MoveAside(const std::string& reason);
@@ -63,6 +79,10 @@ class StoreDatabase {
   bool persistent_ = false;
   bool dirty_ = false;
   bool warnedWriteFailure_ = false;
+  bool writeFailed_ = false;
+  int depth_ = 0;             // open Begin calls
+  bool groupFailed_ = false;  // a write of the open group failed
+  bool saveAfterGroup_ = false;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* put_ = nullptr;

@@ -101,35 +101,49 @@ std::string StatsWith(const std::string& member, const std::string& json) {
   return text.replace(at, end - at, json);
 }
 
-TEST(DamagedStorage, ADamagedStatisticsRecordLoadsAsTheInitialValuesWithOneWarning) {
+// Found by attacking the game: one damaged byte or a value of the wrong type wiped all nine
+// statistics. The damaged record is kept aside as found, and every value that still reads is kept.
+TEST(DamagedStorage, ADamagedStatisticsRecordIsKeptAsideAndEveryValueThatReadsIsKept) {
+  const std::string sound = StatsWith("topScoreData", R"("{\"private_ad\":[1,2,3,4,5,6]}")");
+  std::string flipped = sound;
+  flipped[flipped.find("topScoreData") - 2] = '#';  // the comma before the member: the record no longer parses
   struct Case {
     const char* name;
-    std::string stored;
-    bool wholeRecord;      // every statistic reset (else only topScore)
+    std::function<void(platform::KeyValueStore&)> store;
+    StatsSettings::Values topScore;  // what topScore reads afterwards
+    int played5;                     // gamesPlayed of game type 5 (6 in the sound record)
   };
+  const StatsSettings::Values none{};
   const Case cases[] = {
-      {"not JSON", "{\"movesData\":", true},
-      {"not an object", "\"text\"", true},
-      {"a member that is not a string", R"({"movesData":[1,2,3,4,5,6]})", true},
-      {"an array of five", StatsWith("topScoreData", R"("{\"private_ad\":[1,2,3,4,5]}")"), false},
-      {"an array of seven", StatsWith("topScoreData", R"("{\"private_ad\":[1,2,3,4,5,6,7]}")"), false},
-      {"a negative count", StatsWith("topScoreData", R"("{\"private_ad\":[1,-2,3,4,5,6]}")"), false},
-      {"not numbers", StatsWith("topScoreData", R"("{\"private_ad\":[\"a\",2,3,4,5,6]}")"), false},
-      {"an inner text that is not JSON", StatsWith("topScoreData", R"("[[[")"), false},
-      {"an empty inner text", StatsWith("topScoreData", R"("")"), false},
+      {"not JSON", [](auto& s) { s.SetString("StatsGame", "{\"movesData\":"); }, none, 0},
+      {"not an object", [](auto& s) { s.SetString("StatsGame", "\"text\""); }, none, 0},
+      {"a value that is not text", [](auto& s) { s.SetInt("StatsGame", 5); }, none, 0},
+      {"one byte flipped between members", [&](auto& s) { s.SetString("StatsGame", flipped); }, {1, 2, 3, 4, 5, 6}, 6},
+      {"an array of five", [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("{\"private_ad\":[1,2,3,4,5]}")")); },
+       {1, 2, 3, 4, 5, 0}, 6},
+      {"an array of seven", [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("{\"private_ad\":[1,2,3,4,5,6,7]}")")); },
+       {1, 2, 3, 4, 5, 6}, 6},
+      {"a negative count", [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("{\"private_ad\":[1,-2,3,4,5,6]}")")); },
+       {1, 0, 3, 4, 5, 6}, 6},
+      {"a value of the wrong type", [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("{\"private_ad\":[\"a\",2,3,4,5,6]}")")); },
+       {0, 2, 3, 4, 5, 6}, 6},
+      {"an inner text that is not JSON", [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("[[[")")); }, none, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameFixture f;
-    f.store.SetString("StatsGame", c.stored);
+    c.store(f.store);
+    const std::string found = f.store.GetString("StatsGame", "<not text>");
     platform::LogCapture log;
     f.stats->Load();
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1);
-    EXPECT_EQ(f.stats->Get(StatsType::topScore), (StatsSettings::Values{}));
-    EXPECT_EQ(f.stats->Get(StatsType::gamesPlayed, 5), c.wholeRecord ? 0 : 6) << "sound statistics are kept";
-    EXPECT_EQ(f.stats->Get(StatsType::moves, 0), c.wholeRecord ? 9999 : 1);
-    f.stats->UpdateStats(1, StatsType::gamesPlayed, 1);  // the game goes on and stores a sound record
-    EXPECT_EQ(f.Reloaded().Get(StatsType::gamesPlayed, 1), c.wholeRecord ? 1 : 3);
+    EXPECT_TRUE(f.store.HasKey("StatsGameDamaged-1")) << "the damaged record is kept aside";
+    if (found != "<not text>") {
+      EXPECT_EQ(f.store.GetString("StatsGameDamaged-1"), found);
+    }
+    EXPECT_EQ(f.stats->Get(StatsType::topScore), c.topScore);
+    EXPECT_EQ(f.stats->Get(StatsType::gamesPlayed, 5), c.played5) << "sound statistics are kept";
+    EXPECT_EQ(f.Reloaded().Get(StatsType::topScore), c.topScore) << "what was kept is stored again";
   }
   GameFixture f;
   f.store.SetString("StatsGame", StatsWith("winRateData", R"("{\"private_ad\":[0,0,250,0,0,0]}")"));

@@ -53,7 +53,7 @@ TEST(TableResume, AKilledGameComesBackWithItsLayoutCountersAndUndoHistory) {
   EXPECT_EQ(resumed["counters"]["moves"], saved["counters"]["moves"]);
   EXPECT_EQ(resumed["counters"]["score"], saved["counters"]["score"]);
   EXPECT_EQ(resumed["undoDepth"], 3);
-  EXPECT_FALSE(resumed["isGameStarted"].get<bool>()) << "the clock waits for the next action";
+  EXPECT_TRUE(resumed["isGameStarted"].get<bool>()) << "a resumed game with moves goes on as started";
 
   for (int i = 0; i < 3; ++i) {
     table.Manager().OnUndoPressed();

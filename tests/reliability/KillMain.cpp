@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   reliability::KillRunner runner(SOLITAIRE_BINARY, work);
   long long violations = 0, resumed = 0;
   for (long long p = 0; p < points; ++p) {
-    auto moment = reliability::kKillMoments[p % 6];
+    auto moment = reliability::kKillMoments[p % reliability::kKillMomentCount];
     reliability::KillOutcome outcome = runner.Run(static_cast<std::uint64_t>(seed + p), moment);
     resumed += outcome.resumedAGame;
     if (!outcome.violation.empty()) {

@@ -97,6 +97,7 @@ const char* ToString(KillMoment moment) {
     case KillMoment::DuringRecycle: return "during a recycle";
     case KillMoment::DuringWinWindow: return "during the win window";
     case KillMoment::AnyMoment: return "at any moment";
+    case KillMoment::WinLastSecond: return "in the second after the last card lands";
   }
   return "?";
 }
@@ -155,7 +156,16 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
         if (Settled(settled)) break;
         game.Send("wait 0.3");
       }
-      if (moment == KillMoment::DuringWinWindow) {
+      if (moment == KillMoment::WinLastSecond) {
+        // The last card's landing, then 0 to 1 s (45 frames a second) more.
+        for (int i = 0; i < 90 && BoolOf(Section(settled, "view"), "animating", false); ++i) {
+          game.Send("frames 1");
+          if (!game.Dump(settled)) return fail("before the kill: " + game.failure);
+        }
+        int frames = pick(46);
+        if (frames > 0) game.Send("frames " + std::to_string(frames));
+        freshExpected = true;
+      } else if (moment == KillMoment::DuringWinWindow) {
         for (int i = 0; i < 12 && !BoolOf(settled, "isGameWin", false); ++i) {
           game.Send("wait 0.3");
           if (!game.Dump(settled)) return fail("before the kill: " + game.failure);

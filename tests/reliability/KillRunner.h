@@ -18,10 +18,14 @@
 
 namespace reliability {
 
-enum class KillMoment { DuringDeal, MidMove, AfterLanding, DuringRecycle, DuringWinWindow, AnyMoment };
+// WinLastSecond: within the second after the last card lands on the foundations, before and while
+// the win window opens; the win must be kept and the full table never offered again.
+enum class KillMoment { DuringDeal, MidMove, AfterLanding, DuringRecycle, DuringWinWindow, AnyMoment, WinLastSecond };
 inline constexpr KillMoment kKillMoments[] = {KillMoment::DuringDeal,    KillMoment::MidMove,
                                               KillMoment::AfterLanding,  KillMoment::DuringRecycle,
-                                              KillMoment::DuringWinWindow, KillMoment::AnyMoment};
+                                              KillMoment::DuringWinWindow, KillMoment::AnyMoment,
+                                              KillMoment::WinLastSecond};
+inline constexpr int kKillMomentCount = static_cast<int>(sizeof(kKillMoments) / sizeof(kKillMoments[0]));
 const char* ToString(KillMoment moment);
 
 struct KillOutcome {

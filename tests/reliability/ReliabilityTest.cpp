@@ -205,11 +205,35 @@ TEST(RandomPlay, AnUndoHistoryEmptiedOnTheWayToTheMenuStaysEmptyAfterAStart) {
   }
 }
 
+// Seeds on which the random player found a fault, kept as cases.
+TEST(RandomPlay, TheSeedsThatFoundFaultsPlayWithoutAViolation) {
+  struct Case {
+    std::uint64_t seed;
+    const char* fault;
+  };
+  const Case cases[] = {
+      // A hint shown for a card still travelling back after an undo replaced its travel, and with it
+      // the landing that saves the placement: the undo was missing from the saved game.
+      {1021, "a hint for a travelling card lost the save of its placement"},
+      // The solution replay left (Exit, New Game) during its first wait went on to replay the stored
+      // solution over the next deal while the player played it.
+      {929, "a solution replay left before it began started on the next deal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seed) + ": " + c.fault);
+    PlayOptions options;
+    options.strict = true;
+    GameResult result = RandomPlayer(c.seed, options).Play(std::filesystem::path(testing::TempDir()) /
+                                                            ("solitaire-seed-" + std::to_string(c.seed)));
+    for (const auto& v : result.violations) ADD_FAILURE() << Describe(v);
+  }
+}
+
 TEST(KillAnywhere, EveryKillPointResumesTheLastPlacementOrAFreshDeal) {
   KillRunner runner(SOLITAIRE_BINARY, std::filesystem::path(testing::TempDir()) / "solitaire-kill-points");
   int resumedGames = 0;
   for (int point = 0; point < RELIABILITY_KILL_POINTS; ++point) {
-    KillMoment moment = kKillMoments[point % 6];
+    KillMoment moment = kKillMoments[point % kKillMomentCount];
     SCOPED_TRACE("kill point seed " + std::to_string(100 + point) + ", " + ToString(moment));
     KillOutcome outcome = runner.Run(static_cast<std::uint64_t>(100 + point), moment);
     EXPECT_EQ(outcome.violation, "");

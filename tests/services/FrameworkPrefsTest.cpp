@@ -141,13 +141,64 @@ TEST(FrameworkPrefs, WithEncryptionOffTheValuesAreInTheClearAndNoKeyFileIsMade) 
   EXPECT_EQ(row->kind, platform::StoreDatabase::Kind::Bool);
 }
 
-TEST(FrameworkPrefs, TheKeyFileNameIsAPlainNameInsideTheDataFolder) {
+// Found by attacking the game: "frameworkKeyFile": "prefs.db" deleted the game's store and wrote the
+// key in its place. The name is a plain name of its own inside the data folder, else the default with
+// one warning.
+TEST(FrameworkPrefs, TheKeyFileNameIsAPlainNameOfItsOwnInsideTheDataFolder) {
+  struct Case {
+    const char* name;
+    const char* wanted;
+    const char* used;  // the key file made in the data folder
+    int warnings;
+  };
+  const Case cases[] = {
+      {"a plain name", "my.key", "my.key", 0},
+      {"a path out of the folder", "../../elsewhere.key", "framework.key", 1},
+      {"the game's store", "prefs.db", "framework.key", 1},
+      {"the framework store's log", "framework.db-wal", "framework.key", 1},
+      {"the log", "log.txt", "framework.key", 1},
+      {"the folder itself", ".", "framework.key", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempFolder folder;
+    const std::string storeBytes = "the game's store";
+    folder.Write("prefs.db", storeBytes);
+    OstraSettings s = Sealed();
+    s.frameworkKeyFile = c.wanted;
+    platform::LogCapture log;
+    { AppRun run(folder.Path(), s); }
+    EXPECT_TRUE(fs::exists(folder.Path() / c.used));
+    EXPECT_EQ(ReadKey(folder.Path() / c.used).size(), 64u);
+    EXPECT_TRUE(folder.Read("prefs.db") == storeBytes) << "the game's store was changed";
+    EXPECT_FALSE(fs::exists(folder.Path().parent_path().parent_path() / "elsewhere.key"));
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), c.warnings);
+  }
+}
+
+// Found by attacking the game: an unreadable key file was deleted and replaced, so the framework
+// store (consent among it) was lost for good. Neither file is touched; the run keeps its values in
+// memory.
+TEST(FrameworkPrefs, AKeyFileThatCannotBeReadIsLeftAndTheStoreRunsInMemory) {
   testsupport::TempFolder folder;
-  OstraSettings s = Sealed();
-  s.frameworkKeyFile = "../../elsewhere.key";
-  { AppRun run(folder.Path(), s); }
-  EXPECT_TRUE(fs::exists(folder.Path() / "elsewhere.key"));
-  EXPECT_FALSE(fs::exists(folder.Path().parent_path().parent_path() / "elsewhere.key"));
+  { AppRun first(folder.Path(), Sealed()); first.store->SetBool("consent", true); }
+  const std::string key = ReadKey(folder.Path() / "framework.key");
+  // What root reads anyway: a folder in the key file's place stands for a file that cannot be read.
+  fs::rename(folder.Path() / "framework.key", folder.Path() / "key.saved");
+  fs::create_directories(folder.Path() / "framework.key");
+  const std::string storeBytes = folder.Read("framework.db");
+  {
+    AppRun run(folder.Path(), Sealed());
+    EXPECT_FALSE(run.store->IsPersistent());
+    run.store->SetBool("consent", false);
+  }
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "framework.key"));
+  EXPECT_TRUE(folder.Read("framework.db") == storeBytes) << "the framework store was changed";
+  fs::remove(folder.Path() / "framework.key");
+  fs::rename(folder.Path() / "key.saved", folder.Path() / "framework.key");
+  AppRun repaired(folder.Path(), Sealed());
+  EXPECT_EQ(ReadKey(folder.Path() / "framework.key"), key);
+  EXPECT_TRUE(repaired.store->GetBool("consent", false)) << "the store reads again once the key can";
 }
 
 TEST(SoundSwitches, BothSwitchesAreOnUntilSetAndTheVolumeFollowsThem) {

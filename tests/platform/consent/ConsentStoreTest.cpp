@@ -105,8 +105,9 @@ TEST(ConsentStore, AnUnusableFrameworkStoreStartsWithoutAnswers) {
        "key A", 1, true},
       // Each sealed answer is reported once by the framework store when read.
       {"sealed with another key", [&](const std::filesystem::path& f) { answer(f, "key A"); }, "key B", 2, true},
+      // A folder is not a damaged store: it is left in place and the answers live in memory.
       {"a folder in the file's place", [](const std::filesystem::path& f) { std::filesystem::create_directories(f); },
-       "key A", 1, true},
+       "key A", 1, false},
       // The data folder is a plain file: nothing can be created there, the answers live in memory.
       {"no folder to write in",
        [](const std::filesystem::path& f) { std::ofstream(f.parent_path().parent_path() / "data") << "x"; },

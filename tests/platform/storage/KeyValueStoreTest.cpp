@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,11 +12,13 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/storage/StoreFaults.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {
@@ -180,8 +183,6 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideWithOneWarningAndTheStoreStartsEmpty)
   const std::vector<DamageCase> cases = {
       {"garbage bytes", [](const auto& f) { WriteBytes(f, std::string(3000, '\x5a') + "not a database"); }},
       {"short garbage", [](const auto& f) { WriteBytes(f, "hello"); }},
-      {"zero-length file", [](const auto& f) { WriteBytes(f, ""); }},
-      {"a folder in its place", [](const auto& f) { std::filesystem::create_directories(f / "inside"); }},
       {"truncated",
        [](const auto& f) {
          MakeLargeStore(f);
@@ -196,6 +197,14 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideWithOneWarningAndTheStoreStartsEmpty)
        }},
       {"another program's database",
        [](const auto& f) { ExecSql(f, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);"); }},
+      // Our version number and our very table, only the application id differs: the id alone must
+      // refuse it.
+      {"another program's database of version 1 with our table",
+       [](const auto& f) {
+         ExecSql(f, "PRAGMA application_id=1234; PRAGMA user_version=1;"
+                    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+                    "INSERT INTO prefs VALUES('key1', 1, 'theirs');");
+       }},
       {"our mark but the wrong table",
        [](const auto& f) {
          ExecSql(f, "PRAGMA application_id=1397705777; PRAGMA user_version=1; CREATE TABLE prefs(key TEXT, value);");
@@ -239,6 +248,186 @@ TEST(KeyValueStore, AnUnusablePlaceKeepsValuesInMemoryWithOneWarning) {
   store.SetInt("StatsGame", 5);
   EXPECT_EQ(store.GetInt("StatsGame"), 5);
   EXPECT_TRUE(store.Save());
+}
+
+// The bytes of every file in `folder`, by name: what "left as it is" is checked against.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] =
+        entry.is_regular_file() ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : "<folder>";
+  }
+  return files;
+}
+
+// Runs `check` where file permissions hold: as an unprivileged user in a child process when this one
+// is root (root reads and writes any file), else here. "" when it passed, else what failed.
+std::string WithoutPrivileges(const std::filesystem::path& folder, const std::function<std::string()>& check) {
+  if (geteuid() != 0) return check();
+  chmod(folder.c_str(), 0777);
+  int channel[2];
+  if (pipe(channel) != 0) return "no pipe";
+  pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    std::string problem = setgid(65534) == 0 && setuid(65534) == 0 ? check() : "cannot drop privileges";
+    if (write(channel[1], problem.data(), problem.size()) < 0) _exit(3);
+    _exit(0);
+  }
+  close(channel[1]);
+  std::string problem;
+  char buffer[512];
+  ssize_t n;
+  while ((n = read(channel[0], buffer, sizeof buffer)) > 0) problem.append(buffer, static_cast<size_t>(n));
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) problem += " (the child failed)";
+  return problem;
+}
+
+// What a store must do where its file cannot be used: values in memory for this run (holding what
+// could still be read), one warning, the file and its side files untouched.
+std::string InMemoryAndUntouched(const std::filesystem::path& folder, bool readsOld) {
+  std::map<std::string, std::string> before = FilesIn(folder);
+  LogCapture log;
+  std::string problem;
+  {
+    KeyValueStore store(folder / "prefs.db");
+    if (store.IsPersistent()) problem += "the store says it is persistent; ";
+    if (log.Count(LogLevel::Warning) != 1) problem += std::to_string(log.Count(LogLevel::Warning)) + " warnings; ";
+    if (!log.Contains(LogLevel::Warning, "in memory")) problem += "no in-memory warning; ";
+    if (readsOld && store.GetString("Setting") != "kept") problem += "the old value cannot be read; ";
+    store.SetString("Setting", "new");
+    if (store.GetString("Setting") != "new") problem += "a value set is not read back; ";
+    store.Save();
+  }
+  if (FilesIn(folder) != before) problem += "the files were changed; ";
+  return problem;
+}
+
+void MakeStoreWithValue(const std::filesystem::path& file) {
+  KeyValueStore store(file);
+  store.SetString("Setting", "kept");
+  store.Save();
+}
+
+struct UnusableCase {
+  const char* name;
+  std::function<void(const std::filesystem::path& folder)> prepare;
+  bool needsPermissions;  // the case is about file permissions (run without root's privileges)
+  bool readsOld;          // the values already in the file can still be read
+};
+
+// Found by attacking the stores: a full disk or a permission problem at start was taken as damage,
+// and the healthy file moved aside (its values lost for good). Only a file that opens and fails its
+// checks is damaged.
+TEST(KeyValueStore, AFileThatCannotBeUsedIsLeftAsItIsAndTheValuesLiveInMemory) {
+  const UnusableCase cases[] = {
+      {"a folder in its place", [](const auto& d) { std::filesystem::create_directories(d / "prefs.db" / "inside"); }, false, false},
+      {"an I/O error opening it",
+       [](const auto& d) {
+         MakeStoreWithValue(d / "prefs.db");
+         StoreFaults::FailOpensUnder((d / "prefs.db").string());
+       },
+       false, false},
+      {"a full disk when a new file is made",
+       [](const auto& d) { StoreFaults::FailWritesUnder((d / "prefs.db").string()); }, false, false},
+      {"an unreadable file",
+       [](const auto& d) {
+         MakeStoreWithValue(d / "prefs.db");
+         chmod((d / "prefs.db").c_str(), 0);
+       },
+       true, false},
+      {"a read-only file",
+       [](const auto& d) {
+         MakeStoreWithValue(d / "prefs.db");
+         chmod((d / "prefs.db").c_str(), 0444);
+       },
+       true, true},
+      {"a stale read-only -shm file",
+       [](const auto& d) {
+         MakeStoreWithValue(d / "prefs.db");
+         WriteBytes(d / "prefs.db-shm", std::string(32768, '\0'));
+         chmod((d / "prefs.db").c_str(), 0666);
+         chmod((d / "prefs.db-shm").c_str(), 0444);
+       },
+       true, true},
+  };
+  for (const UnusableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    c.prepare(folder.Path());
+    std::string problem = c.needsPermissions ? WithoutPrivileges(folder.Path(), [&] { return InMemoryAndUntouched(folder.Path(), c.readsOld); })
+                                             : InMemoryAndUntouched(folder.Path(), c.readsOld);
+    StoreFaults::Clear();
+    EXPECT_EQ(problem, "");
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.db.damaged-1"));
+  }
+}
+
+TEST(KeyValueStore, AnEmptyFileIsSetUpInPlaceAsANewStore) {
+  TempFolder folder;
+  WriteBytes(folder / "prefs.db", "");
+  LogCapture log;
+  {
+    KeyValueStore store(folder / "prefs.db");
+    EXPECT_TRUE(store.IsPersistent());
+    store.SetString("Name", "fresh");
+  }
+  EXPECT_EQ(KeyValueStore(folder / "prefs.db").GetString("Name"), "fresh");
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "prefs.db.damaged-1"));
+}
+
+// A flush copies the write-ahead log into the file itself: the file alone, as a power cut may leave
+// it when the log is lost, holds the value.
+TEST(KeyValueStore, AFlushMakesAWriteSurviveTheLossOfTheWriteAheadLog) {
+  TempFolder folder;
+  KeyValueStore store(folder / "prefs.db");
+  store.SetString("Setting", "before the flush");
+  ASSERT_TRUE(store.Save());
+  store.SetString("ClickCard", "after the flush");
+  // The file as it is on the disk now, without its log.
+  std::filesystem::copy_file(folder / "prefs.db", folder / "copy.db");
+  KeyValueStore copy(folder / "copy.db");
+  EXPECT_EQ(copy.GetString("Setting"), "before the flush");
+  EXPECT_FALSE(copy.HasKey("ClickCard")) << "an unflushed write is only in the log";
+}
+
+// A group of writes reaches the file whole or not at all: with the disk full in the middle of it, the
+// values read as before the group and the failure is reported.
+TEST(KeyValueStore, AGroupOfWritesIsKeptWholeOrNotAtAll) {
+  StoreFaults::Install();
+  TempFolder folder;
+  const auto file = folder / "prefs.db";
+  KeyValueStore store(file);
+  {
+    KeyValueStore::Transaction group(store);
+    store.SetString("DataInMatch", "layout 1");
+    store.SetString("ClickCard", "steps 1");
+    EXPECT_TRUE(group.Commit());
+  }
+  EXPECT_FALSE(store.WriteFailed());
+  LogCapture log;
+  StoreFaults::FailWritesUnder(file.string());
+  bool committed;
+  {
+    KeyValueStore::Transaction group(store);
+    store.SetString("DataInMatch", "layout 2");
+    store.SetString("ClickCard", "steps 2");
+    committed = group.Commit();
+  }
+  StoreFaults::Clear();
+  EXPECT_FALSE(committed);
+  EXPECT_TRUE(store.WriteFailed());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_EQ(store.GetString("DataInMatch"), "layout 1");
+  EXPECT_EQ(store.GetString("ClickCard"), "steps 1");
+  KeyValueStore reopened(file);
+  EXPECT_EQ(reopened.GetString("DataInMatch"), "layout 1");
+  EXPECT_EQ(reopened.GetString("ClickCard"), "steps 1");
 }
 
 TEST(KeyValueStore, SecondDamageGetsTheNextSuffix) {

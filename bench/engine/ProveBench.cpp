@@ -1,0 +1,73 @@
+// The complete search over random deals, measured as a whole run on one core: for draw one and draw
+// three, N deals from the engine's deal shuffle with a time budget each; the share decided, the share
+// winnable, the median and 99th-percentile time per deal and the memory of one search. Every winnable
+// answer is replayed by the independent verifier (outside the timing).
+//
+//   bench_prove [--count N] [--budget-ms M] [--vegas]      defaults: 1000 deals, 1000 ms, no limit
+
+#include "engine/Data.h"
+#include "engine/ProofSolver.h"
+#include "tools/DealVerifier.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace solitaire;
+
+int main(int argc, char** argv) {
+  int count = 1000;
+  std::int64_t budgetMs = 1000;
+  bool vegas = false;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--count") && i + 1 < argc) count = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--budget-ms") && i + 1 < argc) budgetMs = std::atoll(argv[++i]);
+    else if (!std::strcmp(argv[i], "--vegas")) vegas = true;
+    else {
+      std::fprintf(stderr, "bench_prove: unknown argument %s\n", argv[i]);
+      return 2;
+    }
+  }
+  ProofSolver solver;
+  for (bool one : {true, false}) {
+    Utils seeds(one ? 1 : 3);
+    ProofSolver::Options options;
+    options.isOneCardSet = one;
+    options.recyclesLeft = vegas ? 2 : ProofSolver::UNLIMITED_RECYCLES;
+    options.timeBudgetMs = budgetMs;
+    std::vector<double> times;
+    int won = 0, lost = 0, open = 0, bad = 0;
+    for (int i = 0; i < count; ++i) {
+      Data table{Utils(seeds.NextSeed())};
+      ProofSolver::Result result = solver.Solve(table.Holder(), options);
+      times.push_back(result.milliseconds);
+      if (result.verdict == ProofSolver::Verdict::Winnable) {
+        ++won;
+        if (!DealVerifier::Verify(table.GetStartingCards(), result.steps, one).ok) ++bad;
+      } else if (result.verdict == ProofSolver::Verdict::NotWinnable) {
+        ++lost;
+      } else {
+        ++open;
+      }
+    }
+    std::sort(times.begin(), times.end());
+    auto at = [&](double share) { return times[static_cast<std::size_t>(share * (times.size() - 1) + 0.5)]; };
+    std::printf("draw %d%s, %d deals, %lld ms budget: %.1f%% decided (%d winnable, %d not winnable, %d undecided), "
+                "%.1f%% winnable; time per deal median %.2f ms, p99 %.1f ms, longest %.1f ms; %d solutions "
+                "refused by the verifier\n",
+                one ? 1 : 3, vegas ? " Vegas" : "", count, static_cast<long long>(budgetMs),
+                100.0 * (won + lost) / count, won, lost, open, 100.0 * won / count, at(0.5), at(0.99), times.back(), bad);
+    std::fflush(stdout);
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("memory of one search: %.1f MB (transposition table %.1f MB); peak resident set %.1f MB\n",
+              static_cast<double>(solver.MemoryBytes()) / (1 << 20), static_cast<double>(solver.TableBytes()) / (1 << 20),
+              static_cast<double>(usage.ru_maxrss) / 1024);
+  return 0;
+}

@@ -1,0 +1,133 @@
+// The winnability judge: answers reach the frame through Poll, a new request cancels the running
+// judgement and its answer is never shown, a failing judgement is logged once and shows nothing.
+
+#include "game/WinnabilityJudge.h"
+#include "platform/core/Log.h"
+#include "tests/engine/PositionText.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace solitaire {
+namespace {
+
+using Shown = WinnabilityJudge::Shown;
+using namespace std::chrono_literals;
+
+// Every card not written lies on its foundation (the cards left out of a suit are its lowest ones).
+Data::HolderArray Table(std::string_view text) {
+  Data::HolderArray holder = test::ParsePosition(text);
+  bool present[4][14] = {};
+  for (const Conteiner& pile : holder) {
+    for (const CardPtr& card : pile.element) present[card->suit][card->rank] = true;
+  }
+  static constexpr int CONTAINER_OF_SUIT[4] = {2, 1, 3, 4};
+  for (int suit = 0; suit < 4; ++suit) {
+    CardList& home = holder[static_cast<std::size_t>(CONTAINER_OF_SUIT[suit])].element;
+    for (int rank = 1; rank <= 13 && !present[suit][rank]; ++rank) home.push_back(MakeCard(13 * suit + rank, rank, suit, true));
+  }
+  return holder;
+}
+
+// Polls like a frame loop until an answer comes (or 10 s pass).
+std::optional<WinnabilityJudge::Judgement> PollUntilAnswer(WinnabilityJudge& judge) {
+  auto until = std::chrono::steady_clock::now() + 10s;
+  while (std::chrono::steady_clock::now() < until) {
+    if (auto judgement = judge.Poll()) return judgement;
+    std::this_thread::sleep_for(1ms);
+  }
+  return std::nullopt;
+}
+
+TEST(WinnabilityJudge, DeliversTheVerdictOfTheNewestTable) {
+  struct Case {
+    const char* name;
+    const char* position;
+    Shown shown;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"won with a king taken back from its foundation", "t0: kh jh QH; t1: kc jc QC", Shown::Winnable, "Winnable"},
+      {"tableau deadlock", "t0: kh kd jh QC; t1: kc ks jc QH", Shown::CannotBeWon, "Cannot be won"},
+  };
+  WinnabilityJudge judge(5000, std::size_t{1} << 20);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::uint64_t request = judge.Request(Table(c.position), true, ProofSolver::UNLIMITED_RECYCLES);
+    EXPECT_EQ(judge.Current(), Shown::Nothing);  // nothing shown until the answer comes
+    std::optional<WinnabilityJudge::Judgement> judgement = PollUntilAnswer(judge);
+    ASSERT_TRUE(judgement.has_value());
+    EXPECT_EQ(judgement->request, request);
+    EXPECT_TRUE(judgement->error.empty());
+    EXPECT_FALSE(judgement->position.empty());
+    EXPECT_EQ(judge.Current(), c.shown);
+    EXPECT_STREQ(WinnabilityJudge::Text(judge.Current()), c.text);
+  }
+}
+
+TEST(WinnabilityJudge, ANewRequestCancelsTheRunningJudgement) {
+  std::atomic<int> started{0};
+  std::atomic<bool> firstSawCancel{false};
+  // The first search runs until it is cancelled; later ones answer at once.
+  WinnabilityJudge::Search search = [&](const ProofSolver::Position&, const ProofSolver::Options& options) {
+    ProofSolver::Result result;
+    if (started.fetch_add(1) == 0) {
+      auto until = std::chrono::steady_clock::now() + 10s;
+      while (!options.cancel->load() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+      firstSawCancel = options.cancel->load();
+      result.verdict = ProofSolver::Verdict::Winnable;  // would show, were it not stale
+      return result;
+    }
+    result.verdict = ProofSolver::Verdict::NotWinnable;
+    return result;
+  };
+  WinnabilityJudge judge(60000, std::size_t{1} << 20, search);
+  Data::HolderArray table = Table("t0: kh kd jh QC; t1: kc ks jc QH");
+  judge.Request(table, true, ProofSolver::UNLIMITED_RECYCLES);
+  while (started.load() == 0) std::this_thread::sleep_for(1ms);
+  std::uint64_t second = judge.Request(table, true, ProofSolver::UNLIMITED_RECYCLES);
+
+  std::optional<WinnabilityJudge::Judgement> judgement = PollUntilAnswer(judge);
+  ASSERT_TRUE(judgement.has_value());
+  EXPECT_TRUE(firstSawCancel.load());
+  EXPECT_EQ(judgement->request, second);
+  EXPECT_EQ(judge.Current(), Shown::CannotBeWon);
+  EXPECT_EQ(started.load(), 2);
+}
+
+TEST(WinnabilityJudge, AFailedJudgementIsLoggedOnceAndShowsNothing) {
+  struct Case {
+    const char* name;
+    const char* position;  // "" with a throwing search
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"the search throws", "t0: kh kd jh QC; t1: kc ks jc QH", "search broke"},
+      {"a card twice on the table", "t0: KS; t1: KS", "tableau pile -106"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::LogCapture log;
+    WinnabilityJudge judge(1000, std::size_t{1} << 20, [](const ProofSolver::Position&, const ProofSolver::Options&) {
+      throw std::runtime_error("search broke");
+      return ProofSolver::Result{};
+    });
+    // A table with a card twice cannot be completed by Table(): build it straight from the text.
+    Data::HolderArray table =
+        std::string_view(c.logged) == "search broke" ? Table(c.position) : test::ParsePosition(c.position);
+    judge.Request(table, false, 2);
+    std::optional<WinnabilityJudge::Judgement> judgement = PollUntilAnswer(judge);
+    ASSERT_TRUE(judgement.has_value());
+    EXPECT_NE(judgement->error.find(c.logged), std::string::npos) << judgement->error;
+    EXPECT_EQ(judge.Current(), Shown::Nothing);
+    for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(judge.Poll().has_value());
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, c.logged));
+  }
+}
+
+}  // namespace
+}  // namespace solitaire
