@@ -30,40 +30,106 @@ std::vector<int> Sorted(std::vector<int> ids) {
   return ids;
 }
 
-TEST(LogicDrop, CanAttach) {
-  Table table(
-      "deck: 9s AS; fh: AH 2H; fd: AD 2D 3D 4D 5D 6D;"
-      "t0: qd KH QC; t2: 6H; t3: 5C; t4: 3H 2C; t5: 7D; t6: 8s");
-  struct Case {
-    const char* name;
-    int from, to;
-    bool allowed;
-  };
-  const Case cases[] = {
-      {"a king with a card on it onto an empty tableau pile", Id("KH"), -106, true},
-      {"a queen onto an empty tableau pile", Id("QC"), -106, false},
-      {"an ace onto the empty foundation of its suit", Id("AS"), -104, true},
-      {"an ace onto the empty foundation of another suit", Id("AS"), -103, false},
-      {"a black 5 onto a red 6 on a foundation", Id("5C"), Id("6D"), false},
-      {"a black 5 onto a red 6 topping a tableau pile", Id("5C"), Id("6H"), true},
-      {"the next card of the suit onto a foundation", Id("7D"), Id("6D"), true},
-      {"a card with a card on it onto a foundation card", Id("3H"), Id("2H"), false},
-      {"the same colour on the tableau", Id("5C"), Id("6D"), false},
-      {"two ranks apart", Id("QC"), Id("2C"), false},
-      {"onto a face-down tableau card (the view offers only tops)", Id("7D"), Id("8S"), true},
-      {"a holder as the dragged object", -105, -106, false},
-      {"an id nobody knows", 99, -106, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(table.logic.CanAttach(c.from, c.to), c.allowed);
+// The drop rule, one table per kind of target. In each table the first case is a legal drop and every
+// other case changes exactly one thing about it, so it is refused by the one test of the rule that it
+// names. Cases that name the same position share it.
+struct DropCase {
+  const char* name;
+  const char* position;
+  const char* from;  // a card, or a holder by its id ("-108")
+  const char* to;
+  bool allowed;
+};
+
+int IdOf(const char* object) { return object[0] == '-' ? std::stoi(object) : Id(object); }
+
+void ExpectDrops(const DropCase* begin, const DropCase* end) {
+  for (const DropCase* c = begin; c != end; ++c) {
+    SCOPED_TRACE(c->name);
+    Table table(c->position);
+    EXPECT_EQ(table.logic.CanAttach(IdOf(c->from), IdOf(c->to)), c->allowed);
   }
+}
+
+// A red 6 topping a tableau pile, and black and red cards around it.
+constexpr const char* kRedSix = "t0: 8s 6H; t1: 5C; t2: 4C; t3: 7C; t4: 6C; t5: 5D; t6: 9s 3S";
+
+TEST(LogicDrop, OntoATableauCardOnlyTheNextLowerRankOfTheOtherColour) {
+  const DropCase cases[] = {
+      {"a black 5 onto a red 6 topping a tableau pile", kRedSix, "5C", "6H", true},
+      {"two ranks lower (a black 4)", kRedSix, "4C", "6H", false},
+      {"one rank higher (a black 7)", kRedSix, "7C", "6H", false},
+      {"the same rank (a black 6)", kRedSix, "6C", "6H", false},
+      {"the same colour (a red 5)", kRedSix, "5D", "6H", false},
+      {"the red 6 on a foundation instead of the tableau", "fh: AH 2H 3H 4H 5H 6H; t1: 5C", "5C", "6H", false},
+      {"a black 5 carrying a red 4", "t0: 8s 6H; t1: 5C 4D", "5C", "6H", true},
+      {"from the waste top", "deck: 9s 5C; t0: 8s 6H", "5C", "6H", true},
+      // Where the dragged card lies is the table's to judge: it lets only tops be picked up.
+      {"a waste card under the top (the table offers only the top)", "deck: 9s 5C 4H; t0: 8s 6H", "5C", "6H", true},
+      {"a foundation card under the top (the table offers only the top)", "fh: AH 2H 3H; t0: 3S", "2H", "3S", true},
+      {"onto a face-down tableau card (the table offers only tops)", "t0: 6h; t1: 5C", "5C", "6H", true},
+  };
+  ExpectDrops(std::begin(cases), std::end(cases));
+}
+
+// The diamonds foundation up to the 6. A lower card of its suit, or one of the same rank, cannot be
+// anywhere else: every lower diamond lies beneath the 6, so "too low" and "equal" have no case here.
+constexpr const char* kDiamondsToSix =
+    "fd: AD 2D 3D 4D 5D 6D; t0: 7D; t1: 8D; t2: 7H; t3: 7C; t4: 9s 7S 6H";
+
+TEST(LogicDrop, OntoAFoundationCardOnlyTheNextRankOfItsSuitAlone) {
+  const DropCase cases[] = {
+      {"the next diamond onto the diamonds foundation", kDiamondsToSix, "7D", "6D", true},
+      {"two ranks higher (the 8 of diamonds)", kDiamondsToSix, "8D", "6D", false},
+      {"another suit of the same colour (the 7 of hearts)", kDiamondsToSix, "7H", "6D", false},
+      {"another suit of the other colour (the 7 of clubs)", kDiamondsToSix, "7C", "6D", false},
+      {"the 7 of diamonds carrying a card (a run)", "fd: AD 2D 3D 4D 5D 6D; t0: 7D 6S", "7D", "6D", false},
+      {"the 6 of diamonds in the tableau instead of a foundation", "t0: 6D; t1: 7D", "7D", "6D", false},
+      {"from the waste top", "deck: 9s 7D; fd: AD 2D 3D 4D 5D 6D", "7D", "6D", true},
+      {"a waste card under the top", "deck: 9s 7D 5S; fd: AD 2D 3D 4D 5D 6D", "7D", "6D", false},
+  };
+  ExpectDrops(std::begin(cases), std::end(cases));
+}
+
+constexpr const char* kAces = "deck: 9s 2D; t0: AD; t1: 9c KS";
+
+TEST(LogicDrop, OntoAnEmptyFoundationOnlyTheAceOfItsSuit) {
+  const DropCase cases[] = {
+      {"the ace of diamonds onto the empty diamonds foundation", kAces, "AD", "-102", true},
+      {"onto the empty clubs foundation", kAces, "AD", "-103", false},
+      {"onto the empty hearts foundation (the same colour)", kAces, "AD", "-101", false},
+      {"the 2 of diamonds (not an ace)", kAces, "2D", "-102", false},
+      {"a king (not an ace)", kAces, "KS", "-104", false},
+  };
+  ExpectDrops(std::begin(cases), std::end(cases));
+}
+
+// Tableau piles 3 to 6 are empty; pile 2 holds a face-down card.
+constexpr const char* kEmptyPiles = "t0: qd KH QC; t1: QS; t2: 9s";
+
+TEST(LogicDrop, OntoAnEmptyTableauPileOnlyAKing) {
+  const DropCase cases[] = {
+      {"a king carrying a queen onto an empty tableau pile", kEmptyPiles, "KH", "-108", true},
+      {"a queen (not a king)", kEmptyPiles, "QS", "-108", false},
+      {"onto a tableau holder with a card on it", kEmptyPiles, "KH", "-107", false},
+      {"onto an empty foundation", kEmptyPiles, "KH", "-101", false},
+  };
+  ExpectDrops(std::begin(cases), std::end(cases));
+}
+
+TEST(LogicDrop, EachOfTheFourRulesAnswersForItsOwnKindOfTarget) {
+  Table table("deck: 9s AS; fd: AD 2D 3D 4D 5D 6D; t0: qd KH QC; t2: 6H; t3: 5C; t5: 7D");
   EXPECT_TRUE(table.logic.CanPutCardToCommunityBase(Id("KH"), -106));
   EXPECT_FALSE(table.logic.CanPutCardToThronBase(Id("KH"), -106));
   EXPECT_TRUE(table.logic.CanPutCardToThronBase(Id("AS"), -104));
+  EXPECT_FALSE(table.logic.CanPutCardToCommunityBase(Id("AS"), -104));
   EXPECT_TRUE(table.logic.CanPutCardToCommunityCards(Id("5C"), Id("6H")));
-  EXPECT_TRUE(table.logic.CanPutCardToThronCards(Id("7D"), Id("6D")));
   EXPECT_FALSE(table.logic.CanPutCardToThronCards(Id("5C"), Id("6H")));
+  EXPECT_TRUE(table.logic.CanPutCardToThronCards(Id("7D"), Id("6D")));
+  EXPECT_FALSE(table.logic.CanPutCardToCommunityCards(Id("7D"), Id("6D")));
+  EXPECT_FALSE(table.logic.CanAttach(-105, -106)) << "a holder is never dragged";
+  EXPECT_FALSE(table.logic.CanAttach(99, -106)) << "an id nobody knows";
+  EXPECT_FALSE(table.logic.CanAttach(Id("KH"), 99));
 }
 
 TEST(LogicDrop, ShouldOpenDownCardNamesTheCardBeneath) {

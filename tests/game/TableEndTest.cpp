@@ -127,7 +127,7 @@ TEST(TableEnd, TapsDuringTheDealAndAMoveUndoneInFlightLeaveEveryCardInItsPlace) 
   EXPECT_FALSE(state.viewAnimating);
   for (const auto& [id, card] : table.View().Registry()) {
     if (!card->isRoot && card->parentCard) {
-      EXPECT_EQ(card->GetNode().LocalPosition(), table.View().GetOffset(card->parentCard)) << "card " << id;
+      EXPECT_TRUE(LiesAt(card->GetNode().LocalPosition(), table.View().GetOffset(card->parentCard))) << "card " << id;
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -128,6 +129,23 @@ class TableSession {
  private:
   std::unique_ptr<HeadlessSession> session;
 };
+
+// How far a card at rest may lie from the place its pile gives it, in canvas units. The table's
+// canvas is referenced to 1080x1920, so at the tests' screen a unit is one pixel; cards are drawn at
+// whole pixels, and the closest spacing in a pile is 9 units (face-down cards of a long pile in
+// landscape, CardItem::OffSetChildCard). A landing computes the card's place through screen
+// coordinates of up to 1920, where one float step is 1.2e-4, so a card at rest can be off by a few
+// such steps (-40.000015 for -40): a hundredth of a pixel is far above that and far below anything
+// that shows.
+inline constexpr float kPlaceTolerance = 0.01f;
+
+// Whether a card lies at `place` within kPlaceTolerance on both axes.
+inline ::testing::AssertionResult LiesAt(platform::Vec2 position, platform::Vec2 place) {
+  if (std::abs(position.x - place.x) <= kPlaceTolerance && std::abs(position.y - place.y) <= kPlaceTolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "at (" << position.x << ", " << position.y << "), its place is (" << place.x
+                                       << ", " << place.y << ")";
+}
 
 inline std::filesystem::path FreshDir(const std::string& name) {
   std::filesystem::path dir = testsupport::ProcessTempPath("solitaire-table-" + name);

@@ -1,6 +1,8 @@
 // The table scene played through real input: the deal, taps, drags, the stock, undo, and random play
 // at any moment (during the deal, mid-flight, released off-screen) with engine and view compared
 // after every step.
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "settings/SoundSettings.h"
@@ -99,7 +101,7 @@ TEST(TablePlay, AMoveByTapAndByDragScoresAndARefusedDropPutsTheCardBack) {
     EXPECT_EQ(card->parentCard->Id, parent);
     EXPECT_EQ(after.undoDepth, 1) << "a refused drop records nothing";
     EXPECT_EQ(after.counters.moves, 3);
-    EXPECT_EQ(card->GetNode().LocalPosition(), table.View().GetOffset(card->parentCard)) << "the card is back in its place";
+    EXPECT_TRUE(LiesAt(card->GetNode().LocalPosition(), table.View().GetOffset(card->parentCard))) << "the card is back in its place";
     break;
   }
 }
@@ -189,13 +191,26 @@ TEST(TablePlay, TheNewGameSoundWaitsUntilTheGameIsReady) {
 }
 
 // Seeded random play through real input at any moment, engine and view compared after every line.
+// CI plays seeds 1-3; SOLITAIRE_TABLE_RANDOM_SEEDS=FIRST-LAST plays that range instead.
 TEST(TablePlay, RandomInputAtAnyMomentNeverPutsEngineAndViewApart) {
-  for (std::uint64_t seed : {1u, 2u, 3u}) {
+  std::vector<std::uint64_t> seeds = {1, 2, 3};
+  if (const char* range = std::getenv("SOLITAIRE_TABLE_RANDOM_SEEDS")) {
+    unsigned first = 0, last = 0;
+    if (std::sscanf(range, "%u-%u", &first, &last) == 2) {
+      seeds.clear();
+      for (unsigned s = first; s <= last; ++s) seeds.push_back(s);
+    }
+  }
+  for (std::uint64_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TableSession table(FreshDir("random" + std::to_string(seed)), seed);
     std::mt19937 random(static_cast<unsigned>(seed));
     auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    table.Run("frames 1");
+    // The scene's first frame builds the table's nodes; the holders get their ids and places when the
+    // first game is laid out, on a following frame. Input by id starts there, with the deal.
+    for (int frame = 0; frame < 10 && !table.View().FindCardItem(-100); ++frame) table.Run("frames 1");
+    ASSERT_NE(table.View().FindCardItem(-100), nullptr) << "the first game is laid out within 10 frames";
+    ASSERT_TRUE(table.View().IsDealing()) << "random input starts during the deal";
     for (int step = 0; step < 160; ++step) {
       DumpState state = table.TableState();
       std::vector<int> open = TableSession::OpenCards(state);
@@ -224,7 +239,7 @@ TEST(TablePlay, RandomInputAtAnyMomentNeverPutsEngineAndViewApart) {
     // Every card rests where its pile puts it.
     for (const auto& [id, card] : table.View().Registry()) {
       if (card->isRoot || !card->parentCard) continue;
-      EXPECT_EQ(card->GetNode().LocalPosition(), table.View().GetOffset(card->parentCard)) << "card " << id;
+      EXPECT_TRUE(LiesAt(card->GetNode().LocalPosition(), table.View().GetOffset(card->parentCard))) << "card " << id;
     }
     // Undo of everything returns to the deal.
     while (table.Manager().Executor().HasCommands()) {
