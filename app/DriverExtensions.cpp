@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/HudDriverExtensions.h"
 #include "app/PlaceholderScreen.h"
-#include "game/LoadingScene.h"
+#include "app/ServicesDriverExtensions.h"
 #include "app/TableDriverExtensions.h"
+#include "game/LoadingScene.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
-#include "app/HudDriverExtensions.h"
-#include "app/ServicesDriverExtensions.h"
 #include "screens/MainMenuScreen.h"
 #include "services/ConsentDriverExtensions.h"
 #include "services/Dispatcher.h"

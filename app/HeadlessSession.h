@@ -23,14 +23,14 @@ class HeadlessLoop;
 namespace solitaire {
 
 struct SessionOptions {
-  int width = 1080;                      // screen size in pixels (--size)
+  int width = 1080;  // screen size in pixels (--size)
   int height = 1920;
-  std::filesystem::path dataDir;         // "" = the user's data folder (--data-dir)
-  std::optional<std::uint64_t> seed;     // none = from the clock (--seed)
-  std::string firstScene;                // "" = the game's first scene (the start-up scene "Logo")
-  bool noLogo = false;                   // skip the start-up's authored waits, not its steps (--no-logo)
+  std::filesystem::path dataDir;      // "" = the user's data folder (--data-dir)
+  std::optional<std::uint64_t> seed;  // none = from the clock (--seed)
+  std::string firstScene;             // "" = the game's first scene (the start-up scene "Logo")
+  bool noLogo = false;                // skip the start-up's authored waits, not its steps (--no-logo)
   platform::ConsentRegionOverride consentRegion = platform::ConsentRegionOverride::Auto;  // (--consent-region)
-  bool writeLogFile = true;              // log.txt in the data folder while the session lives
+  bool writeLogFile = true;  // log.txt in the data folder while the session lives
 };
 
 class HeadlessSession {

@@ -6,7 +6,6 @@
 
 #include "hud/DanceIniter.h"
 #include "hud/DanceManager.h"
-#include "settings/GameSettings.h"
 #include "hud/HUDController.h"
 #include "hud/StatusBar.h"
 #include "platform/app/App.h"
@@ -17,13 +16,14 @@
 #include "platform/ui/Text.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
-#include "widgets/PopUpAnimator.h"
-#include "widgets/PopUpButton.h"
 #include "screens/PopUpManager.h"
-#include "widgets/PopUpWindow.h"
-#include "widgets/ResultButtonIniter.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
+#include "settings/GameSettings.h"
+#include "widgets/PopUpAnimator.h"
+#include "widgets/PopUpButton.h"
+#include "widgets/PopUpWindow.h"
+#include "widgets/ResultButtonIniter.h"
 
 namespace solitaire {
 
@@ -62,11 +62,16 @@ std::string Shortcut(platform::Driver& d, std::string_view name) {
   HUDController* hud = HUDController::instance(d.GetApp());
   if (!hud) return "no HUD in this scene";
   HudShortcut s;
-  if (name == "undo") s = HudShortcut::Undo;
-  else if (name == "hint") s = HudShortcut::Hint;
-  else if (name == "new") s = HudShortcut::NewGameMenu;
-  else if (name == "draw") s = HudShortcut::DrawFromStock;
-  else return "expected shortcut undo|hint|new|draw";
+  if (name == "undo")
+    s = HudShortcut::Undo;
+  else if (name == "hint")
+    s = HudShortcut::Hint;
+  else if (name == "new")
+    s = HudShortcut::NewGameMenu;
+  else if (name == "draw")
+    s = HudShortcut::DrawFromStock;
+  else
+    return "expected shortcut undo|hint|new|draw";
   hud->OnShortcut(s);
   d.Loop().StepFrame();
   return {};
@@ -164,7 +169,7 @@ void DumpDance(platform::App& app, nlohmann::ordered_json& out) {
   DanceIniter* dance = DanceIniter::instance(app);
   DanceManager* manager = dance ? dance->Manager() : nullptr;
   if (!manager) return;
-  const char* phase = !manager->IsAnimate()       ? "idle"
+  const char* phase = !manager->IsAnimate()        ? "idle"
                       : manager->IsOutsideFlying() ? "flyingOut"
                       : manager->IsCircleAnimate() ? "circling"
                                                    : "waking";

@@ -7,16 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "settings/AnimationSettings.h"
+#include "art/ArtGenerator.h"
 #include "hud/DanceIniter.h"
 #include "hud/DanceManager.h"
-#include "settings/GameSettings.h"
 #include "hud/HUDController.h"
 #include "hud/IHUDActions.h"
 #include "hud/IHUDTable.h"
-#include "settings/ImageSettings.h"
 #include "platform/app/App.h"
-#include "art/ArtGenerator.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Canvas.h"
@@ -25,6 +22,9 @@
 #include "screens/IPopUpActions.h"
 #include "screens/PopUpLayer.h"
 #include "screens/PopUpManager.h"
+#include "settings/AnimationSettings.h"
+#include "settings/GameSettings.h"
+#include "settings/ImageSettings.h"
 
 namespace {
 
@@ -156,9 +156,9 @@ int main(int argc, char** argv) {
   GameSettings::Instance(app).isGameWon = true;
   const platform::Color ink{0.12f, 0.14f, 0.18f, 1};
   const platform::Color gold{0.75f, 0.5f, 0.05f, 1};
-  popUps.ShowResult("", {{"1 250", gold, true, "1 250", ink}, {"03:05", ink, false, "02:41", ink},
-                         {"118", ink, false, "96", ink}},
-                    true, {{"New Game", 1, [] {}}});
+  popUps.ShowResult(
+      "", {{"1 250", gold, true, "1 250", ink}, {"03:05", ink, false, "02:41", ink}, {"118", ink, false, "96", ink}},
+      true, {{"New Game", 1, [] {}}});
   g.Frames(25);
   g.Shot("result");
   g.Resize(1920, 1080);
@@ -185,8 +185,8 @@ int main(int argc, char** argv) {
   hud.VisibleLayout(false);
   for (int f = 0; f < DanceIniter::FIGURE_COUNT; ++f) {
     GameSettings::Instance(app).danceCurrentCounter = f;
-    const platform::Rect r[4] = {{250, 1500, 110, 156}, {390, 1500, 110, 156}, {530, 1500, 110, 156},
-                                 {670, 1500, 110, 156}};
+    const platform::Rect r[4] = {
+        {250, 1500, 110, 156}, {390, 1500, 110, 156}, {530, 1500, 110, 156}, {670, 1500, 110, 156}};
     if (!dance.Show(r[0], r[1], r[2], r[3], nullptr)) {
       std::fprintf(stderr, "figure %d did not start\n", f);
       continue;

@@ -16,8 +16,9 @@
 #include "app/DriverExtensions.h"
 #include "app/HeadlessSession.h"
 #include "app/Scenes.h"
-#include "platform/app/App.h"
+#include "art/ArtGalleryScene.h"
 #include "art/ArtGenerator.h"
+#include "platform/app/App.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/consent/UrlOpener.h"
@@ -27,7 +28,6 @@
 #include "platform/device/Screen.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
-#include "art/ArtGalleryScene.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/sdl/WindowBackEnd.h"
 #include "services/StartOptions.h"
@@ -64,8 +64,8 @@ bool ParseWhole(std::string_view text, T& value) {
 bool ParseSize(std::string_view text, int& width, int& height) {
   std::size_t x = text.find('x');
   if (x == std::string_view::npos) return false;
-  return ParseWhole(text.substr(0, x), width) && ParseWhole(text.substr(x + 1), height) && width >= 1 &&
-         height >= 1 && width <= platform::Screen::kMaxSide && height <= platform::Screen::kMaxSide;
+  return ParseWhole(text.substr(0, x), width) && ParseWhole(text.substr(x + 1), height) && width >= 1 && height >= 1 &&
+         width <= platform::Screen::kMaxSide && height <= platform::Screen::kMaxSide;
 }
 
 // Fills `options`; returns "" or what is wrong with the command line.
@@ -78,7 +78,9 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
       options.headless = true;
     } else if (arg == "--size") {
       const std::string* v = value();
-      if (!v || !ParseSize(*v, options.width, options.height)) return "--size takes WxH, e.g. 1080x1920, each side 1 to " + std::to_string(platform::Screen::kMaxSide) + " pixels";
+      if (!v || !ParseSize(*v, options.width, options.height))
+        return "--size takes WxH, e.g. 1080x1920, each side 1 to " + std::to_string(platform::Screen::kMaxSide) +
+               " pixels";
     } else if (arg == "--data-dir") {
       const std::string* v = value();
       if (!v || v->empty()) return "--data-dir takes a folder";
@@ -294,7 +296,8 @@ int RunWindow(const Options& options, std::istream& in, std::ostream& out, std::
     windowOptions.height = options.height;
     platform::WindowBackEnd window(app, windowOptions);
     if (!window.Open()) {
-      err << "solitaire: " << window.Error() << "\n(without a display, run it with --headless)\n" << kUsage << std::endl;
+      err << "solitaire: " << window.Error() << "\n(without a display, run it with --headless)\n"
+          << kUsage << std::endl;
     } else {
       // A player's window opens the consent dialogs' links in the system browser; headless runs and
       // scripted windows only log them.

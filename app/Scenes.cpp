@@ -43,7 +43,8 @@ void KeepArtAtScreenSize(platform::App& app) {
 
 std::filesystem::path FindAppDataFolder() {
   const std::string marker = "deals-draw-one.txt";
-  std::filesystem::path found = platform::DataFolders::FindAssetsFolder(platform::DataFolders::ExecutableFolder(), 6, marker);
+  std::filesystem::path found =
+      platform::DataFolders::FindAssetsFolder(platform::DataFolders::ExecutableFolder(), 6, marker);
   if (!found.empty()) return found;
   std::error_code ec;
   const std::filesystem::path source = SOLITAIRE_SOURCE_DATA_DIR;

@@ -36,8 +36,8 @@ void DumpAds(platform::App& app, nlohmann::ordered_json& out) {
   for (IAdManager* adapter : manager->AdManagers())
     adapters.push_back({{"name", adapter->Name()}, {"order", adapter->Order()}});
   out["adManagers"] = std::move(adapters);
-  out["fallbackManager"] = manager->fallbackManager ? nlohmann::ordered_json(manager->fallbackManager->Name())
-                                                    : nlohmann::ordered_json();
+  out["fallbackManager"] =
+      manager->fallbackManager ? nlohmann::ordered_json(manager->fallbackManager->Name()) : nlohmann::ordered_json();
   out["mediationType"] = MediationName(manager->mediationType);
   out["OSTRA_levels"] = FrameworkPrefs::Of(app).GetInt(AdvertisementManager::LEVELS_KEY, 0);
   if (manager->TimeLastShowAd) {
@@ -55,9 +55,8 @@ void DumpAds(platform::App& app, nlohmann::ordered_json& out) {
   for (const std::string& line : manager->Delivered()) delivered.push_back(line);
   out["delivered"] = std::move(delivered);
   if (auto* local = manager->GetNode().GetComponent<LocalTestAdManager>()) {
-    out["localTest"] = {{"overlay", local->OverlayKind()},
-                        {"zone", local->OverlayZone()},
-                        {"banner", local->BannerVisible()}};
+    out["localTest"] = {
+        {"overlay", local->OverlayKind()}, {"zone", local->OverlayZone()}, {"banner", local->BannerVisible()}};
   }
 }
 

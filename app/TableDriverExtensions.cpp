@@ -8,10 +8,10 @@
 #include "game/SettingsDump.h"
 #include "game/StageManager.h"
 #include "game/StorageNotice.h"
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "settings/GameSettings.h"
 #include "view/CardItem.h"
 #include "view/SolitaireStageViewHelperClass.h"
 
@@ -40,7 +40,8 @@ CardItem* Lookup(std::string_view word, std::string& problem) {
   }
   auto* view = SolitaireStageViewHelperClass::instance();
   CardItem* item = view ? view->FindCardItem(static_cast<int>(id)) : nullptr;
-  if (!item || !item->GetNode().ActiveInHierarchy()) problem = "no card or pile holder " + std::to_string(id) + " on the table";
+  if (!item || !item->GetNode().ActiveInHierarchy())
+    problem = "no card or pile holder " + std::to_string(id) + " on the table";
   return problem.empty() ? item : nullptr;
 }
 
@@ -59,7 +60,7 @@ bool TableAtRest() {
          !view->IsBusy() && !view->AnyCardAnimating();
 }
 
-constexpr int kSettleFrames = 1000;   // about 22 s of the table's 45 frames a second
+constexpr int kSettleFrames = 1000;  // about 22 s of the table's 45 frames a second
 
 }  // namespace
 
@@ -70,7 +71,7 @@ void RegisterTableDriverExtensions(platform::Driver& driver) {
     // cards, the buttons) is handed back on the frame after.
     int restingFrames = 0;
     for (int frame = 0; frame < kSettleFrames; ++frame) {
-      if (!d.Loop().StepFrame()) return {};   // the app is quitting
+      if (!d.Loop().StepFrame()) return {};  // the app is quitting
       restingFrames = TableAtRest() ? restingFrames + 1 : 0;
       if (restingFrames == 2) return {};
     }
@@ -130,7 +131,8 @@ void RegisterTableDriverExtensions(platform::Driver& driver) {
     if (ContinueModeGame* continueMode = ContinueModeGame::instance()) out = continueMode->LoadSuccess();
   });
   driver.RegisterDumpSection("isGameStarted", [](platform::App& app, nlohmann::ordered_json& out) {
-    if (app.GetResources().Has<GameSettings>(GameSettings::RESOURCE_NAME)) out = GameSettings::Instance(app).isGameStarted;
+    if (app.GetResources().Has<GameSettings>(GameSettings::RESOURCE_NAME))
+      out = GameSettings::Instance(app).isGameStarted;
   });
   driver.RegisterDumpSection("isGameWin", [](platform::App&, nlohmann::ordered_json& out) {
     if (StageManager* manager = StageManager::instance()) out = manager->GetManagerLogic().isGameWin;

@@ -34,7 +34,9 @@ const std::vector<std::vector<FigureTrack>> FIGURES = {
     {{"PerTraingles1", 26, 6}, {"PerTraingles2", 26, 6}},
     {{"PerTraingles1", 13, 6}, {"PerTraingles2", 13, 6}, {"PerTraingles3", 13, 6}, {"PerTraingles4", 13, 6}},
     {{"ScheduleTraingles1", 26, 12}, {"ScheduleTraingles2", 26, 12}},
-    {{"ScheduleTraingles1", 13, 12}, {"ScheduleTraingles2", 13, 12}, {"ScheduleTraingles3", 13, 12},
+    {{"ScheduleTraingles1", 13, 12},
+     {"ScheduleTraingles2", 13, 12},
+     {"ScheduleTraingles3", 13, 12},
      {"ScheduleTraingles4", 13, 12}},
     {{"ScheduleUp", 26, 9}, {"ScheduleDown", 26, 9}},
     {{"OECDCircl", 26, 12}, {"OECDArrow1", 13, 8}, {"OECDArrow2", 13, 8}},
@@ -45,8 +47,14 @@ const std::vector<std::vector<FigureTrack>> FIGURES = {
     {{"BigMalCross1", 13, 4}, {"BigMalCross2", 13, 4}, {"BigMalCross3", 13, 4}, {"BigMalCross4", 13, 4}},
     {{"CirclVerHor1", 26, 6}, {"CirclVer2", 13, 12}, {"CirclHor3", 13, 12}},
     {{"LiliyaLeft1", 13, 6}, {"LiliyaRight2", 13, 6}, {"LiliyaCentr3", 16, 6}, {"LiliyaHor4", 10, 4}},
-    {{"CirclLines1", 12, 8}, {"CirclLines2", 5, 4}, {"CirclLines3", 5, 4}, {"CirclLines4", 5, 4},
-     {"CirclLines5", 5, 4}, {"CirclLines6", 5, 4}, {"CirclLines7", 5, 4}, {"CirclLines8", 5, 4},
+    {{"CirclLines1", 12, 8},
+     {"CirclLines2", 5, 4},
+     {"CirclLines3", 5, 4},
+     {"CirclLines4", 5, 4},
+     {"CirclLines5", 5, 4},
+     {"CirclLines6", 5, 4},
+     {"CirclLines7", 5, 4},
+     {"CirclLines8", 5, 4},
      {"CirclLines9", 5, 4}},
     {{"Atom1", 13, 8}, {"Atom2", 13, 8}, {"Atom3", 13, 8}, {"Atom4", 13, 8}},
     {{"Triquctrum1", 25, 9}, {"Triquctrum2", 9, 10}, {"Triquctrum3", 9, 10}, {"Triquctrum4", 9, 10}},
@@ -61,9 +69,9 @@ const std::vector<std::vector<FigureTrack>> FIGURES = {
     {{"ThreeCross", 52, 12}},
 };
 
-const double COLOURS[][3] = {{0.85, 0.2, 0.2}, {0.15, 0.45, 0.85}, {0.1, 0.6, 0.3}, {0.75, 0.45, 0.05},
-                             {0.55, 0.25, 0.7}, {0.1, 0.6, 0.65}, {0.7, 0.2, 0.5},  {0.4, 0.4, 0.4},
-                             {0.5, 0.5, 0.1}};
+const double COLOURS[][3] = {{0.85, 0.2, 0.2},   {0.15, 0.45, 0.85}, {0.1, 0.6, 0.3},
+                             {0.75, 0.45, 0.05}, {0.55, 0.25, 0.7},  {0.1, 0.6, 0.65},
+                             {0.7, 0.2, 0.5},    {0.4, 0.4, 0.4},    {0.5, 0.5, 0.1}};
 
 // The point at fraction f of a track's length, walking its segments from the first point.
 Vec2 PointAt(const std::vector<Vec2>& p, double f) {
@@ -127,8 +135,8 @@ bool DrawTracks(const DanceTracks& tracks, const std::filesystem::path& file) {
   cairo_paint(cr);
   for (int i = 0; i < tracks.Count(); ++i) {
     const DanceTrack& track = tracks.At(i);
-    const Panel panel{GAP + (i % COLUMNS) * (SIDE + GAP) + 0.0, GAP + (i / COLUMNS) * (SIDE + LABEL + GAP) + 0.0,
-                      SIDE, SIDE};
+    const Panel panel{GAP + (i % COLUMNS) * (SIDE + GAP) + 0.0, GAP + (i / COLUMNS) * (SIDE + LABEL + GAP) + 0.0, SIDE,
+                      SIDE};
     Frame(cr, panel);
     Outline(cr, panel, track.points, COLOURS[1], 2);
     if (!track.points.empty()) {
@@ -186,7 +194,8 @@ bool DrawFigures(const DanceTracks& tracks, const std::filesystem::path& file) {
       cards += ft.cards;
       names += (t > 0 ? " " : "") + std::string(ft.name);
     }
-    Label(cr, panel.x + 2, panel.y + H + 16, "Figure " + std::to_string(f) + " (" + std::to_string(cards) + " cards)", 13);
+    Label(cr, panel.x + 2, panel.y + H + 16, "Figure " + std::to_string(f) + " (" + std::to_string(cards) + " cards)",
+          13);
     Label(cr, panel.x + 2, panel.y + H + 33, names.substr(0, 34), 10);
   }
   cairo_destroy(cr);

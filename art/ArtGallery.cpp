@@ -14,10 +14,10 @@
 
 #include "art/ArtGenerator.h"
 #include "art/ArtNames.h"
-#include "platform/art/ArtPaint.h"
-#include "platform/art/CairoCanvas.h"
 #include "art/FaceComposer.h"
 #include "art/GallerySheets.h"
+#include "platform/art/ArtPaint.h"
+#include "platform/art/CairoCanvas.h"
 
 namespace {
 

@@ -69,7 +69,9 @@ Vec2 Fit(float w, float h, float boxW, float boxH) {
   return {std::floor(w * k), std::floor(h * k)};
 }
 
-Vec2 SizeOf(const SpriteRef& s) { return s && s->bitmap ? Vec2{float(s->bitmap->width), float(s->bitmap->height)} : Vec2{}; }
+Vec2 SizeOf(const SpriteRef& s) {
+  return s && s->bitmap ? Vec2{float(s->bitmap->width), float(s->bitmap->height)} : Vec2{};
+}
 
 // A picture fitted and centred in a cell, its name right below it.
 void Cell(Node* parent, const ArtCatalogue& art, const std::string& name, float x, float y, float w, float h,
@@ -154,7 +156,8 @@ Node* BacksPage(World& world, const ArtCatalogue& art, std::string_view page) {
     Picture(Place(root, std::string(name), cx - margin, cy - margin + drop, cw + 2 * margin, ch + 2 * margin),
             art.Find(name));
     Picture(Place(root, std::string(name) + "#card", cx, cy, cw, ch), art.Find(ArtNames::Back(0)));
-    Label(Place(root, std::string(name) + "#label", x, y + cellH - kLabelHeight, cellW, kLabelHeight), std::string(name), 14);
+    Label(Place(root, std::string(name) + "#label", x, y + cellH - kLabelHeight, cellW, kLabelHeight),
+          std::string(name), 14);
   }
   return root;
 }
@@ -207,8 +210,8 @@ Node* InterfacePage(World& world, const ArtCatalogue& art, std::size_t index, st
   const Vec2 screen = world.ScreenSize();
   auto sheets = InterfaceSheets(art, screen);
   if (index >= sheets.size()) return nullptr;
-  Node* root = Page(world, page, "Interface pictures, page " + std::to_string(index + 1) + " of " +
-                                     std::to_string(sheets.size()));
+  Node* root = Page(world, page,
+                    "Interface pictures, page " + std::to_string(index + 1) + " of " + std::to_string(sheets.size()));
   constexpr int kColumns = 4;
   const float cellW = std::floor((screen.x - (kColumns + 1) * kGap) / kColumns);
   const float cellH = std::max(120.0f, screen.y / 11);
@@ -256,8 +259,7 @@ Node* ArtGalleryScene::BuildPage(World& world, const ArtCatalogue& art, std::str
   return nullptr;
 }
 
-Node* ArtGalleryScene::BuildFace(Node* parent, const ArtCatalogue& art, int set, int suit, int rank, float x,
-                                 float y) {
+Node* ArtGalleryScene::BuildFace(Node* parent, const ArtCatalogue& art, int set, int suit, int rank, float x, float y) {
   if (set < 0 || std::size_t(set) >= art.FaceSets().size() || suit < 0 || suit > 3 || rank < 0 || rank > 12)
     return nullptr;
   const CardFaceSet& g = art.FaceSets()[std::size_t(set)];

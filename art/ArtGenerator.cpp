@@ -39,7 +39,8 @@ void DrawBackground(ArtCatalogue& catalogue, const ArtSizeClass& size, int index
 
 void DrawTheRest(ArtCatalogue& catalogue, const ArtSizeClass& size, unsigned parts) {
   if (parts & ArtGenerator::kBacks) {
-    for (int i = 0; i < ArtGenerator::kBackCount; ++i) art::CardBackArt::Build(catalogue, i, size.cardWidth, size.cardHeight);
+    for (int i = 0; i < ArtGenerator::kBackCount; ++i)
+      art::CardBackArt::Build(catalogue, i, size.cardWidth, size.cardHeight);
     catalogue.SetBackCount(ArtGenerator::kBackCount);
   }
   if (parts & ArtGenerator::kTable) art::TableArt::Build(catalogue, size);

@@ -50,11 +50,11 @@ class ArtNames {
   static std::string Salute(int suit);
 
   // Table.
-  static constexpr std::string_view kHolderEmpty = "holder/empty";        // empty tableau pile, card size
-  static constexpr std::string_view kStockRefresh = "stock/refresh";      // stock can be turned over
-  static constexpr std::string_view kStockLock = "stock/lock";            // stock cannot be turned over
-  static constexpr std::string_view kCardShadow = "card/shadow";          // soft shadow, nine-slice, card + margins
-  static constexpr std::string_view kCardHighlight = "card/highlight";    // hint glow, nine-slice, card + margins
+  static constexpr std::string_view kHolderEmpty = "holder/empty";      // empty tableau pile, card size
+  static constexpr std::string_view kStockRefresh = "stock/refresh";    // stock can be turned over
+  static constexpr std::string_view kStockLock = "stock/lock";          // stock cannot be turned over
+  static constexpr std::string_view kCardShadow = "card/shadow";        // soft shadow, nine-slice, card + margins
+  static constexpr std::string_view kCardHighlight = "card/highlight";  // hint glow, nine-slice, card + margins
   static constexpr std::string_view kParticleStar = "particle/star";
   static constexpr std::string_view kParticleSpark = "particle/spark";
   // Windows and controls (nine-slice where it says so in the catalogue).
@@ -73,9 +73,9 @@ class ArtNames {
   static constexpr std::string_view kSwitchOn = "switch/on";
   static constexpr std::string_view kSwitchOff = "switch/off";
   static constexpr std::string_view kSwitchKnob = "switch/knob";
-  static constexpr std::string_view kBarBack = "bar/back";                // progress bar trough
-  static constexpr std::string_view kBarFill = "bar/fill";                // progress bar fill (horizontal fill)
-  static constexpr std::string_view kPixelWhite = "pixel/white";          // plain white, for tinted fills
+  static constexpr std::string_view kBarBack = "bar/back";        // progress bar trough
+  static constexpr std::string_view kBarFill = "bar/fill";        // progress bar fill (horizontal fill)
+  static constexpr std::string_view kPixelWhite = "pixel/white";  // plain white, for tinted fills
   // Calendar.
   static constexpr std::string_view kCalendarCell = "calendar/cell";                  // boardCurrent
   static constexpr std::string_view kCalendarCellComplete = "calendar/cellComplete";  // boardComplete
@@ -96,8 +96,8 @@ class ArtNames {
   static constexpr std::string_view kIconStats = "icon/stats";
   static constexpr std::string_view kIconCalendar = "icon/calendar";
   static constexpr std::string_view kIconHelp = "icon/help";
-  static constexpr std::string_view kIconPrev = "icon/prev";   // calendar's previous-month arrow
-  static constexpr std::string_view kIconNext = "icon/next";   // calendar's next-month arrow
+  static constexpr std::string_view kIconPrev = "icon/prev";  // calendar's previous-month arrow
+  static constexpr std::string_view kIconNext = "icon/next";  // calendar's next-month arrow
 };
 
 }  // namespace solitaire

@@ -57,13 +57,14 @@ std::vector<float> NoiseLayer(int cell, std::uint32_t seed, double sx = 1, doubl
 struct Style {
   std::uint32_t centre, edge;  // light in the middle, colour at the edges
   enum { Felt, Wood, Slate } texture;
-  double falloff;              // how much darker the edges get
+  double falloff;  // how much darker the edges get
 };
 
-const Style kStyles[BackgroundArt::kCount] = {
-    {0x2F8D4E, 0x0E4424, Style::Felt, 0.62}, {0x2E6FBA, 0x0D2C59, Style::Felt, 0.62},
-    {0xA26F42, 0x4E311A, Style::Wood, 0.5},  {0x3E4854, 0x111418, Style::Slate, 0.6},
-    {0xA03244, 0x440C18, Style::Felt, 0.62}};
+const Style kStyles[BackgroundArt::kCount] = {{0x2F8D4E, 0x0E4424, Style::Felt, 0.62},
+                                              {0x2E6FBA, 0x0D2C59, Style::Felt, 0.62},
+                                              {0xA26F42, 0x4E311A, Style::Wood, 0.5},
+                                              {0x3E4854, 0x111418, Style::Slate, 0.6},
+                                              {0xA03244, 0x440C18, Style::Felt, 0.62}};
 
 // The luminance changes of the texture, one tile.
 std::vector<std::int16_t> Texture(const Style& s, int index) {
@@ -71,9 +72,19 @@ std::vector<std::int16_t> Texture(const Style& s, int index) {
   const std::uint32_t seed = 17u + std::uint32_t(index);
   std::vector<float> a, b, c;
   switch (s.texture) {
-    case Style::Felt: a = NoiseLayer(4, seed + 1); b = NoiseLayer(32, seed + 2); break;
-    case Style::Wood: a = NoiseLayer(64, seed + 3, 0.25, 1); b = NoiseLayer(16, seed + 4); c = NoiseLayer(4, seed + 5, 1, 0.25); break;
-    case Style::Slate: a = NoiseLayer(16, seed + 6); b = NoiseLayer(64, seed + 7); break;
+    case Style::Felt:
+      a = NoiseLayer(4, seed + 1);
+      b = NoiseLayer(32, seed + 2);
+      break;
+    case Style::Wood:
+      a = NoiseLayer(64, seed + 3, 0.25, 1);
+      b = NoiseLayer(16, seed + 4);
+      c = NoiseLayer(4, seed + 5, 1, 0.25);
+      break;
+    case Style::Slate:
+      a = NoiseLayer(16, seed + 6);
+      b = NoiseLayer(64, seed + 7);
+      break;
   }
   for (int y = 0; y < kTile; ++y) {
     for (int x = 0; x < kTile; ++x) {
@@ -115,10 +126,9 @@ std::vector<int> Falloff(int n, double falloff) {
   return v;
 }
 
-
 // One run of pixels sharing a tile row: written so the compiler can vectorise it.
-void PaintRun(std::uint32_t* out, const int* fx, const int* shift, const std::int16_t* texture, int n, const int edge[3],
-              const int span[3]) {
+void PaintRun(std::uint32_t* out, const int* fx, const int* shift, const std::int16_t* texture, int n,
+              const int edge[3], const int span[3]) {
   for (int i = 0; i < n; ++i) {
     const int k = fx[i], t = texture[i] + shift[i];
     const int r = std::clamp(edge[0] + ((span[0] * k) >> 16) + t, 0, 255);
@@ -137,7 +147,10 @@ Bitmap Paint(const Style& s, const std::vector<std::int16_t>& tile, int w, int h
   if (planks) {
     for (int x = 0; x < w; ++x) {
       const int p = x / plank, within = x % plank;
-      shift[std::size_t(x)] = int(Hash(p, 7, 99) % 15) - 7 - (within < 2 ? 26 : within < 4 ? 10 : 0) +
+      shift[std::size_t(x)] = int(Hash(p, 7, 99) % 15) - 7 -
+                              (within < 2   ? 26
+                               : within < 4 ? 10
+                                            : 0) +
                               (within >= 4 && within < 6 ? 6 : 0);
     }
   }

@@ -26,8 +26,10 @@ int Px(double units, double u) { return std::max(2, int(std::lround(units * u)))
 void StarPath(cairo_t* cr, double cx, double cy, double r, double inner) {
   for (int i = 0; i < 10; ++i) {
     const double a = i * M_PI / 5 - M_PI / 2, rr = i % 2 ? r * inner : r;
-    if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-    else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    if (i == 0)
+      cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    else
+      cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
   }
   cairo_close_path(cr);
 }
@@ -102,7 +104,8 @@ void BadgeArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
                              {Hex(0x2E6FD0), Hex(0xD0384A)},
                              {Hex(0x2E6FD0), Hex(0xD0384A)}};
   for (int i = 0; i < 4; ++i) {
-    Emit(catalogue, ArtNames::Medal(i), mw, mh, [&](cairo_t* cr) { Medal(cr, mw, mh, metals[i], ribbons[i][0], ribbons[i][1], u); });
+    Emit(catalogue, ArtNames::Medal(i), mw, mh,
+         [&](cairo_t* cr) { Medal(cr, mw, mh, metals[i], ribbons[i][0], ribbons[i][1], u); });
   }
 
   const int cup = Px(64, u);

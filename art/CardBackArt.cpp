@@ -106,7 +106,10 @@ void Sunburst(cairo_t* cr, const Field& f, double unit) {
     cairo_line_to(cr, f.cx(), f.cy() + rh);
     cairo_line_to(cr, f.cx() - rw, f.cy());
     cairo_close_path(cr);
-    if (k == 0) SetHex(cr, 0xE8B94A); else SetHex(cr, 0x141B2D);
+    if (k == 0)
+      SetHex(cr, 0xE8B94A);
+    else
+      SetHex(cr, 0x141B2D);
     cairo_fill(cr);
   }
   cairo_arc(cr, f.cx(), f.cy(), unit * 0.035, 0, 2 * M_PI);
@@ -125,8 +128,10 @@ void Sunburst(cairo_t* cr, const Field& f, double unit) {
 void Star(cairo_t* cr, double cx, double cy, double r) {
   for (int i = 0; i < 8; ++i) {
     const double a = i * M_PI / 4 - M_PI / 2, rr = (i % 2) ? r * 0.32 : r;
-    if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-    else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    if (i == 0)
+      cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    else
+      cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
   }
   cairo_close_path(cr);
 }
@@ -149,8 +154,10 @@ void CardBackArt::Build(ArtCatalogue& catalogue, int index, int w, int h) {
   struct Style {
     std::uint32_t top, bottom, line;
   };
-  const Style styles[kCount] = {{0x2559B8, 0x183F88, 0x9CC0FF}, {0xC22433, 0x8A1320, 0xFFC9A0},
-                                {0x1E8552, 0x115A35, 0xA8F0C6}, {0x1A2340, 0x0B1020, 0xE8B94A},
+  const Style styles[kCount] = {{0x2559B8, 0x183F88, 0x9CC0FF},
+                                {0xC22433, 0x8A1320, 0xFFC9A0},
+                                {0x1E8552, 0x115A35, 0xA8F0C6},
+                                {0x1A2340, 0x0B1020, 0xE8B94A},
                                 {0x6A35A3, 0x3F1D66, 0xE6C8FF}};
   const Style& s = styles[std::clamp(index, 0, kCount - 1)];
   CairoCanvas canvas(w, h);

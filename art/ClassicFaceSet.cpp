@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "platform/art/ArtFonts.h"
 #include "art/ArtNames.h"
 #include "art/CourtFigure.h"
 #include "art/FaceSetBuilder.h"
 #include "art/PipLayout.h"
 #include "art/RankGlyph.h"
 #include "art/SuitShape.h"
+#include "platform/art/ArtFonts.h"
 
 namespace solitaire::art {
 
@@ -89,14 +89,12 @@ CardFaceSet ClassicFaceSet::Build(ArtCatalogue& catalogue, int index, int w, int
     set.offsetTopBottomSuitLarge[suit] = {float(std::lround(h * 0.3)), float(std::lround(h * 0.3))};
     const ArtRect large = set.LargeSignRect(suit);
     set.suitLarge[suit] = ArtNames::FaceSuitLarge(index, suit);
-    FaceSetBuilder::Emit(catalogue, set.suitLarge[suit], large.width, large.height, [&](cairo_t* cr, int cw, int ch) {
-      PaintLargeSign(cr, suit, 0, 0, cw, ch);
-    });
+    FaceSetBuilder::Emit(catalogue, set.suitLarge[suit], large.width, large.height,
+                         [&](cairo_t* cr, int cw, int ch) { PaintLargeSign(cr, suit, 0, 0, cw, ch); });
     set.suitSmall[suit] = ArtNames::FaceSuitSmall(index, suit);
-    FaceSetBuilder::Emit(catalogue, set.suitSmall[suit], set.iconRect.width, set.iconRect.height,
-                         [&](cairo_t* cr, int cw, int ch) {
-                           FaceSetBuilder::PaintSuitInBox(cr, suit, 0, 0, cw, ch, SuitColor(suit));
-                         });
+    FaceSetBuilder::Emit(
+        catalogue, set.suitSmall[suit], set.iconRect.width, set.iconRect.height,
+        [&](cairo_t* cr, int cw, int ch) { FaceSetBuilder::PaintSuitInBox(cr, suit, 0, 0, cw, ch, SuitColor(suit)); });
   }
 
   for (int rank = 0; rank < 13; ++rank) {

@@ -66,92 +66,110 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
   const NineSlice buttonSlices{Px(34, u), Px(32, u), Px(34, u), Px(40, u)};
   for (int c = 0; c < 3; ++c) {
     for (bool pressed : {false, true}) {
-      Emit(catalogue, ArtNames::Button(c, pressed), bw, bh, [&](cairo_t* cr) { Button(cr, u, bw, buttonColors[c], pressed); },
-           buttonSlices);
+      Emit(
+          catalogue, ArtNames::Button(c, pressed), bw, bh,
+          [&](cairo_t* cr) { Button(cr, u, bw, buttonColors[c], pressed); }, buttonSlices);
     }
   }
 
   const double margin = 20 * u, radius = 34 * u;
   const int pw = Px(200, u);
   const NineSlice windowSlices{Px(62, u), Px(62, u), Px(62, u), Px(66, u)};
-  Emit(catalogue, ArtNames::kPanelWindow, pw, pw, [&](cairo_t* cr) {
-    SoftShadow(cr, margin, margin, pw - 2 * margin, pw - 2 * margin, radius, margin * 0.9, 0.45, 5 * u);
-    RoundedRect(cr, margin, margin, pw - 2 * margin, pw - 2 * margin, radius);
-    SetVerticalGradient(cr, margin, pw - margin, Hex(0xFFFFFF), Hex(0xEEF1F5));
-    cairo_fill_preserve(cr);
-    SetHex(cr, 0xCFD6DF);
-    cairo_set_line_width(cr, 2 * u);
-    cairo_stroke(cr);
-  }, windowSlices);
+  Emit(
+      catalogue, ArtNames::kPanelWindow, pw, pw,
+      [&](cairo_t* cr) {
+        SoftShadow(cr, margin, margin, pw - 2 * margin, pw - 2 * margin, radius, margin * 0.9, 0.45, 5 * u);
+        RoundedRect(cr, margin, margin, pw - 2 * margin, pw - 2 * margin, radius);
+        SetVerticalGradient(cr, margin, pw - margin, Hex(0xFFFFFF), Hex(0xEEF1F5));
+        cairo_fill_preserve(cr);
+        SetHex(cr, 0xCFD6DF);
+        cairo_set_line_width(cr, 2 * u);
+        cairo_stroke(cr);
+      },
+      windowSlices);
   const int hh = Px(130, u);
-  Emit(catalogue, ArtNames::kPanelHeader, pw, hh, [&](cairo_t* cr) {
-    // Rounded on top like the window, square below; a darker rule closes it off.
-    const double x = margin, y = margin, w = pw - 2 * margin, h = hh - margin, r = radius;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_line_to(cr, x + w, y + h);
-    cairo_line_to(cr, x, y + h);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-    SetVerticalGradient(cr, y, y + h, Hex(0x4A8BE8), Hex(0x2C63C2));
-    cairo_fill(cr);
-    cairo_rectangle(cr, x, y + h - 3 * u, w, 3 * u);
-    SetHex(cr, 0x1F4C9A);
-    cairo_fill(cr);
-  }, {Px(62, u), Px(62, u), Px(62, u), Px(8, u)});
+  Emit(catalogue, ArtNames::kPanelHeader, pw, hh,
+       [&](cairo_t* cr) {
+         // Rounded on top like the window, square below; a darker rule closes it off.
+         const double x = margin, y = margin, w = pw - 2 * margin, h = hh - margin, r = radius;
+         cairo_new_sub_path(cr);
+         cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+         cairo_line_to(cr, x + w, y + h);
+         cairo_line_to(cr, x, y + h);
+         cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+         cairo_close_path(cr);
+         SetVerticalGradient(cr, y, y + h, Hex(0x4A8BE8), Hex(0x2C63C2));
+         cairo_fill(cr);
+         cairo_rectangle(cr, x, y + h - 3 * u, w, 3 * u);
+         SetHex(cr, 0x1F4C9A);
+         cairo_fill(cr);
+       },
+       {Px(62, u), Px(62, u), Px(62, u), Px(8, u)});
   const int rw = Px(120, u), rh = Px(84, u);
-  Emit(catalogue, ArtNames::kPanelRow, rw, rh, [&](cairo_t* cr) {
-    RoundedRect(cr, u, u, rw - 2 * u, rh - 2 * u, 18 * u);
-    SetVerticalGradient(cr, 0, rh, Hex(0xF4F7FB), Hex(0xE6EBF2));
-    cairo_fill_preserve(cr);
-    SetHex(cr, 0xD3DAE4);
-    cairo_set_line_width(cr, 1.5 * u);
-    cairo_stroke(cr);
-  }, {Px(24, u), Px(24, u), Px(24, u), Px(24, u)});
+  Emit(catalogue, ArtNames::kPanelRow, rw, rh,
+       [&](cairo_t* cr) {
+         RoundedRect(cr, u, u, rw - 2 * u, rh - 2 * u, 18 * u);
+         SetVerticalGradient(cr, 0, rh, Hex(0xF4F7FB), Hex(0xE6EBF2));
+         cairo_fill_preserve(cr);
+         SetHex(cr, 0xD3DAE4);
+         cairo_set_line_width(cr, 1.5 * u);
+         cairo_stroke(cr);
+       },
+       {Px(24, u), Px(24, u), Px(24, u), Px(24, u)});
   const int mw = Px(160, u), mm = Px(14, u);
-  Emit(catalogue, ArtNames::kPanelMenu, mw, mw, [&](cairo_t* cr) {
-    SoftShadow(cr, mm, mm, mw - 2 * mm, mw - 2 * mm, 28 * u, mm, 0.5, 4 * u);
-    RoundedRect(cr, mm, mm, mw - 2 * mm, mw - 2 * mm, 28 * u);
-    SetVerticalGradient(cr, mm, mw - mm, Hex(0x262B35), Hex(0x171A21), 0.95);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.14);
-    cairo_set_line_width(cr, 2 * u);
-    cairo_stroke(cr);
-  }, {Px(52, u), Px(52, u), Px(52, u), Px(52, u)});
+  Emit(catalogue, ArtNames::kPanelMenu, mw, mw,
+       [&](cairo_t* cr) {
+         SoftShadow(cr, mm, mm, mw - 2 * mm, mw - 2 * mm, 28 * u, mm, 0.5, 4 * u);
+         RoundedRect(cr, mm, mm, mw - 2 * mm, mw - 2 * mm, 28 * u);
+         SetVerticalGradient(cr, mm, mw - mm, Hex(0x262B35), Hex(0x171A21), 0.95);
+         cairo_fill_preserve(cr);
+         cairo_set_source_rgba(cr, 1, 1, 1, 0.14);
+         cairo_set_line_width(cr, 2 * u);
+         cairo_stroke(cr);
+       },
+       {Px(52, u), Px(52, u), Px(52, u), Px(52, u)});
   const int bar = Px(64, u);
-  Emit(catalogue, ArtNames::kPanelBar, bar, bar, [&](cairo_t* cr) {
-    cairo_rectangle(cr, 0, 0, bar, bar);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, bar);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0.02, 0.03, 0.05, 0.46);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0.02, 0.03, 0.05, 0.32);
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
-    cairo_rectangle(cr, 0, 0, bar, std::max(1.0, u));
-    cairo_rectangle(cr, 0, bar - std::max(1.0, u), bar, std::max(1.0, u));
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
-    cairo_fill(cr);
-  }, {Px(4, u), Px(4, u), Px(4, u), Px(4, u)});
+  Emit(catalogue, ArtNames::kPanelBar, bar, bar,
+       [&](cairo_t* cr) {
+         cairo_rectangle(cr, 0, 0, bar, bar);
+         cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, bar);
+         cairo_pattern_add_color_stop_rgba(shade, 0, 0.02, 0.03, 0.05, 0.46);
+         cairo_pattern_add_color_stop_rgba(shade, 1, 0.02, 0.03, 0.05, 0.32);
+         cairo_set_source(cr, shade);
+         cairo_fill(cr);
+         cairo_pattern_destroy(shade);
+         cairo_rectangle(cr, 0, 0, bar, std::max(1.0, u));
+         cairo_rectangle(cr, 0, bar - std::max(1.0, u), bar, std::max(1.0, u));
+         cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
+         cairo_fill(cr);
+       },
+       {Px(4, u), Px(4, u), Px(4, u), Px(4, u)});
   const int tw = Px(120, u), th = Px(84, u);
-  Emit(catalogue, ArtNames::kPanelToast, tw, th, [&](cairo_t* cr) {
-    Pill(cr, 2 * u, 2 * u, tw - 4 * u, th - 4 * u);
-    cairo_set_source_rgba(cr, 0.08, 0.09, 0.11, 0.88);
-    cairo_fill(cr);
-  }, {Px(42, u), Px(40, u), Px(42, u), Px(40, u)});
+  Emit(catalogue, ArtNames::kPanelToast, tw, th,
+       [&](cairo_t* cr) {
+         Pill(cr, 2 * u, 2 * u, tw - 4 * u, th - 4 * u);
+         cairo_set_source_rgba(cr, 0.08, 0.09, 0.11, 0.88);
+         cairo_fill(cr);
+       },
+       {Px(42, u), Px(40, u), Px(42, u), Px(40, u)});
   const int fw = Px(120, u), fm = Px(8, u);
-  Emit(catalogue, ArtNames::kPanelThumbnail, fw, fw, [&](cairo_t* cr) {
-    SoftShadow(cr, fm, fm, fw - 2 * fm, fw - 2 * fm, 18 * u, fm, 0.35, 3 * u);
-    RoundedRect(cr, fm, fm, fw - 2 * fm, fw - 2 * fm, 18 * u);
-    SetHex(cr, 0xFFFFFF);
-    cairo_fill(cr);
-  }, {Px(32, u), Px(32, u), Px(32, u), Px(32, u)});
-  Emit(catalogue, ArtNames::kMarkSelected, fw, fw, [&](cairo_t* cr) {
-    Glow(cr, fm, fm, fw - 2 * fm, fw - 2 * fm, 18 * u, fm, Hex(0xFFC933), 0.8);
-    RoundedRect(cr, fm, fm, fw - 2 * fm, fw - 2 * fm, 18 * u);
-    SetHex(cr, 0xFFC933);
-    cairo_set_line_width(cr, 6 * u);
-    cairo_stroke(cr);
-  }, {Px(32, u), Px(32, u), Px(32, u), Px(32, u)});
+  Emit(catalogue, ArtNames::kPanelThumbnail, fw, fw,
+       [&](cairo_t* cr) {
+         SoftShadow(cr, fm, fm, fw - 2 * fm, fw - 2 * fm, 18 * u, fm, 0.35, 3 * u);
+         RoundedRect(cr, fm, fm, fw - 2 * fm, fw - 2 * fm, 18 * u);
+         SetHex(cr, 0xFFFFFF);
+         cairo_fill(cr);
+       },
+       {Px(32, u), Px(32, u), Px(32, u), Px(32, u)});
+  Emit(catalogue, ArtNames::kMarkSelected, fw, fw,
+       [&](cairo_t* cr) {
+         Glow(cr, fm, fm, fw - 2 * fm, fw - 2 * fm, 18 * u, fm, Hex(0xFFC933), 0.8);
+         RoundedRect(cr, fm, fm, fw - 2 * fm, fw - 2 * fm, 18 * u);
+         SetHex(cr, 0xFFC933);
+         cairo_set_line_width(cr, 6 * u);
+         cairo_stroke(cr);
+       },
+       {Px(32, u), Px(32, u), Px(32, u), Px(32, u)});
   const int check = Px(64, u);
   Emit(catalogue, ArtNames::kMarkCheck, check, check, [&](cairo_t* cr) {
     const double c = check / 2.0, r = check * 0.42;
@@ -208,22 +226,28 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
   });
   const int lw = Px(120, u), lh = Px(36, u);
   const NineSlice barSlices{Px(18, u), Px(17, u), Px(18, u), Px(17, u)};
-  Emit(catalogue, ArtNames::kBarBack, lw, lh, [&](cairo_t* cr) {
-    Pill(cr, u, u, lw - 2 * u, lh - 2 * u);
-    cairo_set_source_rgba(cr, 0.06, 0.07, 0.09, 0.55);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
-    cairo_set_line_width(cr, 1.5 * u);
-    cairo_stroke(cr);
-  }, barSlices);
-  Emit(catalogue, ArtNames::kBarFill, lw, lh, [&](cairo_t* cr) {
-    Pill(cr, 3 * u, 3 * u, lw - 6 * u, lh - 6 * u);
-    SetVerticalGradient(cr, 0, lh, Hex(0xFFE27A), Hex(0xF2A516));
-    cairo_fill(cr);
-    Pill(cr, 8 * u, 5 * u, lw - 16 * u, lh * 0.32);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
-    cairo_fill(cr);
-  }, barSlices);
+  Emit(
+      catalogue, ArtNames::kBarBack, lw, lh,
+      [&](cairo_t* cr) {
+        Pill(cr, u, u, lw - 2 * u, lh - 2 * u);
+        cairo_set_source_rgba(cr, 0.06, 0.07, 0.09, 0.55);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
+        cairo_set_line_width(cr, 1.5 * u);
+        cairo_stroke(cr);
+      },
+      barSlices);
+  Emit(
+      catalogue, ArtNames::kBarFill, lw, lh,
+      [&](cairo_t* cr) {
+        Pill(cr, 3 * u, 3 * u, lw - 6 * u, lh - 6 * u);
+        SetVerticalGradient(cr, 0, lh, Hex(0xFFE27A), Hex(0xF2A516));
+        cairo_fill(cr);
+        Pill(cr, 8 * u, 5 * u, lw - 16 * u, lh * 0.32);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_fill(cr);
+      },
+      barSlices);
   Emit(catalogue, ArtNames::kPixelWhite, 4, 4, [&](cairo_t* cr) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/art/ArtPaint.h"
 #include "art/SuitShape.h"
+#include "platform/art/ArtPaint.h"
 
 namespace solitaire::art {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/art/ArtPaint.h"
 #include "art/CourtProps.h"
 #include "art/SuitShape.h"
+#include "platform/art/ArtPaint.h"
 
 namespace solitaire::art {
 

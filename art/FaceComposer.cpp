@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "art/RankGlyph.h"
 #include "platform/art/ArtFonts.h"
 #include "platform/art/CairoCanvas.h"
-#include "art/RankGlyph.h"
 
 namespace solitaire {
 

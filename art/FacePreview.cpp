@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "art/ArtNames.h"
+#include "art/FaceComposer.h"
 #include "platform/art/ArtPaint.h"
 #include "platform/art/CairoCanvas.h"
-#include "art/FaceComposer.h"
 
 namespace solitaire::art {
 

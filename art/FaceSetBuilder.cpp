@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/art/CairoCanvas.h"
 #include "art/SuitShape.h"
+#include "platform/art/CairoCanvas.h"
 
 namespace solitaire::art {
 
@@ -16,8 +16,7 @@ void FaceSetBuilder::Emit(ArtCatalogue& catalogue, const std::string& name, int 
   catalogue.Add(name, canvas.ToBitmap());
 }
 
-void FaceSetBuilder::PaintBlank(cairo_t* cr, int w, int h, Rgb paperTop, Rgb paperBottom, Rgb edge,
-                                double edgeWidth) {
+void FaceSetBuilder::PaintBlank(cairo_t* cr, int w, int h, Rgb paperTop, Rgb paperBottom, Rgb edge, double edgeWidth) {
   CardPath(cr, w, h, 0);
   SetColor(cr, edge);
   cairo_fill(cr);

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "platform/art/ArtFonts.h"
 #include "art/ArtGenerator.h"
 #include "art/ArtNames.h"
+#include "art/FaceComposer.h"
+#include "platform/art/ArtFonts.h"
 #include "platform/art/ArtPaint.h"
 #include "platform/art/CairoCanvas.h"
-#include "art/FaceComposer.h"
 
 namespace solitaire::art {
 
@@ -145,8 +145,8 @@ bool GallerySheets::WriteBacks(const ArtCatalogue& catalogue, const std::filesys
   }
   double y = 60 + ch + gap + 30;
   const std::string holders[] = {std::string(ArtNames::kHolderEmpty), ArtNames::FoundationHolder(-1),
-                                 ArtNames::FoundationHolder(0), ArtNames::FoundationHolder(1),
-                                 ArtNames::FoundationHolder(2), ArtNames::FoundationHolder(3),
+                                 ArtNames::FoundationHolder(0),       ArtNames::FoundationHolder(1),
+                                 ArtNames::FoundationHolder(2),       ArtNames::FoundationHolder(3),
                                  std::string(ArtNames::kStockRefresh)};
   for (int i = 0; i < 7; ++i) {
     sheet.Draw(catalogue, holders[i], gap + i * (cw + gap), y);
@@ -193,7 +193,8 @@ bool GallerySheets::WriteBackgrounds(const ArtCatalogue& catalogue, bool portrai
     sheet.Label(std::to_string(i), x, y + cellH + 20, 16);
   }
   const double py = 60 + rows * (cellH + gap + 24);
-  for (int i = 0; i < n && preview; ++i) sheet.Draw(catalogue, ArtNames::BackgroundPreview(i), gap + i * (preview->width + gap), py);
+  for (int i = 0; i < n && preview; ++i)
+    sheet.Draw(catalogue, ArtNames::BackgroundPreview(i), gap + i * (preview->width + gap), py);
   return sheet.Save(file);
 }
 
@@ -219,8 +220,10 @@ bool GallerySheets::WriteInterface(const ArtCatalogue& catalogue, const std::fil
   for (int i = 0; i < 3; ++i) {
     sheet.DrawSliced(catalogue, ArtNames::kPanelRow, U(70), U(640 + i * 100), U(560), U(84));
     sheet.Draw(catalogue, ArtNames::kMarkCup, U(90), U(650 + i * 100));
-    sheet.Label(i == 0 ? "Score: 1250" : i == 1 ? "Time: 03:15" : "Moves: 112", U(170), U(695 + i * 100), U(30),
-                0x333333);
+    sheet.Label(i == 0   ? "Score: 1250"
+                : i == 1 ? "Time: 03:15"
+                         : "Moves: 112",
+                U(170), U(695 + i * 100), U(30), 0x333333);
   }
   sheet.DrawSliced(catalogue, ArtNames::Button(1), U(200), U(935), U(300), U(70));
   sheet.DrawSliced(catalogue, ArtNames::kPanelMenu, U(720), U(500), U(420), U(360));
@@ -229,12 +232,12 @@ bool GallerySheets::WriteInterface(const ArtCatalogue& catalogue, const std::fil
   sheet.DrawSliced(catalogue, ArtNames::kPanelToast, U(720), U(890), U(420), U(90));
   sheet.Label("No hints available", U(770), U(945), U(28));
   sheet.DrawSliced(catalogue, ArtNames::kPanelBar, U(30), U(1050), U(1440), U(150));
-  const std::string_view icons[] = {ArtNames::kIconNewGame, ArtNames::kIconHint, ArtNames::kIconUndo,
-                                    ArtNames::kIconSolution, ArtNames::kIconOptions, ArtNames::kIconBack,
-                                    ArtNames::kIconAutoComplete, ArtNames::kIconPause, ArtNames::kIconPlay,
-                                    ArtNames::kIconSpeed2, ArtNames::kIconSpeed3, ArtNames::kIconClose,
-                                    ArtNames::kIconStats, ArtNames::kIconCalendar, ArtNames::kIconHelp,
-                                    ArtNames::kIconPrev, ArtNames::kIconNext};
+  const std::string_view icons[] = {ArtNames::kIconNewGame,      ArtNames::kIconHint,     ArtNames::kIconUndo,
+                                    ArtNames::kIconSolution,     ArtNames::kIconOptions,  ArtNames::kIconBack,
+                                    ArtNames::kIconAutoComplete, ArtNames::kIconPause,    ArtNames::kIconPlay,
+                                    ArtNames::kIconSpeed2,       ArtNames::kIconSpeed3,   ArtNames::kIconClose,
+                                    ArtNames::kIconStats,        ArtNames::kIconCalendar, ArtNames::kIconHelp,
+                                    ArtNames::kIconPrev,         ArtNames::kIconNext};
   for (int i = 0; i < 17; ++i) sheet.Draw(catalogue, icons[i], U(45 + (i % 9) * 150), U(i < 9 ? 1075 : 1225));
   // Switches, radio marks, check and selection marks, thumbnail frame, bars.
   double y = U(1360);
@@ -291,7 +294,8 @@ bool GallerySheets::WriteInterface(const ArtCatalogue& catalogue, const std::fil
   for (int s = 0; s < 4; ++s) sheet.Draw(catalogue, ArtNames::Salute(s), U(30 + s * 90), y);
   sheet.Draw(catalogue, ArtNames::kParticleStar, U(400), y);
   sheet.Draw(catalogue, ArtNames::kParticleSpark, U(480), y);
-  for (int s = 0; s < ArtGenerator::kFaceSetCount; ++s) sheet.Draw(catalogue, ArtNames::FacePreview(s), U(600 + s * 420), U(1740), 0.8);
+  for (int s = 0; s < ArtGenerator::kFaceSetCount; ++s)
+    sheet.Draw(catalogue, ArtNames::FacePreview(s), U(600 + s * 420), U(1740), 0.8);
   return sheet.Save(file);
 }
 

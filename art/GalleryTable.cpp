@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "platform/art/ArtFonts.h"
 #include "art/ArtNames.h"
-#include "platform/art/ArtPaint.h"
-#include "platform/art/CairoCanvas.h"
 #include "art/FaceComposer.h"
 #include "art/GallerySheets.h"
+#include "platform/art/ArtFonts.h"
+#include "platform/art/ArtPaint.h"
+#include "platform/art/CairoCanvas.h"
 
 namespace solitaire::art {
 
@@ -83,13 +83,14 @@ bool GallerySheets::WriteTable(const ArtCatalogue& catalogue, int faceSet, int b
   const double top = barH + 40 * u;
   Put(cr, catalogue, ArtNames::Back(back), col(0), top);
   const int waste[3][2] = {{2, 4}, {1, 7}, {3, 11}};
-  for (int i = 0; i < 3; ++i) Put(cr, FaceComposer::Compose(catalogue, faceSet, waste[i][0], waste[i][1]), col(1) + i * cw * 0.36, top);
+  for (int i = 0; i < 3; ++i)
+    Put(cr, FaceComposer::Compose(catalogue, faceSet, waste[i][0], waste[i][1]), col(1) + i * cw * 0.36, top);
   Put(cr, FaceComposer::Compose(catalogue, faceSet, 1, 0), col(3), top);
   Put(cr, FaceComposer::Compose(catalogue, faceSet, 0, 1), col(4), top);
   Put(cr, catalogue, ArtNames::FoundationHolder(2), col(5), top);
   Put(cr, catalogue, ArtNames::FoundationHolder(3), col(6), top);
   const double tableTop = top + ch + gap * 2.2;
-  const int runs[7][5] = {{3, 12, -1}, {0, 5, 2, 4, -1}, {1, 9, -1}, {2, 10, 1, 9, -1},
+  const int runs[7][5] = {{3, 12, -1}, {0, 5, 2, 4, -1},  {1, 9, -1}, {2, 10, 1, 9, -1},
                           {3, 0, -1},  {0, 12, 3, 11, 1}, {2, 6, -1}};
   for (int p = 0; p < 7; ++p) {
     double y = tableTop;
@@ -102,7 +103,7 @@ bool GallerySheets::WriteTable(const ArtCatalogue& catalogue, int faceSet, int b
       Put(cr, catalogue, ArtNames::Back(back), col(p), y);
       y += ch * 0.2;
     }
-    const int (&run)[5] = runs[p];
+    const int(&run)[5] = runs[p];
     for (int k = 0; k + 1 < 5 && run[k] >= 0; k += 2) {
       Put(cr, FaceComposer::Compose(catalogue, faceSet, run[k], run[k + 1]), col(p), y);
       y += ch * 0.42;
@@ -112,7 +113,8 @@ bool GallerySheets::WriteTable(const ArtCatalogue& catalogue, int faceSet, int b
   return cairo_surface_write_to_png(canvas.Surface(), file.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-std::vector<std::filesystem::path> GallerySheets::WriteAll(const ArtCatalogue& catalogue, const std::filesystem::path& dir) {
+std::vector<std::filesystem::path> GallerySheets::WriteAll(const ArtCatalogue& catalogue,
+                                                           const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> written;
   auto keep = [&](bool ok, const std::filesystem::path& p) {
     if (ok) written.push_back(p);

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/art/ArtFonts.h"
 #include "art/ArtNames.h"
-#include "platform/art/ArtPaint.h"
-#include "platform/art/CairoCanvas.h"
 #include "art/RankGlyph.h"
 #include "art/SuitShape.h"
+#include "platform/art/ArtFonts.h"
+#include "platform/art/ArtPaint.h"
+#include "platform/art/CairoCanvas.h"
 
 namespace solitaire::art {
 
@@ -51,7 +51,8 @@ void Chevron(cairo_t* cr, double cx, double cy, double size, double dx, double d
 }
 
 const std::pair<std::string_view, Glyph> kGlyphs[] = {
-    {ArtNames::kIconNewGame, [](cairo_t* cr) {
+    {ArtNames::kIconNewGame,
+     [](cairo_t* cr) {
        // Two cards: one tilted behind, one in front with a spade cut out of it.
        cairo_save(cr);
        cairo_translate(cr, 40, 52);
@@ -65,7 +66,8 @@ const std::pair<std::string_view, Glyph> kGlyphs[] = {
        SuitShape::Fill(cr, 3, 59, 50, 22, 0, 0, 0);
        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
      }},
-    {ArtNames::kIconHint, [](cairo_t* cr) {
+    {ArtNames::kIconHint,
+     [](cairo_t* cr) {
        cairo_arc(cr, 50, 42, 22, M_PI * 0.8, M_PI * 2.2);
        cairo_line_to(cr, 60, 70);
        cairo_line_to(cr, 40, 70);
@@ -81,7 +83,8 @@ const std::pair<std::string_view, Glyph> kGlyphs[] = {
        }
        Stroke(cr, 5);
      }},
-    {ArtNames::kIconUndo, [](cairo_t* cr) {
+    {ArtNames::kIconUndo,
+     [](cairo_t* cr) {
        // An arc turning back anticlockwise over the top, its head pointing down on the left.
        const double end = -M_PI * 0.97;
        cairo_arc_negative(cr, 54, 54, 25, M_PI * 0.4, end);
@@ -89,15 +92,18 @@ const std::pair<std::string_view, Glyph> kGlyphs[] = {
        const double x = 54 + 25 * std::cos(end), y = 54 + 25 * std::sin(end);
        Arrowhead(cr, x, y, std::sin(end), -std::cos(end), 16);
      }},
-    {ArtNames::kIconSolution, [](cairo_t* cr) {
+    {ArtNames::kIconSolution,
+     [](cairo_t* cr) {
        // A wand with a star at its tip.
        cairo_move_to(cr, 22, 80);
        cairo_line_to(cr, 58, 44);
        Stroke(cr, 9);
        for (int i = 0; i < 10; ++i) {
          const double a = i * M_PI / 5 - M_PI / 2, r = i % 2 ? 7.5 : 18;
-         if (i == 0) cairo_move_to(cr, 68 + r * std::cos(a), 33 + r * std::sin(a));
-         else cairo_line_to(cr, 68 + r * std::cos(a), 33 + r * std::sin(a));
+         if (i == 0)
+           cairo_move_to(cr, 68 + r * std::cos(a), 33 + r * std::sin(a));
+         else
+           cairo_line_to(cr, 68 + r * std::cos(a), 33 + r * std::sin(a));
        }
        cairo_close_path(cr);
        cairo_fill(cr);
@@ -106,7 +112,8 @@ const std::pair<std::string_view, Glyph> kGlyphs[] = {
        cairo_arc(cr, 82, 64, 3.5, 0, 2 * M_PI);
        cairo_fill(cr);
      }},
-    {ArtNames::kIconOptions, [](cairo_t* cr) {
+    {ArtNames::kIconOptions,
+     [](cairo_t* cr) {
        // Eight square-cut teeth on a ring, and the hole in the middle.
        const int teeth = 8;
        const double inner = 28, outer = 39;
@@ -127,50 +134,58 @@ const std::pair<std::string_view, Glyph> kGlyphs[] = {
        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
        cairo_fill(cr);
      }},
-    {ArtNames::kIconBack, [](cairo_t* cr) {
+    {ArtNames::kIconBack,
+     [](cairo_t* cr) {
        cairo_move_to(cr, 78, 50);
        cairo_line_to(cr, 30, 50);
        Stroke(cr, 9);
        Chevron(cr, 32, 50, 22, -1, 0);
        Stroke(cr, 9);
      }},
-    {ArtNames::kIconAutoComplete, [](cairo_t* cr) {
+    {ArtNames::kIconAutoComplete,
+     [](cairo_t* cr) {
        Chevron(cr, 50, 36, 24, 0, -1);
        Stroke(cr, 9);
        Chevron(cr, 50, 62, 24, 0, -1);
        Stroke(cr, 9);
      }},
-    {ArtNames::kIconPause, [](cairo_t* cr) {
+    {ArtNames::kIconPause,
+     [](cairo_t* cr) {
        RoundedRect(cr, 28, 22, 15, 56, 4);
        RoundedRect(cr, 57, 22, 15, 56, 4);
        cairo_fill(cr);
      }},
-    {ArtNames::kIconPlay, [](cairo_t* cr) {
+    {ArtNames::kIconPlay,
+     [](cairo_t* cr) {
        Triangle(cr, 32, 50, 44, 54);
        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
        cairo_set_line_width(cr, 6);
        cairo_stroke_preserve(cr);
        cairo_fill(cr);
      }},
-    {ArtNames::kIconSpeed2, [](cairo_t* cr) {
+    {ArtNames::kIconSpeed2,
+     [](cairo_t* cr) {
        Triangle(cr, 18, 50, 32, 44);
        Triangle(cr, 50, 50, 32, 44);
        cairo_fill(cr);
      }},
-    {ArtNames::kIconSpeed3, [](cairo_t* cr) {
+    {ArtNames::kIconSpeed3,
+     [](cairo_t* cr) {
        Triangle(cr, 10, 50, 26, 38);
        Triangle(cr, 37, 50, 26, 38);
        Triangle(cr, 64, 50, 26, 38);
        cairo_fill(cr);
      }},
-    {ArtNames::kIconClose, [](cairo_t* cr) {
+    {ArtNames::kIconClose,
+     [](cairo_t* cr) {
        cairo_move_to(cr, 28, 28);
        cairo_line_to(cr, 72, 72);
        cairo_move_to(cr, 72, 28);
        cairo_line_to(cr, 28, 72);
        Stroke(cr, 10);
      }},
-    {ArtNames::kIconStats, [](cairo_t* cr) {
+    {ArtNames::kIconStats,
+     [](cairo_t* cr) {
        RoundedRect(cr, 20, 52, 15, 28, 3);
        RoundedRect(cr, 42, 30, 15, 50, 3);
        RoundedRect(cr, 64, 42, 15, 38, 3);
@@ -179,7 +194,8 @@ const std::pair<std::string_view, Glyph> kGlyphs[] = {
        cairo_line_to(cr, 86, 86);
        Stroke(cr, 5);
      }},
-    {ArtNames::kIconCalendar, [](cairo_t* cr) {
+    {ArtNames::kIconCalendar,
+     [](cairo_t* cr) {
        RoundedRect(cr, 18, 24, 64, 58, 8);
        Stroke(cr, 6);
        cairo_rectangle(cr, 18, 24, 64, 16);
@@ -195,16 +211,19 @@ const std::pair<std::string_view, Glyph> kGlyphs[] = {
          }
        cairo_fill(cr);
      }},
-    {ArtNames::kIconHelp, [](cairo_t* cr) {
+    {ArtNames::kIconHelp,
+     [](cairo_t* cr) {
        cairo_arc(cr, 50, 50, 34, 0, 2 * M_PI);
        Stroke(cr, 7);
        RankGlyph::Draw(cr, "?", ArtFont::SansBold, 30, 30, 40, 41, {1, 1, 1}, GlyphAlign::Center);
      }},
-    {ArtNames::kIconPrev, [](cairo_t* cr) {
+    {ArtNames::kIconPrev,
+     [](cairo_t* cr) {
        Chevron(cr, 44, 50, 26, -1, 0);
        Stroke(cr, 11);
      }},
-    {ArtNames::kIconNext, [](cairo_t* cr) {
+    {ArtNames::kIconNext,
+     [](cairo_t* cr) {
        Chevron(cr, 56, 50, 26, 1, 0);
        Stroke(cr, 11);
      }},

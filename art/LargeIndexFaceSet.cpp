@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/art/ArtFonts.h"
 #include "art/ArtNames.h"
 #include "art/CourtEmblem.h"
 #include "art/FaceSetBuilder.h"
 #include "art/RankGlyph.h"
 #include "art/SuitShape.h"
+#include "platform/art/ArtFonts.h"
 
 namespace solitaire::art {
 
@@ -56,10 +56,9 @@ CardFaceSet LargeIndexFaceSet::Build(ArtCatalogue& catalogue, int index, int w, 
       FaceSetBuilder::PaintSuitInBox(cr, suit, 0, 0, cw, ch, SuitColor(suit));
     });
     set.suitSmall[suit] = ArtNames::FaceSuitSmall(index, suit);
-    FaceSetBuilder::Emit(catalogue, set.suitSmall[suit], set.iconRect.width, set.iconRect.height,
-                         [&](cairo_t* cr, int cw, int ch) {
-                           FaceSetBuilder::PaintSuitInBox(cr, suit, 0, 0, cw, ch, SuitColor(suit));
-                         });
+    FaceSetBuilder::Emit(
+        catalogue, set.suitSmall[suit], set.iconRect.width, set.iconRect.height,
+        [&](cairo_t* cr, int cw, int ch) { FaceSetBuilder::PaintSuitInBox(cr, suit, 0, 0, cw, ch, SuitColor(suit)); });
     for (int court = 0; court < 3; ++court) {
       const std::string name = ArtNames::FaceCourt(index, suit, court);
       set.courtPictures[suit][court] = name;

@@ -17,16 +17,55 @@ std::vector<Pip> PipLayout::For(int rank) {
   std::vector<Pip> pips;
   const int value = rank + 1;
   switch (value) {
-    case 2: Add(pips, C, 0.21); Add(pips, C, 0.79); break;
-    case 3: Add(pips, C, 0.21); Add(pips, C, 0.5); Add(pips, C, 0.79); break;
-    case 4: Pair(pips, 0.21); Pair(pips, 0.79); break;
-    case 5: Pair(pips, 0.21); Add(pips, C, 0.5); Pair(pips, 0.79); break;
-    case 6: Pair(pips, 0.21); Pair(pips, 0.5); Pair(pips, 0.79); break;
-    case 7: Pair(pips, 0.21); Add(pips, C, 0.355); Pair(pips, 0.5); Pair(pips, 0.79); break;
-    case 8: Pair(pips, 0.21); Add(pips, C, 0.355); Pair(pips, 0.5); Add(pips, C, 0.645); Pair(pips, 0.79); break;
-    case 9: Pair(pips, 0.21); Pair(pips, 0.403); Add(pips, C, 0.5); Pair(pips, 0.597); Pair(pips, 0.79); break;
+    case 2:
+      Add(pips, C, 0.21);
+      Add(pips, C, 0.79);
+      break;
+    case 3:
+      Add(pips, C, 0.21);
+      Add(pips, C, 0.5);
+      Add(pips, C, 0.79);
+      break;
+    case 4:
+      Pair(pips, 0.21);
+      Pair(pips, 0.79);
+      break;
+    case 5:
+      Pair(pips, 0.21);
+      Add(pips, C, 0.5);
+      Pair(pips, 0.79);
+      break;
+    case 6:
+      Pair(pips, 0.21);
+      Pair(pips, 0.5);
+      Pair(pips, 0.79);
+      break;
+    case 7:
+      Pair(pips, 0.21);
+      Add(pips, C, 0.355);
+      Pair(pips, 0.5);
+      Pair(pips, 0.79);
+      break;
+    case 8:
+      Pair(pips, 0.21);
+      Add(pips, C, 0.355);
+      Pair(pips, 0.5);
+      Add(pips, C, 0.645);
+      Pair(pips, 0.79);
+      break;
+    case 9:
+      Pair(pips, 0.21);
+      Pair(pips, 0.403);
+      Add(pips, C, 0.5);
+      Pair(pips, 0.597);
+      Pair(pips, 0.79);
+      break;
     case 10:
-      Pair(pips, 0.21); Add(pips, C, 0.306); Pair(pips, 0.403); Pair(pips, 0.597); Add(pips, C, 0.694);
+      Pair(pips, 0.21);
+      Add(pips, C, 0.306);
+      Pair(pips, 0.403);
+      Pair(pips, 0.597);
+      Add(pips, C, 0.694);
       Pair(pips, 0.79);
       break;
     default: break;

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/art/ArtFonts.h"
 #include "art/ArtNames.h"
-#include "platform/art/ArtPaint.h"
-#include "platform/art/CairoCanvas.h"
 #include "art/RankGlyph.h"
 #include "art/SuitShape.h"
+#include "platform/art/ArtFonts.h"
+#include "platform/art/ArtPaint.h"
+#include "platform/art/CairoCanvas.h"
 
 namespace solitaire::art {
 
@@ -97,25 +97,30 @@ void TableArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
   const int radius = int(std::ceil(CardRadius(w)));
   const int sw = 2 * m + 2 * radius + 8, sh = 2 * m + 2 * radius + 8;
   const NineSlice around{m + radius + 2, m + radius + 2, m + radius + 2, m + radius + 2};
-  Emit(catalogue, ArtNames::kCardShadow, sw, sh, [&](cairo_t* cr) {
-    SoftShadow(cr, m, m, sw - 2 * m, sh - 2 * m, radius, m, 0.5, 0);
-  }, around);
-  Emit(catalogue, ArtNames::kCardHighlight, sw, sh, [&](cairo_t* cr) {
-    Glow(cr, m, m, sw - 2 * m, sh - 2 * m, radius, m, Hex(0xFFD54F), 0.95);
-    const double line = Hairline(w, 0.025);
-    RoundedRect(cr, m - line / 2, m - line / 2, sw - 2 * m + line, sh - 2 * m + line, radius + line / 2);
-    SetHex(cr, 0xFFE082);
-    cairo_set_line_width(cr, line);
-    cairo_stroke(cr);
-  }, around);
+  Emit(
+      catalogue, ArtNames::kCardShadow, sw, sh,
+      [&](cairo_t* cr) { SoftShadow(cr, m, m, sw - 2 * m, sh - 2 * m, radius, m, 0.5, 0); }, around);
+  Emit(
+      catalogue, ArtNames::kCardHighlight, sw, sh,
+      [&](cairo_t* cr) {
+        Glow(cr, m, m, sw - 2 * m, sh - 2 * m, radius, m, Hex(0xFFD54F), 0.95);
+        const double line = Hairline(w, 0.025);
+        RoundedRect(cr, m - line / 2, m - line / 2, sw - 2 * m + line, sh - 2 * m + line, radius + line / 2);
+        SetHex(cr, 0xFFE082);
+        cairo_set_line_width(cr, line);
+        cairo_stroke(cr);
+      },
+      around);
 
   const int star = std::max(8, int(std::lround(48 * u)));
   Emit(catalogue, ArtNames::kParticleStar, star, star, [&](cairo_t* cr) {
     const double c = star / 2.0, r = star * 0.48;
     for (int i = 0; i < 10; ++i) {
       const double a = i * M_PI / 5 - M_PI / 2, rr = i % 2 ? r * 0.42 : r;
-      if (i == 0) cairo_move_to(cr, c + rr * std::cos(a), c + rr * std::sin(a));
-      else cairo_line_to(cr, c + rr * std::cos(a), c + rr * std::sin(a));
+      if (i == 0)
+        cairo_move_to(cr, c + rr * std::cos(a), c + rr * std::sin(a));
+      else
+        cairo_line_to(cr, c + rr * std::cos(a), c + rr * std::sin(a));
     }
     cairo_close_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, r);

@@ -101,25 +101,18 @@ int CommandBuilder::ViewParentOf(int id) const {
 CommandPtr CommandBuilder::CreateStepCommand(const ContractCommand& step) {
   using State = ContractCommand::State;
   switch (step.action) {
-    case State::Move:
-      return CreateUnitarMoveCommand(step.idFrom, step.idTo, ViewParentOf(step.idFrom), true);
-    case State::TurnCard:
-      return CreateUnitarTurnCardCommand(step.idFrom);
-    case State::ShiftDeckOnece:
-      return CreateShiftDeckCommand();
-    case State::ShiftDeckTwice:
-      return CreateShiftDeckCommand(2);
-    case State::ShiftDeckThird:
-      return CreateShiftDeckCommand(3);
-    case State::ReverseDeck:
-      return CreateTurnDeckCommand();
-    default:
-      return nullptr;
+    case State::Move: return CreateUnitarMoveCommand(step.idFrom, step.idTo, ViewParentOf(step.idFrom), true);
+    case State::TurnCard: return CreateUnitarTurnCardCommand(step.idFrom);
+    case State::ShiftDeckOnece: return CreateShiftDeckCommand();
+    case State::ShiftDeckTwice: return CreateShiftDeckCommand(2);
+    case State::ShiftDeckThird: return CreateShiftDeckCommand(3);
+    case State::ReverseDeck: return CreateTurnDeckCommand();
+    default: return nullptr;
   }
 }
 
 CommandList CommandBuilder::ConvertContractCommandToICommand(const std::vector<ContractCommand>& contractComands,
-                                                            bool isOneCard) {
+                                                             bool isOneCard) {
   CommandList list;
   for (const ContractCommand& step : contractComands) {
     bool splitDraw = isOneCard && (step.action == ContractCommand::State::ShiftDeckTwice ||

@@ -74,9 +74,9 @@ class CommandBuilder {
   // The command of one non-scored step with its draws combined; null for Nothing and unknown actions.
   CommandPtr CreateStepCommand(const ContractCommand& step);
 
-  Solitaire* solitaire;                     // the engine facade of the current deal
-  IManagerBaseCommands* manager;            // engine side (the game controller)
-  IViewBaseCommands* viewer;                // view side (the table view)
+  Solitaire* solitaire;                      // the engine facade of the current deal
+  IManagerBaseCommands* manager;             // engine side (the game controller)
+  IViewBaseCommands* viewer;                 // view side (the table view)
   std::shared_ptr<const RestoreGate> gate_;  // readiness flag for the view-side commands; may be null
   ScoringMode isStandardScoring_;            // standard scoring now?; empty = standard
 };

@@ -35,7 +35,7 @@ class CommandExecutor {
 
  private:
   CommandList executedCommands;  // undoable commands, most recent last
-  UndoListener onUndo_;           // told after each undo; may be empty
+  UndoListener onUndo_;          // told after each undo; may be empty
 };
 
 }  // namespace solitaire

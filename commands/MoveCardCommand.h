@@ -26,11 +26,11 @@ class MoveCardCommand final : public ICommand {
 
  private:
   IViewBaseCommands* viewer;
-  int id;                                   // the card moved
-  int dest_id;                              // where it goes
-  int parent_id;                            // where undo puts it back
-  bool animation;                           // animate both ways
-  bool executed = false;                    // executed and not undone since
+  int id;                                    // the card moved
+  int dest_id;                               // where it goes
+  int parent_id;                             // where undo puts it back
+  bool animation;                            // animate both ways
+  bool executed = false;                     // executed and not undone since
   std::shared_ptr<const RestoreGate> gate_;  // readiness flag; null = always ready
 };
 

@@ -2,8 +2,8 @@
 // Engine side of a card move: the engine moves card `id` (with the cards on it) onto `dest_id`, and on
 // undo back onto `parent_id` (what the card lay on in the engine's table state).
 
-#include "commands/IManagerBaseCommands.h"
 #include "commands/ICommand.h"
+#include "commands/IManagerBaseCommands.h"
 
 namespace solitaire {
 

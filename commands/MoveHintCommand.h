@@ -11,8 +11,8 @@ class MoveHintCommand final : public ICommand {
   // `viewer` must outlive the command.
   MoveHintCommand(IViewBaseCommands& view, int cardId, int destId) : viewer(&view), id(cardId), dest_id(destId) {}
 
-  void execute() override;        // MoveCard(id, dest_id, true, true)
-  void unexecute() override {}    // the card is already back in its place
+  void execute() override;      // MoveCard(id, dest_id, true, true)
+  void unexecute() override {}  // the card is already back in its place
 
  private:
   IViewBaseCommands* viewer;

@@ -2,8 +2,8 @@
 // Adds the points of a move to the game's score, and takes them off again on undo. The game's
 // scoring applies its own rules (the floor at 0 in standard scoring) to both.
 
-#include "commands/IManagerBaseCommands.h"
 #include "commands/ICommand.h"
+#include "commands/IManagerBaseCommands.h"
 
 namespace solitaire {
 
@@ -20,7 +20,7 @@ class ScoringCommand final : public ICommand {
  private:
   bool executed = false;  // executed and not undone since
   IManagerBaseCommands* manager;
-  int score;              // the points this command adds
+  int score;  // the points this command adds
 };
 
 }  // namespace solitaire

@@ -1,8 +1,8 @@
 #pragma once
 // Marks a card as credited for reaching a tableau pile; undo clears the mark so the card can earn it again.
 
-#include "commands/IManagerBaseCommands.h"
 #include "commands/ICommand.h"
+#include "commands/IManagerBaseCommands.h"
 
 namespace solitaire {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Engine side of a draw: the engine draws one stock card, and takes the draw back on undo.
 
-#include "commands/IManagerBaseCommands.h"
 #include "commands/ICommand.h"
+#include "commands/IManagerBaseCommands.h"
 
 namespace solitaire {
 

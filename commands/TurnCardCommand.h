@@ -22,9 +22,9 @@ class TurnCardCommand final : public ICommand {
 
  private:
   IViewBaseCommands* viewer;
-  int id;                                   // the card turned
-  bool open;                                // its face state before the command
-  bool executed = false;                    // executed and not undone since
+  int id;                                    // the card turned
+  bool open;                                 // its face state before the command
+  bool executed = false;                     // executed and not undone since
   std::shared_ptr<const RestoreGate> gate_;  // readiness flag; null = always ready
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // Engine side of uncovering a card: the engine flips the card's face state, and flips it back on undo.
 
-#include "commands/IManagerBaseCommands.h"
 #include "commands/ICommand.h"
+#include "commands/IManagerBaseCommands.h"
 
 namespace solitaire {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Engine side of a stock recycle: the engine turns the waste back into the stock, and takes that back on undo.
 
-#include "commands/IManagerBaseCommands.h"
 #include "commands/ICommand.h"
+#include "commands/IManagerBaseCommands.h"
 
 namespace solitaire {
 

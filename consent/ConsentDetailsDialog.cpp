@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "platform/app/App.h"
-#include "platform/art/ArtCatalogue.h"
 #include "consent/ConsentDialog.h"
-#include "platform/consent/ConsentState.h"
-#include "platform/consent/ConsentStore.h"
 #include "consent/ConsentToggle.h"
 #include "consent/ConsentWidgets.h"
+#include "platform/app/App.h"
+#include "platform/art/ArtCatalogue.h"
+#include "platform/consent/ConsentState.h"
+#include "platform/consent/ConsentStore.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -106,14 +106,15 @@ ConsentDialog* ConsentDetailsDialog::Show(App& app, std::shared_ptr<ConsentStore
     top += 70;
     int i = 0;
     for (const auto& link : links) {
-      W::Link(*panel, "Link" + std::to_string(i++), link.label, link.url, {0.5f, 1},
-              {0, -(top + kLinkHeight / 2)}, {kPanelWidth - 2 * kInset, kLinkHeight}, 40);
+      W::Link(*panel, "Link" + std::to_string(i++), link.label, link.url, {0.5f, 1}, {0, -(top + kLinkHeight / 2)},
+              {kPanelWidth - 2 * kInset, kLinkHeight}, 40);
       top += kLinkHeight;
     }
   }
 
-  W::TextButton(*panel, art, "CloseButton", kClose, 1, {0.5f, 0}, {0, 40 + 65}, {440, 130})
-      ->AddClickListener([dialog] { dialog->Close(); });
+  W::TextButton(*panel, art, "CloseButton", kClose, 1, {0.5f, 0}, {0, 40 + 65}, {440, 130})->AddClickListener([dialog] {
+    dialog->Close();
+  });
   W::CloseCross(*panel, art)->AddClickListener([dialog] { dialog->Close(); });
 
   dialog->Setup(ConsentDialog::Kind::Details, panel, panelSize, std::move(onClosed));

@@ -21,11 +21,11 @@ class ConsentDialog;
 struct ConsentSection {
   enum class Type { Toggle, Button };
   Type type = Type::Toggle;
-  std::string key;              // ""     toggles: the consent key the switch writes
-  std::string title;            // ""     the section's heading (a toggle's row label)
-  std::string text;             // ""     the explanation under the heading
-  bool defaultOn = true;        // true   toggles: the switch when the key was not asked yet
-  std::string buttonLabel;      // ""     buttons: the button's label
+  std::string key;                // ""     toggles: the consent key the switch writes
+  std::string title;              // ""     the section's heading (a toggle's row label)
+  std::string text;               // ""     the explanation under the heading
+  bool defaultOn = true;          // true   toggles: the switch when the key was not asked yet
+  std::string buttonLabel;        // ""     buttons: the button's label
   std::function<void()> onPress;  // none  buttons: what the button does
 };
 

@@ -11,9 +11,7 @@ namespace solitaire {
 
 using namespace platform;
 
-std::string_view ConsentDialog::KindName(Kind kind) {
-  return kind == Kind::Details ? "details" : "terms";
-}
+std::string_view ConsentDialog::KindName(Kind kind) { return kind == Kind::Details ? "details" : "terms"; }
 
 ConsentDialog* ConsentDialog::FindOpen(App& app) {
   ConsentDialog* open = nullptr;

@@ -2,7 +2,8 @@
 // The component on a consent dialog's root node: which dialog it is, and its close. Close runs the
 // dialog's closed callback once, however often it is called, and removes the dialog's nodes; a
 // dialog removed another way (its scene unloaded) reports its close as well, so whoever waits on
-// it always hears back, but runs none of its closing steps (nothing was answered). While open it scales its panel down to fit screens smaller than the panel.
+// it always hears back, but runs none of its closing steps (nothing was answered). While open it scales its panel down
+// to fit screens smaller than the panel.
 
 #include <functional>
 #include <string_view>

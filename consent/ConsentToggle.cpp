@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/art/ArtCatalogue.h"
 #include "art/ArtNames.h"
 #include "consent/ConsentWidgets.h"
+#include "platform/art/ArtCatalogue.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/App.h"
-#include "platform/art/ArtCatalogue.h"
 #include "art/ArtNames.h"
 #include "art/ControlArt.h"
 #include "art/IconArt.h"
+#include "platform/app/App.h"
+#include "platform/art/ArtCatalogue.h"
 #include "platform/consent/UrlOpener.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"

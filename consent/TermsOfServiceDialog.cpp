@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "consent/ConsentDialog.h"
+#include "consent/ConsentWidgets.h"
 #include "platform/app/App.h"
 #include "platform/art/ArtCatalogue.h"
-#include "consent/ConsentDialog.h"
 #include "platform/consent/ConsentState.h"
 #include "platform/consent/ConsentStore.h"
-#include "consent/ConsentWidgets.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

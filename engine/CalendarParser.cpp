@@ -113,24 +113,24 @@ void CalendarParser::CheckDeck(const CardList& cards) {
     }
     // Ids 1 … 52 only: the table's other ids name its piles, and the view and saved games know no others.
     if (card.id < 1 || card.id > DEAL_CARD_COUNT) {
-      throw FormatError("card " + std::to_string(piece) + ", field 1: id " + std::to_string(card.id) +
-                            " is outside 1 … 52",
-                        piece, 1);
+      throw FormatError(
+          "card " + std::to_string(piece) + ", field 1: id " + std::to_string(card.id) + " is outside 1 … 52", piece,
+          1);
     }
     if (card.rank < Card::ACE || card.rank > Card::KING) {
-      throw FormatError("card " + std::to_string(piece) + ", field 2: rank " + std::to_string(card.rank) +
-                            " is outside 1 … 13",
-                        piece, 2);
+      throw FormatError(
+          "card " + std::to_string(piece) + ", field 2: rank " + std::to_string(card.rank) + " is outside 1 … 13",
+          piece, 2);
     }
     if (card.suit < 0 || card.suit > 3) {
-      throw FormatError("card " + std::to_string(piece) + ", field 3: suit " + std::to_string(card.suit) +
-                            " is outside 0 … 3",
-                        piece, 3);
+      throw FormatError(
+          "card " + std::to_string(piece) + ", field 3: suit " + std::to_string(card.suit) + " is outside 0 … 3", piece,
+          3);
     }
     if (card.isOpened && !IsTableauTop(i)) {
-      throw FormatError("card " + std::to_string(piece) + ", field 4: face up, but dealt under another card or into " +
-                            "the stock",
-                        piece, 4);
+      throw FormatError(
+          "card " + std::to_string(piece) + ", field 4: face up, but dealt under another card or into " + "the stock",
+          piece, 4);
     }
     bool& slot = seen[static_cast<std::size_t>(card.suit * 13 + card.rank - 1)];
     if (slot) {

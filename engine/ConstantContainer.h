@@ -7,10 +7,10 @@ namespace solitaire {
 
 class ConstantContainer {
  public:
-  int nullCard = -1;                              // the "no card" id
-  int deckStackHolder = -100;                     // holder of the Deck pile (stock and waste)
-  std::array<int, 4> foundationStackHolder{};     // -101 … -104: hearts, diamonds, clubs, spades
-  std::array<int, 7> tableauStackHolder{};        // -105 … -111: tableau piles 0 … 6
+  int nullCard = -1;                           // the "no card" id
+  int deckStackHolder = -100;                  // holder of the Deck pile (stock and waste)
+  std::array<int, 4> foundationStackHolder{};  // -101 … -104: hearts, diamonds, clubs, spades
+  std::array<int, 7> tableauStackHolder{};     // -105 … -111: tableau piles 0 … 6
 
   ConstantContainer() = default;
   ConstantContainer(int null_card, int deck_stack_holder, const std::array<int, 4>& foundation_stack_holder,

@@ -7,8 +7,8 @@ namespace solitaire {
 
 class Conteiner {
  public:
-  int id = -1;          // holder id of the pile (-100 Deck, -101 … -104 foundations, -105 … -111 tableau)
-  CardList element;     // the pile's cards, bottom first; the pile owns the list (the cards are shared)
+  int id = -1;       // holder id of the pile (-100 Deck, -101 … -104 foundations, -105 … -111 tableau)
+  CardList element;  // the pile's cards, bottom first; the pile owns the list (the cards are shared)
 
   Conteiner() = default;
   // Adopts the given list as the pile's list (no copy of the cards).

@@ -59,7 +59,8 @@ std::array<CardList, 4> Data::CreateThronList() { return {}; }
 void Data::SetConteiners(CardList deckList, std::array<CardList, 4> thronList, std::array<CardList, 7> communityList) {
   Changed();
   holder[DECK_INDEX] = CreateDeckContainer(std::move(deckList));
-  for (int i = 0; i < THRON_SLOTS_COUNT; ++i) holder[THRON_MIN_INDEX + i] = CreateThronContainer(i, std::move(thronList[i]));
+  for (int i = 0; i < THRON_SLOTS_COUNT; ++i)
+    holder[THRON_MIN_INDEX + i] = CreateThronContainer(i, std::move(thronList[i]));
   for (int i = 0; i < COMMUNITY_SLOTS_COUNT; ++i) {
     holder[COMMUNITY_MIN_INDEX + i] = CreateCommunityContainer(i, std::move(communityList[i]));
   }
@@ -67,7 +68,9 @@ void Data::SetConteiners(CardList deckList, std::array<CardList, 4> thronList, s
 
 Conteiner Data::CreateDeckContainer(CardList list) { return Conteiner(DECK_PIVOT, std::move(list)); }
 
-Conteiner Data::CreateThronContainer(int index, CardList list) { return Conteiner(THRON_PIVOTS[index], std::move(list)); }
+Conteiner Data::CreateThronContainer(int index, CardList list) {
+  return Conteiner(THRON_PIVOTS[index], std::move(list));
+}
 
 Conteiner Data::CreateCommunityContainer(int index, CardList list) {
   return Conteiner(COMMUNITY_PIVOTS[index], std::move(list));
@@ -248,12 +251,14 @@ bool Data::Move(int idFrom, int idTo) {
   if (&source == &target) {
     // A run moved onto its own pile lands on top of it again, in the same order.
     CardList run;
-    for (std::size_t e = static_cast<std::size_t>(from.element); e < source.size(); ++e) run.push_back(source[e]->Copy());
+    for (std::size_t e = static_cast<std::size_t>(from.element); e < source.size(); ++e)
+      run.push_back(source[e]->Copy());
     source.resize(static_cast<std::size_t>(from.element));
     source.insert(source.end(), run.begin(), run.end());
     return true;
   }
-  for (std::size_t e = static_cast<std::size_t>(from.element); e < source.size(); ++e) target.push_back(source[e]->Copy());
+  for (std::size_t e = static_cast<std::size_t>(from.element); e < source.size(); ++e)
+    target.push_back(source[e]->Copy());
   source.resize(static_cast<std::size_t>(from.element));
   return true;
 }
@@ -303,8 +308,10 @@ bool Data::ChangeTwoCards(int id1, int id2) {
   Changed();
   CardPtr c1 = CardAt(a)->Copy();
   CardPtr c2 = CardAt(b)->Copy();
-  holder[a.conteiner].element[a.element] = std::make_shared<Card>(c2->id, c2->rank, c2->suit, c1->isOpened, false, false);
-  holder[b.conteiner].element[b.element] = std::make_shared<Card>(c1->id, c1->rank, c1->suit, c2->isOpened, false, false);
+  holder[a.conteiner].element[a.element] =
+      std::make_shared<Card>(c2->id, c2->rank, c2->suit, c1->isOpened, false, false);
+  holder[b.conteiner].element[b.element] =
+      std::make_shared<Card>(c1->id, c1->rank, c1->suit, c2->isOpened, false, false);
   return true;
 }
 

@@ -63,7 +63,7 @@ class Data {
   // A copy of the given table that treats it as its deal (live and frozen tables are both copies of it).
   explicit Data(const HolderArray& holder);
 
-  Data(const Data&) = delete;             // copies are always deep and explicit: Copy()
+  Data(const Data&) = delete;  // copies are always deep and explicit: Copy()
   Data& operator=(const Data&) = delete;
   Data(Data&&) = default;
   Data& operator=(Data&&) = default;
@@ -98,8 +98,8 @@ class Data {
   std::vector<int> GetStartingCardsId() const;
   // The same order, as copies of the dealt cards with their dealt face states.
   CardList GetStartingCards() const;
-  Conteiner GetDeck() const;                  // a copy of the live Deck pile
-  std::span<Conteiner, 4> GetThron();         // the four live foundation piles themselves (as EditHolder)
+  Conteiner GetDeck() const;                      // a copy of the live Deck pile
+  std::span<Conteiner, 4> GetThron();             // the four live foundation piles themselves (as EditHolder)
   std::array<Conteiner, 7> GetCommunity() const;  // copies of the seven tableau piles as dealt
   // Number of cards in container `column`; throws std::out_of_range outside 0 … 11.
   int GetCountElementsInHolder(int column) const;
@@ -165,11 +165,11 @@ class Data {
   void RebuildIndex() const;
   Place Scan(int id) const;
 
-  HolderArray holder;     // the live table, by container index
-  HolderArray fixHolder;  // the table as dealt; only read after it is made
-  Utils utils;            // this table's random source and id counter
+  HolderArray holder;                              // the live table, by container index
+  HolderArray fixHolder;                           // the table as dealt; only read after it is made
+  Utils utils;                                     // this table's random source and id counter
   mutable std::array<Place, INDEXED_IDS> index{};  // Locate's index (see above)
-  mutable bool indexFresh_ = false;                 // the index matches the table
+  mutable bool indexFresh_ = false;                // the index matches the table
 };
 
 }  // namespace solitaire

@@ -41,7 +41,8 @@ std::string LayoutCheck::Check(const std::vector<Pile>& piles, const std::map<in
       if (tableau && below) {
         if (belowOpen && !open) return Where(holder, i) + ": a face-down card on a face-up one";
         if (belowOpen && open && (below->rank - card.rank != 1 || IsRed(*below) == IsRed(card)))
-          return Where(holder, i) + ": card " + std::to_string(id) + " does not go on card " + std::to_string(below->id);
+          return Where(holder, i) + ": card " + std::to_string(id) + " does not go on card " +
+                 std::to_string(below->id);
       }
       below = &card;
       belowOpen = open;

@@ -20,8 +20,8 @@ namespace solitaire {
 class LayoutCheck {
  public:
   struct Pile {
-    int holderId = 0;                           // -100 stock, -300 waste, -101 … -104, -105 … -111
-    std::vector<std::pair<int, bool>> cards;    // card id and face up, bottom to top
+    int holderId = 0;                         // -100 stock, -300 waste, -101 … -104, -105 … -111
+    std::vector<std::pair<int, bool>> cards;  // card id and face up, bottom to top
   };
 
   // "" when the layout keeps the rules, else what is wrong with the first pile at fault. `cards`

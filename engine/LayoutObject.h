@@ -8,15 +8,15 @@ namespace solitaire {
 enum class HolderKind { None, Stock, Waste, Foundation, Tableau };
 
 struct LayoutObject {
-  int id = -1;                          // card id (1 … 52) or holder id
-  int rank = -1;                        // 1 … 13; -1 for a holder
-  int suit = -1;                        // 0 … 3; -1 for a holder
-  bool isOpened = false;                // face up; false for a holder
-  bool isRoot = false;                  // the object is a pile holder
+  int id = -1;                             // card id (1 … 52) or holder id
+  int rank = -1;                           // 1 … 13; -1 for a holder
+  int suit = -1;                           // 0 … 3; -1 for a holder
+  bool isOpened = false;                   // face up; false for a holder
+  bool isRoot = false;                     // the object is a pile holder
   HolderKind pileKind = HolderKind::None;  // kind of the holder of its pile (a holder's own kind)
-  int rootId = -1;                      // holder of its pile (a holder's own id)
-  int parentId = -1;                    // what it lies on: a card or its pile's holder; -1 for a holder
-  int childId = -1;                     // what lies on it; -1 when nothing does
+  int rootId = -1;                         // holder of its pile (a holder's own id)
+  int parentId = -1;                       // what it lies on: a card or its pile's holder; -1 for a holder
+  int childId = -1;                        // what lies on it; -1 when nothing does
 
   bool HasChild() const { return childId != -1; }
   bool IsKing() const { return rank == 13; }

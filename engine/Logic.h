@@ -111,11 +111,11 @@ class Logic {
   // The foundation holder that takes `suit` (-101 hearts, -102 diamonds, -103 clubs, -104 spades).
   static int ThronOfSuit(int suit);
 
-  std::shared_ptr<Data> data;                   // the table state the rules work on
-  Utils utils;                                  // this rules object's random source
-  DataLayout ownLayout_{nullptr};                // the table state's own layout
-  const ITableLayout* externalLayout_ = nullptr; // an attached layout (the view), or none
-  std::vector<int> places;                      // scratch list of FindSolverPlace
+  std::shared_ptr<Data> data;                     // the table state the rules work on
+  Utils utils;                                    // this rules object's random source
+  DataLayout ownLayout_{nullptr};                 // the table state's own layout
+  const ITableLayout* externalLayout_ = nullptr;  // an attached layout (the view), or none
+  std::vector<int> places;                        // scratch list of FindSolverPlace
 };
 
 }  // namespace solitaire

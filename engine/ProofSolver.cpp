@@ -13,7 +13,7 @@ using State = ContractCommand::State;
 using Clock = std::chrono::steady_clock;
 
 constexpr int PILES = 7;
-constexpr int PILE_CAPACITY = 32;   // a pile in play holds at most 6 face-down cards and a run of 13
+constexpr int PILE_CAPACITY = 32;  // a pile in play holds at most 6 face-down cards and a run of 13
 constexpr int TALON_CAPACITY = 52;
 constexpr int CARDS = 52;
 // Suit of the foundation in containers 1 … 4 (-101 hearts, -102 diamonds, -103 clubs, -104 spades).
@@ -30,10 +30,10 @@ struct Table {
   std::uint8_t len[PILES];
   std::uint8_t down[PILES];  // the first down[i] cards of pile i lie face down
   std::uint8_t pile[PILES][PILE_CAPACITY];
-  std::uint8_t home[4];      // cards home per suit
+  std::uint8_t home[4];  // cards home per suit
   std::uint8_t talonLen;
-  std::uint8_t drawn;        // talon[0 … drawn) is the waste, talon[drawn - 1] its top
-  std::int8_t recycles;      // recycles left; -1 unlimited
+  std::uint8_t drawn;    // talon[0 … drawn) is the waste, talon[drawn - 1] its top
+  std::int8_t recycles;  // recycles left; -1 unlimited
   std::uint8_t talon[TALON_CAPACITY];
 
   int Top(int p) const { return pile[p][len[p] - 1]; }
@@ -87,10 +87,13 @@ struct KeyWords {
   KeyWords() {
     std::uint64_t x = 0x0123456789abcdefULL;
     auto next = [&x] { return Mix(x += 0x9e3779b97f4a7c15ULL); };
-    for (auto& row : pile) for (auto& word : row) word = next();
-    for (auto& row : talon) for (auto& word : row) word = next();
+    for (auto& row : pile)
+      for (auto& word : row) word = next();
+    for (auto& row : talon)
+      for (auto& word : row) word = next();
     for (auto& word : down) word = next();
-    for (auto& row : rest) for (auto& word : row) word = next();
+    for (auto& row : rest)
+      for (auto& word : row) word = next();
   }
 };
 
@@ -238,8 +241,8 @@ struct ProofSolver::Search {
 
   struct Frame {
     Table table;
-    Move via;               // the move from the parent (unused at the root)
-    Need need;              // what the next move must do
+    Move via;   // the move from the parent (unused at the root)
+    Need need;  // what the next move must do
     std::uint32_t moveBegin, moveEnd, next;
     std::uint32_t autoBegin, autoEnd;  // the safe moves played on arrival
   };
@@ -345,7 +348,14 @@ struct ProofSolver::Search {
         int card = t.talon[i];
         if (t.home[SuitOf(card)] != RankOf(card) - 1 || !SafeHome(card, t.home)) continue;
         if (autoTop >= autos.size()) return false;
-        Move m{Kind::TalonHome, 0, 0, 0, static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i + 1 < t.drawn), 0, 0};
+        Move m{Kind::TalonHome,
+               0,
+               0,
+               0,
+               static_cast<std::uint8_t>(i + 1),
+               static_cast<std::uint8_t>(i + 1 < t.drawn),
+               0,
+               0};
         Apply(t, m);
         autos[autoTop++] = m;
         again = true;
@@ -366,12 +376,11 @@ struct ProofSolver::Search {
   }
 
   // A cheap proof of loss: a tableau card that can never leave its place. A card leaves only when the
-  // card it lies on leaves and it fits on that card (carried along as a run), when the card before it in suit has gone home (from the
-  // talon, a foundation, or a pile once every card above it has left, and not from beneath it), or
-  // when a card one rank higher of the other colour is a top (the same way); kings and aces are
-  // given up on. The cards that may leave grow to a fixed point from those; in whatever order the
-  // cards really leave, the first one outside it would have had its reason inside it. So a tableau
-  // card outside it never goes home and the position is lost.
+  // card it lies on leaves and it fits on that card (carried along as a run), when the card before it in suit has gone
+  // home (from the talon, a foundation, or a pile once every card above it has left, and not from beneath it), or when
+  // a card one rank higher of the other colour is a top (the same way); kings and aces are given up on. The cards that
+  // may leave grow to a fixed point from those; in whatever order the cards really leave, the first one outside it
+  // would have had its reason inside it. So a tableau card outside it never goes home and the position is lost.
   static bool Doomed(const Table& t) {
     std::int8_t pileOf[CARDS];
     std::int8_t indexOf[CARDS];
@@ -527,7 +536,8 @@ struct ProofSolver::Search {
           continue;
         }
         add({Kind::TalonTableau, 0, 0, static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(q),
-             static_cast<std::uint8_t>(recycle), static_cast<std::uint8_t>(anyDrawn), static_cast<std::int16_t>(700 - cost)});
+             static_cast<std::uint8_t>(recycle), static_cast<std::uint8_t>(anyDrawn),
+             static_cast<std::int16_t>(700 - cost)});
       }
     });
 
@@ -582,8 +592,9 @@ struct ProofSolver::Search {
     void Draws(int to) {
       while (t.drawn < to) {
         int k = one ? 1 : std::min(3, t.talonLen - t.drawn);
-        out->push_back(ContractCommand(k == 1 ? State::ShiftDeckOnece : k == 2 ? State::ShiftDeckTwice
-                                                                                : State::ShiftDeckThird));
+        out->push_back(ContractCommand(k == 1   ? State::ShiftDeckOnece
+                                       : k == 2 ? State::ShiftDeckTwice
+                                                : State::ShiftDeckThird));
         t.drawn = static_cast<std::uint8_t>(t.drawn + k);
       }
     }
@@ -650,7 +661,8 @@ struct ProofSolver::Search {
     };
     for (int s = 0; s < 4; ++s) {
       int count = position.home[static_cast<std::size_t>(s)];
-      if (count < 0 || count > 13) throw std::invalid_argument("foundation of suit " + std::to_string(s) + ": bad count");
+      if (count < 0 || count > 13)
+        throw std::invalid_argument("foundation of suit " + std::to_string(s) + ": bad count");
       for (int r = 1; r <= count; ++r) use(CardOf(r, s), "foundation of suit " + std::to_string(s));
     }
     if (position.talon.size() > TALON_CAPACITY || position.drawn < 0 ||
@@ -753,8 +765,9 @@ struct ProofSolver::Search {
       }
       if (child.need.pile >= 0) {
         // A position with a need is a node of its own: it is searched with fewer moves.
-        std::uint64_t tag = Mix(0x7f4a7c159e3779b9ULL ^ static_cast<std::uint64_t>(child.need.pile * 2 + child.need.orFrom) ^
-                                static_cast<std::uint64_t>(child.need.suit + 1) << 8);
+        std::uint64_t tag =
+            Mix(0x7f4a7c159e3779b9ULL ^ static_cast<std::uint64_t>(child.need.pile * 2 + child.need.orFrom) ^
+                static_cast<std::uint64_t>(child.need.suit + 1) << 8);
         key.a ^= tag;
         key.b ^= Mix(tag);
       }
@@ -836,8 +849,8 @@ struct ProofSolver::Search {
     return finish(Verdict::Undecided, Stop::Memory, 0, nodes);
   }
 
-  void BuildSteps(const Table& rootTable, const Position& position, int depth, const std::vector<ContractCommand>& prefix,
-                  std::vector<ContractCommand>& steps) {
+  void BuildSteps(const Table& rootTable, const Position& position, int depth,
+                  const std::vector<ContractCommand>& prefix, std::vector<ContractCommand>& steps) {
     steps = prefix;
     Emitter emitter{rootTable, &position.ids, isOneCardSet, &steps};
     for (int d = 0; d <= depth; ++d) {
@@ -889,9 +902,8 @@ bool ProofSolver::IsSafeHome(int card, const std::array<int, 4>& home) {
 std::vector<ProofSolver::Reach> ProofSolver::ReachableTops(int size, int drawn, bool isOneCardSet, bool mayRecycle) {
   std::vector<Reach> reach;
   ForEachReach(size, drawn, isOneCardSet, mayRecycle, [&](int q, bool recycle) { reach.push_back({q, recycle}); });
-  std::sort(reach.begin(), reach.end(), [](const Reach& a, const Reach& b) {
-    return a.recycle != b.recycle ? !a.recycle : a.drawn < b.drawn;
-  });
+  std::sort(reach.begin(), reach.end(),
+            [](const Reach& a, const Reach& b) { return a.recycle != b.recycle ? !a.recycle : a.drawn < b.drawn; });
   return reach;
 }
 

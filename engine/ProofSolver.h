@@ -56,13 +56,13 @@ class ProofSolver {
 
   static constexpr int UNLIMITED_RECYCLES = -1;
   static constexpr std::size_t DEFAULT_TABLE_BYTES = std::size_t{64} << 20;  // 64 MB
-  static constexpr int MAX_DEPTH = 4096;  // moves on one search path
+  static constexpr int MAX_DEPTH = 4096;                                     // moves on one search path
 
   struct Options {
-    bool isOneCardSet = true;              // draw one (true) or draw three
-    int recyclesLeft = UNLIMITED_RECYCLES;  // how often the waste may still be turned back (Vegas)
-    std::uint64_t nodeBudget = 0;          // positions to expand at most; 0: no limit
-    std::int64_t timeBudgetMs = 0;         // wall time at most; 0: no limit
+    bool isOneCardSet = true;                   // draw one (true) or draw three
+    int recyclesLeft = UNLIMITED_RECYCLES;      // how often the waste may still be turned back (Vegas)
+    std::uint64_t nodeBudget = 0;               // positions to expand at most; 0: no limit
+    std::int64_t timeBudgetMs = 0;              // wall time at most; 0: no limit
     const std::atomic<bool>* cancel = nullptr;  // set by another thread to stop the search
   };
 
@@ -83,10 +83,10 @@ class ProofSolver {
       int down = 0;            // the first `down` cards lie face down
     };
     std::array<Pile, 7> tableau;
-    std::array<int, 4> home{};      // cards on the foundation of suit 0 … 3
-    std::vector<int> talon;         // the stock and waste in pass order: the waste as drawn, then the stock
-    int drawn = 0;                  // cards of `talon` drawn this pass (the waste); talon[drawn-1] its top
-    std::array<int, 52> ids{};      // the table's id of every card
+    std::array<int, 4> home{};  // cards on the foundation of suit 0 … 3
+    std::vector<int> talon;     // the stock and waste in pass order: the waste as drawn, then the stock
+    int drawn = 0;              // cards of `talon` drawn this pass (the waste); talon[drawn-1] its top
+    std::array<int, 52> ids{};  // the table's id of every card
   };
 
   // Reads the engine's table: every card once, each foundation a run of its suit from the ace, each

@@ -14,7 +14,8 @@ Solitaire::Solitaire(CardList deck, std::vector<ContractCommand> solution)
 Solitaire::Solitaire(CardList deck, std::vector<ContractCommand> solution, std::uint64_t choiceSeed)
     : data(std::make_shared<Data>(std::move(deck))), logic(data, choiceSeed), solutionCommands(std::move(solution)) {}
 
-Solitaire::Solitaire(bool isSolvedDeck, bool isOneCardSet) : Solitaire(isSolvedDeck, isOneCardSet, Utils::ClockSeed()) {}
+Solitaire::Solitaire(bool isSolvedDeck, bool isOneCardSet)
+    : Solitaire(isSolvedDeck, isOneCardSet, Utils::ClockSeed()) {}
 
 Solitaire::Solitaire(bool isSolvedDeck, bool isOneCardSet, std::uint64_t seed) {
   Utils random(seed);

@@ -113,10 +113,10 @@ class Solitaire {
  private:
   void BuildSolvedDeck(bool isOneCardSet, Utils& random);
 
-  std::shared_ptr<Data> data;                    // the table state of the deal
-  Logic logic;                                   // the rules over it
-  std::optional<Solver> solver;                  // set only by the random solvable-deal constructor
-  std::vector<ContractCommand> solutionCommands; // the deal's solution; empty when it has none
+  std::shared_ptr<Data> data;                     // the table state of the deal
+  Logic logic;                                    // the rules over it
+  std::optional<Solver> solver;                   // set only by the random solvable-deal constructor
+  std::vector<ContractCommand> solutionCommands;  // the deal's solution; empty when it has none
 };
 
 }  // namespace solitaire

@@ -18,8 +18,7 @@ class SolutionAsset {
   // Clock-seeded.
   SolutionAsset(bool isOneCard, std::string_view textOneCard, std::string_view textThreeCards);
   // The same with a seeded random source for Get().
-  SolutionAsset(bool isOneCard, std::string_view textOneCard, std::string_view textThreeCards,
-                std::uint64_t seed);
+  SolutionAsset(bool isOneCard, std::string_view textOneCard, std::string_view textThreeCards, std::uint64_t seed);
 
   // Number of deals: (pieces - 1) / 2.
   int Count() const { return static_cast<int>((pieces.size() - 1) / 2); }

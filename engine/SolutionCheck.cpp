@@ -93,7 +93,8 @@ std::string SolutionCheck::PlayMove(const ContractCommand& step) {
   }
 
   IdResult to = data.IdAnalizator(step.idTo);
-  if (!to.isFind) return "target " + std::to_string(step.idTo) + " is not a foundation, a tableau pile or a card on them";
+  if (!to.isFind)
+    return "target " + std::to_string(step.idTo) + " is not a foundation, a tableau pile or a card on them";
   if (to.conteinerIndex == from.conteinerIndex) return Name(card.id) + " is moved onto its own pile";
   const CardList& target = data.Holder()[to.conteinerIndex].element;
   if (to.isCard && to.isInDeck) return "target " + Name(step.idTo) + " lies in the stock or waste";
@@ -130,8 +131,8 @@ std::string SolutionCheck::PlayTurn(const std::vector<ContractCommand>& steps, s
     // The solver records the turn just before the move that uncovers the card.
     const CardList& pile = data.Holder()[card.conteinerIndex].element;
     int above = pile[static_cast<std::size_t>(card.elementIndex) + 1]->id;
-    bool uncoveredNext = index + 1 < steps.size() && steps[index + 1].action == State::Move &&
-                         steps[index + 1].idFrom == above;
+    bool uncoveredNext =
+        index + 1 < steps.size() && steps[index + 1].action == State::Move && steps[index + 1].idFrom == above;
     if (!uncoveredNext) return Name(id) + " is covered";
   }
   data.TurnCard(id);

@@ -19,9 +19,9 @@ namespace solitaire {
 
 class Solver {
  public:
-  static constexpr int THREE_CARD_DEAL = 3;       // cards per draw-three turn
-  static constexpr int CARDS_TRICK_ATTEMPS = 2;   // split tricks in a row without a move that end the attempt
-  static constexpr int MAX_STEPS = 20000;         // recorded steps after which an attempt is given up (a guard)
+  static constexpr int THREE_CARD_DEAL = 3;      // cards per draw-three turn
+  static constexpr int CARDS_TRICK_ATTEMPS = 2;  // split tricks in a row without a move that end the attempt
+  static constexpr int MAX_STEPS = 20000;        // recorded steps after which an attempt is given up (a guard)
 
   // Copies `data` twice (working table and deal); the given table is not changed. Clock-seeded.
   Solver(const Data& data, bool isOneCardSet, bool isAutocomplete);
@@ -68,15 +68,15 @@ class Solver {
  private:
   void Record(const ContractCommand& step) { commandStream.push_back(step); }
 
-  std::shared_ptr<Data> data;          // the working table
-  bool isOneCardSet;                   // draw one (true) or draw three (false)
-  bool isAutocomplete;                 // only moves onto foundation cards are played
-  std::shared_ptr<Data> dataOriginal;  // the deal, kept in step with the split trick's swaps
-  Logic logic;                         // the rules over the working table
-  Utils utils;                         // the solver's random source
+  std::shared_ptr<Data> data;                  // the working table
+  bool isOneCardSet;                           // draw one (true) or draw three (false)
+  bool isAutocomplete;                         // only moves onto foundation cards are played
+  std::shared_ptr<Data> dataOriginal;          // the deal, kept in step with the split trick's swaps
+  Logic logic;                                 // the rules over the working table
+  Utils utils;                                 // the solver's random source
   std::vector<ContractCommand> commandStream;  // the solution recorded so far
-  std::vector<int> scratch;            // reused place list
-  int splitTricks = 0;                 // split tricks made
+  std::vector<int> scratch;                    // reused place list
+  int splitTricks = 0;                         // split tricks made
 };
 
 }  // namespace solitaire

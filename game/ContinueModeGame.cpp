@@ -10,14 +10,14 @@
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/SavedGameReader.h"
-#include "game/StoreFlush.h"
 #include "game/StageManager.h"
-#include "settings/GameSettings.h"
+#include "game/StoreFlush.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/storage/KeyValueStore.h"
+#include "settings/GameSettings.h"
 #include "view/SolitaireStageViewHelperClass.h"
 
 namespace solitaire {
@@ -80,7 +80,8 @@ struct StoredDeal {
 std::optional<SavedDeal> ContinueModeGame::ParseSavedDeal(const std::string& text) {
   if (text.empty()) return std::nullopt;
   StoredDeal stored;
-  const platform::JsonReadResult read = platform::ReadJsonRecord(text, [&](platform::JsonReader& io) { stored.Fields(io); });
+  const platform::JsonReadResult read =
+      platform::ReadJsonRecord(text, [&](platform::JsonReader& io) { stored.Fields(io); });
   if (!read.Ok() || !stored.data1 || !stored.data2) return std::nullopt;
   SavedDeal deal;
   deal.data1 = std::move(*stored.data1);
@@ -170,8 +171,8 @@ bool ContinueModeGame::CheckSavedGame() {
   statusInMatch = SavedGameReader::ReadStatus(prefs.LoadStatusInMatch());
   // A floor beyond the log (a damaged value) keeps the whole log out of reach of undo.
   const int floor = GameStore::Current().GetInt(UNDO_FLOOR_KEY, 0);
-  undoFloor_ = std::min<std::size_t>(floor > 0 ? static_cast<std::size_t>(floor) : 0,
-                                    dataUserClickCard.dataCardResumes.size());
+  undoFloor_ =
+      std::min<std::size_t>(floor > 0 ? static_cast<std::size_t>(floor) : 0, dataUserClickCard.dataCardResumes.size());
   isDataInMatch = true;
   resumePending_ = true;
   // The next deal of the table is the saved game's own.
@@ -208,7 +209,8 @@ void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty) {
   PlayerPrefAPI prefs = PlayerPrefAPI::Current();
   prefs.SaveDataUserClickCard(SavedGameReader::ClickLogJson(dataUserClickCard));
   std::string deal;
-  if (StageManager* manager = StageManager::instance(); manager && !stringEmpty) deal = SavedDealJson(manager->CurrentDeal());
+  if (StageManager* manager = StageManager::instance(); manager && !stringEmpty)
+    deal = SavedDealJson(manager->CurrentDeal());
   // The deal goes first: a layout is never stored without the deal it belongs to.
   GameStore::Current().SetString(DEAL_IN_MATCH_KEY, deal);
   prefs.SaveDataInMatch(stringEmpty ? std::string() : SavedGameReader::LayoutJson(dataInMatch));
@@ -270,7 +272,8 @@ platform::Routine ContinueModeGame::Resume() {
       piles.push_back(std::move(pile));
     }
     view->LayOut(piles);
-    if (!manager->RebuildFromSaved(dataInMatch, dataUserClickCard, savedDeal)) dataUserClickCard.dataCardResumes.clear();
+    if (!manager->RebuildFromSaved(dataInMatch, dataUserClickCard, savedDeal))
+      dataUserClickCard.dataCardResumes.clear();
   }
   co_await platform::WaitSeconds(RESUME_SETTLE);
   SetLoadSuccess(true);

@@ -27,10 +27,10 @@ namespace solitaire {
 
 // What "DealInMatch" holds: the deal of the saved game and the score flags of its cards.
 struct SavedDeal {
-  std::string data1;                 // ""  deck text of the deal
-  std::string data2;                 // ""  solution text of the deal
-  std::vector<int> thron;            // {}  cards already credited for a foundation
-  std::vector<int> community;        // {}  cards already credited for a tableau pile
+  std::string data1;           // ""  deck text of the deal
+  std::string data2;           // ""  solution text of the deal
+  std::vector<int> thron;      // {}  cards already credited for a foundation
+  std::vector<int> community;  // {}  cards already credited for a tableau pile
 
   template <class Io>
   void Fields(Io& io) {
@@ -95,10 +95,10 @@ class ContinueModeGame : public platform::Component {
   static std::optional<SavedDeal> ParseSavedDeal(const std::string& text);
   static std::string SavedDealJson(const SavedDeal& deal);
 
-  std::vector<DataCardResumeGroup> dataInMatch;   // {}  the table layout, one group per pile
-  StatusInMatch statusInMatch;                    //     the saved counters
-  DataCardResumeGroup dataUserClickCard;          // {}  the click log
-  SavedDeal savedDeal;                            //     the deal of the saved game
+  std::vector<DataCardResumeGroup> dataInMatch;  // {}  the table layout, one group per pile
+  StatusInMatch statusInMatch;                   //     the saved counters
+  DataCardResumeGroup dataUserClickCard;         // {}  the click log
+  SavedDeal savedDeal;                           //     the deal of the saved game
 
  protected:
   void Awake() override;
@@ -114,8 +114,8 @@ class ContinueModeGame : public platform::Component {
 
   std::shared_ptr<RestoreGate> gate_ = std::make_shared<RestoreGate>();
   bool isDataInMatch = false;   // a saved game was found at scene start and is being (or was) resumed
-  bool resumePending_ = false;   // that saved game has not been laid out yet
-  std::size_t undoFloor_ = 0;    // first steps of the click log that cannot be undone
+  bool resumePending_ = false;  // that saved game has not been laid out yet
+  std::size_t undoFloor_ = 0;   // first steps of the click log that cannot be undone
   platform::RoutineId freshRoutine_ = 0;
 };
 

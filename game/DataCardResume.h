@@ -8,10 +8,10 @@ struct DataCardResume {
   static constexpr int SHIFT_DECK_ID = -99;  // id and bestPlaceId of a recorded stock draw
   static constexpr int TURN_DECK_ID = 0;     // id and bestPlaceId of a recorded stock recycle
 
-  int id = 0;            // 0      the card moved (a step) or the card saved (a pile entry)
-  int bestPlaceId = 0;   // 0      where the card went (a step)
-  int parentID = 0;      // 0      what the card lay on before the step
-  bool isOpen = false;   // false  face up: the card beneath before the step / the saved card
+  int id = 0;           // 0      the card moved (a step) or the card saved (a pile entry)
+  int bestPlaceId = 0;  // 0      where the card went (a step)
+  int parentID = 0;     // 0      what the card lay on before the step
+  bool isOpen = false;  // false  face up: the card beneath before the step / the saved card
 
   // A recorded stock draw.
   bool ShiftDeck() const { return id == SHIFT_DECK_ID && bestPlaceId == SHIFT_DECK_ID; }

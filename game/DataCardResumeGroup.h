@@ -10,8 +10,8 @@
 namespace solitaire {
 
 struct DataCardResumeGroup {
-  int id = 0;                                    // 0   the pile holder id (layout) or 0 (click log)
-  std::vector<DataCardResume> dataCardResumes;   // {}  cards bottom to top, or steps in order
+  int id = 0;                                   // 0   the pile holder id (layout) or 0 (click log)
+  std::vector<DataCardResume> dataCardResumes;  // {}  cards bottom to top, or steps in order
 
   bool operator==(const DataCardResumeGroup&) const = default;
 

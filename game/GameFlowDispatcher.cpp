@@ -4,10 +4,10 @@
 #include "game/GameProgress.h"
 #include "game/GameStore.h"
 #include "game/StageManager.h"
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "screens/PopUpManager.h"
+#include "settings/GameSettings.h"
 
 namespace solitaire {
 

@@ -7,11 +7,11 @@
 #include "engine/CalendarParser.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/StoreFlush.h"
-#include "settings/GameSettings.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/storage/FrameworkStore.h"
 #include "platform/storage/KeyValueStore.h"
+#include "settings/GameSettings.h"
 
 namespace solitaire {
 namespace {

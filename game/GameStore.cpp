@@ -11,9 +11,10 @@ namespace solitaire {
 
 platform::KeyValueStore& GameStore::Of(platform::App& app) {
   if (platform::KeyValueStore* store = app.Instances().Find<platform::KeyValueStore>()) return *store;
-  auto store = app.HasDevice() ? std::make_shared<platform::KeyValueStore>(
-                                     app.GetDevice().DataFolder() / platform::KeyValueStore::kFileName)
-                               : std::make_shared<platform::KeyValueStore>();
+  auto store =
+      app.HasDevice()
+          ? std::make_shared<platform::KeyValueStore>(app.GetDevice().DataFolder() / platform::KeyValueStore::kFileName)
+          : std::make_shared<platform::KeyValueStore>();
   return app.Instances().Adopt(std::move(store), /*keepAcrossScenes=*/true);
 }
 

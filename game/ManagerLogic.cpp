@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "game/StatsSettings.h"
-#include "settings/GameSettings.h"
 #include "hud/ICounterDisplay.h"
+#include "settings/GameSettings.h"
 
 namespace solitaire {
 
@@ -22,7 +22,8 @@ void ManagerLogic::InitScoring() {
   moves = 0;
   timerUs = 0;
   score = 0;
-  if (IsCumulative()) score = settings.isOneCardSet ? settings.scoreComulativeVegasOne : settings.scoreComulativeVegasThree;
+  if (IsCumulative())
+    score = settings.isOneCardSet ? settings.scoreComulativeVegasOne : settings.scoreComulativeVegasThree;
   if (!IsStandard()) AddScore(SCORE_VEGAS_DECREASE);
   scoreIncreaseTimer.Clear();
   hintTimer.Clear();

@@ -97,15 +97,15 @@ class ManagerLogic {
   float TimerSeconds() const { return static_cast<float>(static_cast<double>(timerUs) / 1e6); }
   int TimerWholeSeconds() const { return static_cast<int>(timerUs / 1'000'000); }
 
-  int moves = 0;                   // moves in this game (each undo counts too)
-  std::int64_t timerUs = 0;        // play time of this game, microseconds ("timer")
-  int score = 0;                   // current score
+  int moves = 0;                         // moves in this game (each undo counts too)
+  std::int64_t timerUs = 0;              // play time of this game, microseconds ("timer")
+  int score = 0;                         // current score
   Timer scoreIncreaseTimer{SCORE_TIME};  // standard-scoring penalty alarm
   Timer hintTimer{HINT_TIME};            // idle alarm of the automatic hint
-  bool isGameWin = false;          // won: the clock and the end-of-game checks stop
-  bool isAllowBlinkHint = false;   // an automatic blink is still allowed in this idle period
-  bool isAllowAutoComplete = false;// the all-face-up check may still fire once
-  bool isAllowFinish = false;      // the completed-game check may still fire once
+  bool isGameWin = false;                // won: the clock and the end-of-game checks stop
+  bool isAllowBlinkHint = false;         // an automatic blink is still allowed in this idle period
+  bool isAllowAutoComplete = false;      // the all-face-up check may still fire once
+  bool isAllowFinish = false;            // the completed-game check may still fire once
 
  private:
   bool IsStandard() const;

@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
+#include "art/ArtGenerator.h"
 #include "game/GameStore.h"
 #include "game/StoreFlush.h"
-#include "settings/GameSettings.h"
-#include "art/ArtGenerator.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/storage/KeyValueStore.h"
+#include "settings/GameSettings.h"
 
 namespace solitaire {
 namespace {

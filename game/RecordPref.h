@@ -11,7 +11,7 @@ struct RecordPref {
   bool isSoundSet = true;
   bool isStandardSet = true;
   bool isVegasSet = false;
-  bool isComulativeVegasSet = false;   // GameSettings.isCumulativeVegasSet
+  bool isComulativeVegasSet = false;  // GameSettings.isCumulativeVegasSet
   bool isOneCardSet = false;
   bool isAutoTapMoveSet = true;
   bool isAutoHintSet = true;
@@ -24,13 +24,13 @@ struct RecordPref {
   int visualPlayBackgroundSet = 0;
   int visualCardBacksSet = 0;
   int visualCardFacesSet = 1;
-  int orientationType = 0;             // 0 Auto, 1 Portrait, 2 LandSpace
-  std::string data1;                   // calendarData[0]: deck text of the current deal
-  std::string data2;                   // calendarData[1]: its solution text
+  int orientationType = 0;  // 0 Auto, 1 Portrait, 2 LandSpace
+  std::string data1;        // calendarData[0]: deck text of the current deal
+  std::string data2;        // calendarData[1]: its solution text
   int scoreComulativeVegasOne = 0;
   int scoreComulativeVegasThree = 0;
   int countDeckTurn = 0;
-  std::string moves;                   // the nine statistic strings: always ""
+  std::string moves;  // the nine statistic strings: always ""
   std::string topScore;
   std::string gamesPlayed;
   std::string gamesWon;

@@ -11,9 +11,9 @@ namespace solitaire {
 namespace {
 
 constexpr int CARD_COUNT = 52;
-constexpr int DECK_HOLDER = -100;       // the stock and waste pile holder
-constexpr int LAST_HOLDER = -111;       // the last tableau pile holder
-constexpr int WASTE_PIVOT = -300;       // the view's own waste holder
+constexpr int DECK_HOLDER = -100;  // the stock and waste pile holder
+constexpr int LAST_HOLDER = -111;  // the last tableau pile holder
+constexpr int WASTE_PIVOT = -300;  // the view's own waste holder
 
 bool IsCard(int id) { return id >= 1 && id <= CARD_COUNT; }
 bool IsHolder(int id) { return (id <= DECK_HOLDER && id >= LAST_HOLDER) || id == WASTE_PIVOT; }
@@ -47,8 +47,8 @@ std::string SavedGameReader::CheckClickLog(const DataCardResumeGroup& clickLog) 
     const DataCardResume& step = clickLog.dataCardResumes[i];
     if (step.ShiftDeck() || step.TurnDeck()) continue;
     if (!IsCard(step.id) || !IsDestination(step.bestPlaceId) || !(IsCard(step.parentID) || IsHolder(step.parentID)))
-      return "step " + std::to_string(i + 1) + " (" + std::to_string(step.id) + ", " + std::to_string(step.bestPlaceId) +
-             ", " + std::to_string(step.parentID) + ")";
+      return "step " + std::to_string(i + 1) + " (" + std::to_string(step.id) + ", " +
+             std::to_string(step.bestPlaceId) + ", " + std::to_string(step.parentID) + ")";
   }
   return {};
 }

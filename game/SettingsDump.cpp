@@ -1,11 +1,11 @@
 #include "game/SettingsDump.h"
 
 #include "game/PlayerPrefAPI.h"
-#include "settings/GameSettings.h"
-#include "settings/RecordLoader.h"
 #include "platform/headless/Driver.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
+#include "settings/GameSettings.h"
+#include "settings/RecordLoader.h"
 
 namespace solitaire {
 

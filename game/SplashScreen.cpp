@@ -5,14 +5,14 @@
 #include "game/GameProgress.h"
 #include "game/GameStore.h"
 #include "game/StageScene.h"
-#include "settings/GameSettings.h"
-#include "settings/SettingsResources.h"
-#include "widgets/Sound.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "services/StartOptions.h"
+#include "settings/GameSettings.h"
+#include "settings/SettingsResources.h"
+#include "widgets/Sound.h"
 
 namespace solitaire {
 namespace {

@@ -4,11 +4,11 @@
 #include "game/StageManager.h"
 #include "hud/DanceIniter.h"
 #include "hud/HUDController.h"
-#include "screens/PopUpLayer.h"
-#include "screens/PopUpManager.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
+#include "screens/PopUpLayer.h"
+#include "screens/PopUpManager.h"
 #include "view/CardImage.h"
 
 namespace solitaire {
@@ -42,24 +42,46 @@ void StageHud::Build(platform::Node& canvas, StageManager& manager) {
   BuildHud(canvas, manager, manager, popUps.GetNode());
 }
 
-void StageHud::SetScore(int score) { if (auto* h = Hud()) h->SetScore(score); }
-void StageHud::SetTime(int seconds) { if (auto* h = Hud()) h->SetTime(seconds); }
-void StageHud::SetMove(int moves) { if (auto* h = Hud()) h->SetMove(moves); }
-void StageHud::ResetStatusBars() { if (auto* h = Hud()) h->ResetStatusBars(); }
-void StageHud::UpdateGameMode() { if (auto* h = Hud()) h->UpdateGameMode(); }
-void StageHud::VisibleButtonsAction(bool visible) { if (auto* h = Hud()) h->VisibleButtonsAction(visible); }
+void StageHud::SetScore(int score) {
+  if (auto* h = Hud()) h->SetScore(score);
+}
+void StageHud::SetTime(int seconds) {
+  if (auto* h = Hud()) h->SetTime(seconds);
+}
+void StageHud::SetMove(int moves) {
+  if (auto* h = Hud()) h->SetMove(moves);
+}
+void StageHud::ResetStatusBars() {
+  if (auto* h = Hud()) h->ResetStatusBars();
+}
+void StageHud::UpdateGameMode() {
+  if (auto* h = Hud()) h->UpdateGameMode();
+}
+void StageHud::VisibleButtonsAction(bool visible) {
+  if (auto* h = Hud()) h->VisibleButtonsAction(visible);
+}
 void StageHud::SetTrigger(bool isFull, std::function<void()> action) {
   if (auto* h = Hud()) h->setTrigger(isFull, std::move(action));
 }
-void StageHud::HideTriggers() { if (auto* h = Hud()) h->HideTriggers(); }
+void StageHud::HideTriggers() {
+  if (auto* h = Hud()) h->HideTriggers();
+}
 void StageHud::HidePartialTrigger() {
   if (auto* h = Hud())
     if (platform::Node* less = h->TriggerLess()) less->SetActive(false);
 }
-void StageHud::VisibleLayout(bool visible) { if (auto* h = Hud()) h->VisibleLayout(visible); }
-void StageHud::SetSolutionLayout(bool isSet) { if (auto* h = Hud()) h->SetSolutionLayout(isSet); }
-void StageHud::VisibleButtonComplete(bool visible) { if (auto* h = Hud()) h->VisibleButtonComplete(visible); }
-void StageHud::SetWinGame(bool value) { if (auto* h = Hud()) h->SetWinGame(value); }
+void StageHud::VisibleLayout(bool visible) {
+  if (auto* h = Hud()) h->VisibleLayout(visible);
+}
+void StageHud::SetSolutionLayout(bool isSet) {
+  if (auto* h = Hud()) h->SetSolutionLayout(isSet);
+}
+void StageHud::VisibleButtonComplete(bool visible) {
+  if (auto* h = Hud()) h->VisibleButtonComplete(visible);
+}
+void StageHud::SetWinGame(bool value) {
+  if (auto* h = Hud()) h->SetWinGame(value);
+}
 
 void StageHud::ShowDance(const std::array<platform::Rect, 4>& foundations, std::function<void()> finished) {
   StopDance();
@@ -78,8 +100,7 @@ void StageHud::ShowDance(const std::array<platform::Rect, 4>& foundations, std::
     if (finished) finished();
   };
   h->setTrigger(true, finish);
-  if (DanceIniter* dance = Dance())
-    dance->Show(foundations[0], foundations[1], foundations[2], foundations[3], finish);
+  if (DanceIniter* dance = Dance()) dance->Show(foundations[0], foundations[1], foundations[2], foundations[3], finish);
 }
 
 void StageHud::StopDance() {

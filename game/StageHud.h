@@ -54,7 +54,8 @@ class StageHud : public ICounterDisplay {
   bool DancePlaying() const;
 
  private:
-  std::shared_ptr<bool> danceFinished_;   // null  set once the running celebration's finishing action ran or was cancelled
+  std::shared_ptr<bool>
+      danceFinished_;  // null  set once the running celebration's finishing action ran or was cancelled
 };
 
 }  // namespace solitaire

@@ -1,25 +1,25 @@
 // [SECTION] life cycle of the game controller (see StageManager.h).
 #include "game/StageManager.h"
 
+#include <map>
 #include "engine/CalendarParser.h"
 #include "engine/Data.h"
 #include "engine/DealMaker.h"
 #include "engine/FormatError.h"
 #include "engine/SolutionAsset.h"
-#include <map>
 
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/SavedGameReader.h"
 #include "game/StatsSettings.h"
 #include "game/StorageNotice.h"
-#include "settings/GameSettings.h"
-#include "settings/SettingsResources.h"
-#include "settings/TextAsset.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
+#include "settings/GameSettings.h"
+#include "settings/SettingsResources.h"
+#include "settings/TextAsset.h"
 #include "view/CardItemsDeck.h"
 #include "view/SolitaireStageViewHelperClass.h"
 #include "view/StageView.h"
@@ -34,8 +34,7 @@ StageManager* StageManager::instance() {
 DealContract StageManager::MakeDealContract() {
   DealContract contract;
   for (std::size_t row = 0; row < 7; ++row)
-    for (std::size_t pile = 0; pile < 7; ++pile)
-      contract[row][pile] = pile < row ? " " : (pile == row ? "1" : "0");
+    for (std::size_t pile = 0; pile < 7; ++pile) contract[row][pile] = pile < row ? " " : (pile == row ? "1" : "0");
   return contract;
 }
 
@@ -64,8 +63,8 @@ void StageManager::OnDestroy() {
   if (savesGame_ && managerLogic && Settings().isGameStarted && !managerLogic->isGameWin) {
     PlayerPrefAPI prefs = PlayerPrefAPI::Current();
     if (!prefs.LoadDataInMatch().empty())
-      prefs.SaveStatusInMatch(SavedGameReader::StatusJson(
-          {managerLogic->score, managerLogic->TimerWholeSeconds(), managerLogic->moves}));
+      prefs.SaveStatusInMatch(
+          SavedGameReader::StatusJson({managerLogic->score, managerLogic->TimerWholeSeconds(), managerLogic->moves}));
   }
   GetApp().Instances().Release(this);
   if (CommandListUpdater::instanse == commandUpdater.get()) CommandListUpdater::instanse = nullptr;
@@ -105,9 +104,9 @@ platform::Routine StageManager::InitGenegal() {
     hud.SetTime(0);
     hud.SetMove(0);
   }
-  commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(
-      *solitaire, *this, *viewer, continueMode_ ? continueMode_->Gate() : nullptr,
-      [this] { return Settings().isStandardSet; });
+  commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(*solitaire, *this, *viewer,
+                                                                  continueMode_ ? continueMode_->Gate() : nullptr,
+                                                                  [this] { return Settings().isStandardSet; });
   InitViewer();
   if (CardItemsDeck* deck = CardItemsDeck::instance())
     deck->SetDeckImage(Settings().isStandardSet ? true : managerLogic->HasDeckTurn());
@@ -284,7 +283,8 @@ void StageManager::AddStatusGame(int score, int timer, int move) {
 
 void StageManager::OnComplete80() {
   if (!solitaire || !commandBuilder || !AcceptsInput()) return;
-  CommandList commands = commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), Settings().isOneCardSet);
+  CommandList commands =
+      commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), Settings().isOneCardSet);
   for (std::size_t i = 0; i + 5 < commands.size(); ++i) executor.Execute(commands[i], true);
 }
 

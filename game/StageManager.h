@@ -54,8 +54,8 @@ class StageManager : public platform::Component,
                      public IViewHost {
  public:
   static constexpr const char* NODE_NAME = "StageManager";
-  static constexpr double END_DELAY = 0.5;       // seconds before auto-complete is offered / a win runs
-  static constexpr double SOLUTION_WAIT = 1.6;   // seconds between the restart and the replay
+  static constexpr double END_DELAY = 0.5;      // seconds before auto-complete is offered / a win runs
+  static constexpr double SOLUTION_WAIT = 1.6;  // seconds between the restart and the replay
 
   // The scene's controller, or null.
   static StageManager* instance();
@@ -142,10 +142,10 @@ class StageManager : public platform::Component,
   void SetSolutionPaused(bool paused) override;
   void SetSolutionSpeed(SolutionSpeed speed) override;
   bool BannerAllowed() const override { return PuedoMostrarBanner; }
-  void ClearAllDataCard(bool reset) override;   // IPopUpActions too
+  void ClearAllDataCard(bool reset) override;  // IPopUpActions too
   void UpdateViewSettings() override;
   void DrawFromStock() override;
-  bool IsVertical() const override;              // IPopUpActions and IViewHost too
+  bool IsVertical() const override;  // IPopUpActions and IViewHost too
 
   // ---- IPopUpActions ----
   bool IsBestTime() const override { return isBestTime; }
@@ -224,12 +224,12 @@ class StageManager : public platform::Component,
   std::unique_ptr<CommandListUpdater> commandUpdater;
   std::unique_ptr<ManagerUtils::CommandBuilder> commandBuilder;
   std::unique_ptr<ManagerLogic> managerLogic;
-  std::array<std::string, 2> currentDeal_;   // deck and solution text of the deal on the table
+  std::array<std::string, 2> currentDeal_;  // deck and solution text of the deal on the table
   bool solutionRunning_ = false;
-  bool savesGame_ = false;                    // the continue mode was ready at the last frame
+  bool savesGame_ = false;  // the continue mode was ready at the last frame
   bool autoCompleteRunning_ = false;
-  bool engineReplay_ = false;                // the resume replays the click log on the engine alone
-  int activity = 0;                         // +1 whenever the game's activity is reset (ResetActivity)
+  bool engineReplay_ = false;  // the resume replays the click log on the engine alone
+  int activity = 0;            // +1 whenever the game's activity is reset (ResetActivity)
 };
 
 }  // namespace solitaire

@@ -5,13 +5,13 @@
 #include "commands/ShakeCardCommand.h"
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
-#include "game/StorageNotice.h"
-#include "screens/PopUpManager.h"
 #include "game/StageManager.h"
-#include "settings/GameSettings.h"
+#include "game/StorageNotice.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
+#include "screens/PopUpManager.h"
+#include "settings/GameSettings.h"
 #include "view/CardItem.h"
 #include "view/CardItemsDeck.h"
 #include "view/SmoothMovementManager.h"
@@ -218,7 +218,8 @@ int StageManager::GetRandomHint() const {
   std::vector<ContractCommand> hints = GetHints();
   if (hints.empty()) return -1;
   std::size_t pick = 0;
-  if (GetApp().HasDevice()) pick = static_cast<std::size_t>(GetApp().GetDevice().GetRandom().Range(0, static_cast<int>(hints.size())));
+  if (GetApp().HasDevice())
+    pick = static_cast<std::size_t>(GetApp().GetDevice().GetRandom().Range(0, static_cast<int>(hints.size())));
   return hints[pick].idFrom;
 }
 

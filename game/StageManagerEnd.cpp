@@ -5,16 +5,16 @@
 #include "game/GameFlowDispatcher.h"
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
-#include "screens/PopUpManager.h"
 #include "game/StageManager.h"
 #include "game/StatsSettings.h"
 #include "game/StorageNotice.h"
 #include "game/StringsConvert.h"
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/scene/Node.h"
+#include "platform/storage/KeyValueStore.h"
+#include "screens/PopUpManager.h"
+#include "settings/GameSettings.h"
 #include "view/CardItem.h"
 #include "view/SmoothMovementManager.h"
 #include "view/SolitaireStageViewHelperClass.h"
@@ -77,10 +77,9 @@ platform::Routine StageManager::SolutionRoutine() {
   std::string why;
   int illegal = 0;
   try {
-    illegal = SolutionCheck::FirstIllegalStep(CalendarParser::DeckParse(currentDeal_[0]), steps,
-                                              Settings().isOneCardSet ? SolutionCheck::Draw::One
-                                                                      : SolutionCheck::Draw::Three,
-                                              why);
+    illegal = SolutionCheck::FirstIllegalStep(
+        CalendarParser::DeckParse(currentDeal_[0]), steps,
+        Settings().isOneCardSet ? SolutionCheck::Draw::One : SolutionCheck::Draw::Three, why);
   } catch (const FormatError& error) {  // never: the deal on the table was read from this text
     illegal = 1;
     why = error.what();
@@ -114,17 +113,17 @@ platform::Routine StageManager::SolutionRoutine() {
 void StageManager::PopUpExitSolution() {
   if (PopUpManager* popUps = PopUps())
     popUps->ShowDialog("DONE", "Would you like to start a new game?",
-                 {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
-                  ResultButtonData("Restart", 0, [this] { OnSolutionRestart(); })});
+                       {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
+                        ResultButtonData("Restart", 0, [this] { OnSolutionRestart(); })});
 }
 
 void StageManager::PopUpFailedSolution(int step) {
   if (PopUpManager* popUps = PopUps())
     popUps->ShowDialog("FAILED",
-                 "The solution of this deal breaks the rules at step " + std::to_string(step) +
-                     ". Would you like to start a new game?",
-                 {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
-                  ResultButtonData("Restart", 0, [this] { OnSolutionRestart(); })});
+                       "The solution of this deal breaks the rules at step " + std::to_string(step) +
+                           ". Would you like to start a new game?",
+                       {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
+                        ResultButtonData("Restart", 0, [this] { OnSolutionRestart(); })});
 }
 
 void StageManager::OnSolutionNewGame() {
@@ -221,7 +220,8 @@ void StageManager::PopUpReturnToMenu() {
       ResultTextLineData(std::to_string(managerLogic->moves), white, false,
                          std::to_string(stats.Get(StatsType::moves, type)), white)};
   if (PopUpManager* popUps = PopUps())
-    popUps->ShowResult("", lines, managerLogic->isGameWin, {ResultButtonData("New Game", 2, [this] { OnWinDealGame(); })});
+    popUps->ShowResult("", lines, managerLogic->isGameWin,
+                       {ResultButtonData("New Game", 2, [this] { OnWinDealGame(); })});
 }
 
 void StageManager::PopUpReturnToCalendar() {
@@ -229,11 +229,12 @@ void StageManager::PopUpReturnToCalendar() {
   if (!managerLogic->isGameWin) return;
   platform::Color white{1, 1, 1, 1};
   if (PopUpManager* popUps = PopUps())
-    popUps->ShowScroll("Total Score",
-                 {ResultTextLineData("Total Score", white, true, StringsConvert::ConvertToComaFormat(managerLogic->score),
-                                     platform::Color{0, 1, 0, 1}),
-                  ResultTextLineData("", white), ResultTextLineData("Pleace check your network connection", white)},
-                 managerLogic->isGameWin, {ResultButtonData("Continue", 1, [this] { OnReturnCalendarClose(); })});
+    popUps->ShowScroll(
+        "Total Score",
+        {ResultTextLineData("Total Score", white, true, StringsConvert::ConvertToComaFormat(managerLogic->score),
+                            platform::Color{0, 1, 0, 1}),
+         ResultTextLineData("", white), ResultTextLineData("Pleace check your network connection", white)},
+        managerLogic->isGameWin, {ResultButtonData("Continue", 1, [this] { OnReturnCalendarClose(); })});
 }
 
 void StageManager::OnWinDealGame() {

@@ -9,8 +9,8 @@
 #include "engine/CalendarParser.h"
 #include "engine/Data.h"
 #include "game/StageManager.h"
-#include "settings/GameSettings.h"
 #include "platform/core/Log.h"
+#include "settings/GameSettings.h"
 #include "view/StageView.h"
 
 namespace solitaire {
@@ -48,9 +48,9 @@ Piles StageManager::EnginePiles() const {
 
 void StageManager::CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen) {
   if (!commandBuilder) {
-    commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(
-        *solitaire, *this, *viewer, continueMode_ ? continueMode_->Gate() : nullptr,
-        [this] { return Settings().isStandardSet; });
+    commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(*solitaire, *this, *viewer,
+                                                                    continueMode_ ? continueMode_->Gate() : nullptr,
+                                                                    [this] { return Settings().isStandardSet; });
   }
   CommandPtr command;
   if (commandCase == 2) {
@@ -90,7 +90,8 @@ bool StageManager::RebuildFromSaved(const std::vector<DataCardResumeGroup>& layo
   Piles expected = EngineFormOf(layout);
   bool replayed = EnginePiles() == expected;
   if (!replayed) {
-    platform::Log::Warning("The saved steps do not lead to the saved table; the table is restored without its undo history");
+    platform::Log::Warning(
+        "The saved steps do not lead to the saved table; the table is restored without its undo history");
     executor.Reset();
     std::map<int, CardPtr> cards;
     for (const CardPtr& card : CalendarParser::DeckParse(deal.data1)) cards[card->id] = card;

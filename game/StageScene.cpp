@@ -8,7 +8,6 @@
 #include "game/SplashScreen.h"
 #include "game/StageManager.h"
 #include "game/StatsSettings.h"
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "screens/BackScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "settings/GameSettings.h"
 #include "view/BetweenDistanceCard.h"
 #include "view/CardHeader.h"
 #include "view/CardItem.h"
@@ -96,7 +96,8 @@ void StageScene::Build(platform::App& app) {
   const char* foundationNames[] = {"Foundation 0", "Foundation 1", "Foundation 2", "Foundation 3"};
   for (std::size_t i = 0; i < 4; ++i)
     view->foundationStacks[i] = Holder(*table, foundationNames[i], false, true, false, none, none);
-  const char* tableauNames[] = {"Tableau 0", "Tableau 1", "Tableau 2", "Tableau 3", "Tableau 4", "Tableau 5", "Tableau 6"};
+  const char* tableauNames[] = {"Tableau 0", "Tableau 1", "Tableau 2", "Tableau 3",
+                                "Tableau 4", "Tableau 5", "Tableau 6"};
   for (std::size_t i = 0; i < 7; ++i)
     view->tableuStacks[i] = Holder(*table, tableauNames[i], true, false, false, {0, -40}, {0, -90});
   view->containerStack = Holder(*table, "Waste", false, false, true, none, none);

@@ -7,7 +7,7 @@
 namespace solitaire {
 
 struct StatsData {
-  std::string movesData;                 // "" the wrapped array of each statistic, in StatsType order
+  std::string movesData;  // "" the wrapped array of each statistic, in StatsType order
   std::string topScoreData;
   std::string gamesPlayedData;
   std::string gamesWonData;
@@ -19,9 +19,10 @@ struct StatsData {
 
   // The member of a statistic by its StatsType number (0 … 8).
   std::string& Member(int statsType) {
-    std::string* members[] = {&movesData,    &topScoreData,     &gamesPlayedData,
-                              &gamesWonData, &winRateData,      &shortestTimeData,
-                              &currentWinningStreakData, &currentLosingStreakData, &maxWinningStreakData};
+    std::string* members[] = {
+        &movesData,           &topScoreData,     &gamesPlayedData,          &gamesWonData,
+        &winRateData,         &shortestTimeData, &currentWinningStreakData, &currentLosingStreakData,
+        &maxWinningStreakData};
     return *members[statsType];
   }
 

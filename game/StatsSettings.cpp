@@ -17,11 +17,10 @@
 namespace solitaire {
 namespace {
 
-constexpr const char* STAT_NAMES[STATS_TYPE_COUNT] = {"moves",        "topScore",
-                                                      "gamesPlayed",  "gamesWon",
-                                                      "winRate",      "shortestTime",
-                                                      "currentWinningStreak", "currentLosingStreak",
-                                                      "maxWinningStreak"};
+constexpr const char* STAT_NAMES[STATS_TYPE_COUNT] = {
+    "moves",           "topScore",     "gamesPlayed",          "gamesWon",
+    "winRate",         "shortestTime", "currentWinningStreak", "currentLosingStreak",
+    "maxWinningStreak"};
 
 bool InRange(StatsType type, long long v) {
   return v >= 0 && v <= std::numeric_limits<int>::max() && (type != StatsType::winRate || v <= 100);
@@ -97,13 +96,15 @@ platform::KeyValueStore& StatsSettings::Store() {
 }
 
 std::array<StatsSettings::Values*, STATS_TYPE_COUNT> StatsSettings::Arrays() {
-  return {&moves,        &topScore,    &gamesPlayed, &gamesWon, &winRate, &shortestTime, &currentWinningStreak,
-          &currentLosingStreak, &maxWinningStreak};
+  return {&moves,           &topScore,     &gamesPlayed,          &gamesWon,
+          &winRate,         &shortestTime, &currentWinningStreak, &currentLosingStreak,
+          &maxWinningStreak};
 }
 
 std::array<const StatsSettings::Values*, STATS_TYPE_COUNT> StatsSettings::Arrays() const {
-  return {&moves,        &topScore,    &gamesPlayed, &gamesWon, &winRate, &shortestTime, &currentWinningStreak,
-          &currentLosingStreak, &maxWinningStreak};
+  return {&moves,           &topScore,     &gamesPlayed,          &gamesWon,
+          &winRate,         &shortestTime, &currentWinningStreak, &currentLosingStreak,
+          &maxWinningStreak};
 }
 
 void StatsSettings::ResetInMemory() {
@@ -173,8 +174,8 @@ void StatsSettings::UpdateStats(int position, StatsType statsType, int value) {
   int& slot = (*Arrays()[static_cast<int>(statsType)])[static_cast<std::size_t>(position)];
   if (IsAddedStat(statsType)) {
     const long long sum = static_cast<long long>(slot) + value;
-    slot = static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    slot =
+        static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   } else {
     slot = value;
   }

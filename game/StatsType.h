@@ -20,8 +20,8 @@ inline constexpr int STATS_TYPE_COUNT = 9;
 
 // True for the statistics whose updates add to the stored value.
 constexpr bool IsAddedStat(StatsType type) {
-  return type == StatsType::gamesPlayed || type == StatsType::gamesWon ||
-         type == StatsType::currentWinningStreak || type == StatsType::currentLosingStreak;
+  return type == StatsType::gamesPlayed || type == StatsType::gamesWon || type == StatsType::currentWinningStreak ||
+         type == StatsType::currentLosingStreak;
 }
 
 }  // namespace solitaire

@@ -17,7 +17,8 @@ class StorageNotice {
  public:
   static constexpr const char* HEAD = "NOT SAVED";
   static constexpr const char* INFO =
-      "Your progress cannot be saved on this device right now.\nYou can play on, but this game and its statistics may be lost when you leave.";
+      "Your progress cannot be saved on this device right now.\nYou can play on, but this game and its statistics may "
+      "be lost when you leave.";
 
   // A group of writes did not reach the store.
   static void WriteFailed(platform::App& app);

@@ -26,8 +26,8 @@ class Timer {
  public:
   using Task = std::function<void()>;
 
-  Timer() = default;                 // alarm 0: the first positive tick fires
-  explicit Timer(float time);        // alarm `time` seconds
+  Timer() = default;           // alarm 0: the first positive tick fires
+  explicit Timer(float time);  // alarm `time` seconds
 
   // Adds `time` seconds; true (and the sum back to 0) when the sum is now strictly greater than the
   // alarm time, else false with the sum kept.

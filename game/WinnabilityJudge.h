@@ -29,8 +29,8 @@ class WinnabilityJudge {
     std::uint64_t request = 0;  // the number Request returned
     ProofSolver::Verdict verdict = ProofSolver::Verdict::Undecided;
     double milliseconds = 0;
-    std::string position;       // what was judged, as the table's card ids pile by pile
-    std::string error;          // why the judgement failed (the verdict is then Undecided)
+    std::string position;  // what was judged, as the table's card ids pile by pile
+    std::string error;     // why the judgement failed (the verdict is then Undecided)
   };
 
   // The search the worker runs; the default is a ProofSolver of `tableBytes` made on the worker.
@@ -68,12 +68,12 @@ class WinnabilityJudge {
   std::size_t tableBytes_;
   Search search;
 
-  std::mutex mutex_;                  // guards pending, ready, stopping
+  std::mutex mutex_;  // guards pending, ready, stopping
   std::condition_variable wake;
-  std::optional<Job> pending;        // the newest request not yet taken by the worker
-  std::optional<Judgement> ready;    // the newest answer not yet polled
+  std::optional<Job> pending;      // the newest request not yet taken by the worker
+  std::optional<Judgement> ready;  // the newest answer not yet polled
   bool stopping_ = false;
-  std::atomic<bool> cancel{false};   // set to stop the running search
+  std::atomic<bool> cancel{false};       // set to stop the running search
   std::atomic<std::uint64_t> latest{0};  // the newest request's number
 
   // Main thread only.
@@ -81,7 +81,7 @@ class WinnabilityJudge {
   Shown shown = Shown::Nothing;
   std::optional<Judgement> refused;  // a table that could not be judged at all, reported by Poll
 
-  std::thread worker;                // last: starts once everything above exists
+  std::thread worker;  // last: starts once everything above exists
 };
 
 }  // namespace solitaire

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "settings/AnimationSettings.h"
+#include "art/ArtNames.h"
 #include "hud/DanceManager.h"
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "art/ArtNames.h"
+#include "settings/AnimationSettings.h"
+#include "settings/GameSettings.h"
 #include "widgets/WindowKit.h"
 
 namespace solitaire {
@@ -23,24 +23,29 @@ std::vector<DanceIniter::TrackUse> DanceIniter::FigureTracks(int figure) {
     case 4: return {{"Star", 30, 5}, {"Perimetre", 22, 12}};
     case 5: return {{"Perimetre", 19, 6}, {"Perimetre2", 14, 10}, {"Perimetre3", 11, 8}, {"Perimetre4", 8, 12}};
     case 6: return {{"PerTraingles1", 26, 6}, {"PerTraingles2", 26, 6}};
-    case 7: return {{"PerTraingles1", 13, 6}, {"PerTraingles2", 13, 6}, {"PerTraingles3", 13, 6}, {"PerTraingles4", 13, 6}};
+    case 7:
+      return {{"PerTraingles1", 13, 6}, {"PerTraingles2", 13, 6}, {"PerTraingles3", 13, 6}, {"PerTraingles4", 13, 6}};
     case 8: return {{"ScheduleTraingles1", 26, 12}, {"ScheduleTraingles2", 26, 12}};
     case 9:
-      return {{"ScheduleTraingles1", 13, 12}, {"ScheduleTraingles2", 13, 12}, {"ScheduleTraingles3", 13, 12},
+      return {{"ScheduleTraingles1", 13, 12},
+              {"ScheduleTraingles2", 13, 12},
+              {"ScheduleTraingles3", 13, 12},
               {"ScheduleTraingles4", 13, 12}};
     case 10: return {{"ScheduleUp", 26, 9}, {"ScheduleDown", 26, 9}};
     case 11: return {{"OECDCircl", 26, 12}, {"OECDArrow1", 13, 8}, {"OECDArrow2", 13, 8}};
     case 12: return {{"VerLine", 26, 8}, {"HorLine", 26, 8}};
     case 13: return {{"MountUp", 26, 10}, {"MountDown", 26, 10}};
     case 14: return {{"Fountain", 52, 8}};
-    case 15: return {{"MalteseCross1", 13, 6}, {"MalteseCross2", 13, 6}, {"MalteseCross3", 13, 6}, {"MalteseCross4", 13, 6}};
-    case 16: return {{"BigMalCross1", 13, 4}, {"BigMalCross2", 13, 4}, {"BigMalCross3", 13, 4}, {"BigMalCross4", 13, 4}};
+    case 15:
+      return {{"MalteseCross1", 13, 6}, {"MalteseCross2", 13, 6}, {"MalteseCross3", 13, 6}, {"MalteseCross4", 13, 6}};
+    case 16:
+      return {{"BigMalCross1", 13, 4}, {"BigMalCross2", 13, 4}, {"BigMalCross3", 13, 4}, {"BigMalCross4", 13, 4}};
     case 17: return {{"CirclVerHor1", 26, 6}, {"CirclVer2", 13, 12}, {"CirclHor3", 13, 12}};
     case 18: return {{"LiliyaLeft1", 13, 6}, {"LiliyaRight2", 13, 6}, {"LiliyaCentr3", 16, 6}, {"LiliyaHor4", 10, 4}};
     case 19:
-      return {{"CirclLines1", 12, 8}, {"CirclLines2", 5, 4}, {"CirclLines3", 5, 4}, {"CirclLines4", 5, 4},
-              {"CirclLines5", 5, 4},  {"CirclLines6", 5, 4}, {"CirclLines7", 5, 4}, {"CirclLines8", 5, 4},
-              {"CirclLines9", 5, 4}};
+      return {{"CirclLines1", 12, 8}, {"CirclLines2", 5, 4}, {"CirclLines3", 5, 4},
+              {"CirclLines4", 5, 4},  {"CirclLines5", 5, 4}, {"CirclLines6", 5, 4},
+              {"CirclLines7", 5, 4},  {"CirclLines8", 5, 4}, {"CirclLines9", 5, 4}};
     case 20: return {{"Atom1", 13, 8}, {"Atom2", 13, 8}, {"Atom3", 13, 8}, {"Atom4", 13, 8}};
     case 21: return {{"Triquctrum1", 25, 9}, {"Triquctrum2", 9, 10}, {"Triquctrum3", 9, 10}, {"Triquctrum4", 9, 10}};
     case 22: return {{"Circulation", 52, 26}};
@@ -84,8 +89,8 @@ DancerData DanceIniter::GetNextDanceTrack() {
   return data;
 }
 
-bool DanceIniter::Show(platform::Rect diamondRT, platform::Rect heartRT, platform::Rect clubRT,
-                       platform::Rect spadeRT, std::function<void()> callback) {
+bool DanceIniter::Show(platform::Rect diamondRT, platform::Rect heartRT, platform::Rect clubRT, platform::Rect spadeRT,
+                       std::function<void()> callback) {
   dancerData_ = GetNextDanceTrack();
   if (!dancerData_.Init() || !manager_) return false;
   manager_->Init({diamondRT, heartRT, clubRT, spadeRT}, dancerData_);

@@ -28,9 +28,9 @@ class DanceIniter : public platform::Component {
  public:
   static constexpr int FIGURE_COUNT = 31;
   struct TrackUse {
-    std::string_view name;   // the track's field name in AnimationSettings
-    int cards;               // cards running on it
-    float seconds;           // seconds per turn
+    std::string_view name;  // the track's field name in AnimationSettings
+    int cards;              // cards running on it
+    float seconds;          // seconds per turn
   };
   // The tracks of figure `figure` (0..30), in order; empty for any other number.
   static std::vector<TrackUse> FigureTracks(int figure);

@@ -110,8 +110,8 @@ void DanceManager::WakingStep(float dt) {
     const int from = dancerData_.FirstCard(i);
     const int n = dancerData_.CardCount(i);
     const int to = std::min(from + static_cast<int>(p * static_cast<float>(n)), CARD_COUNT);
-    const platform::Vec2 start = dancerData_.TrackPoints(i).empty() ? platform::Vec2{0, 0}
-                                                                    : ToArea(dancerData_.TrackPoints(i).front());
+    const platform::Vec2 start =
+        dancerData_.TrackPoints(i).empty() ? platform::Vec2{0, 0} : ToArea(dancerData_.TrackPoints(i).front());
     for (int j = from; j < to; ++j)
       if (!danceCard_[j].IsAwake()) danceCard_[j].SetFlyToStart(CardPosition(j), start, START_FLY_TIME);
     for (int j = from; j < to; ++j)

@@ -88,7 +88,7 @@ class DanceManager : public platform::Component {
   bool isOutsideFlying_ = false;
   bool inited_ = false;
   float startDeckCurrentTime_ = 0;
-  std::int64_t workUs_ = 0;   // workAnimationTime in microseconds: fixed steps add up exactly
+  std::int64_t workUs_ = 0;  // workAnimationTime in microseconds: fixed steps add up exactly
   int countCard_ = 0;
   std::uint64_t state_ = 0x2545F4914F6CDD1Dull;
 };

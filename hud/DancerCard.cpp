@@ -21,7 +21,8 @@ platform::Vec2 DancerCard::NextFrameToStart(float time) {
     currentTimeStartFlying_ = totalTimeStartFlying_;
     isFlyingToStart_ = false;
   }
-  const float k = totalTimeStartFlying_ > 0 ? std::clamp(currentTimeStartFlying_ / totalTimeStartFlying_, 0.0f, 1.0f) : 1.0f;
+  const float k =
+      totalTimeStartFlying_ > 0 ? std::clamp(currentTimeStartFlying_ / totalTimeStartFlying_, 0.0f, 1.0f) : 1.0f;
   return {fromStartPosition_.x + (toStartPosition_.x - fromStartPosition_.x) * k,
           fromStartPosition_.y + (toStartPosition_.y - fromStartPosition_.y) * k};
 }

@@ -21,7 +21,7 @@ class DancerCard {
 
  private:
   bool isFlyingToStart_ = false;
-  bool isFlyingInfinity_ = false;   // never set: no endless flights in this game
+  bool isFlyingInfinity_ = false;  // never set: no endless flights in this game
   bool awake_ = false;
   platform::Vec2 fromStartPosition_{};
   platform::Vec2 toStartPosition_{};

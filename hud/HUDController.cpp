@@ -1,6 +1,5 @@
 #include "hud/HUDController.h"
 
-#include "settings/GameSettings.h"
 #include "hud/HideBottomPanelAnim.h"
 #include "hud/IHUDActions.h"
 #include "hud/StatusBar.h"
@@ -10,10 +9,11 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/AdvertisementManager.h"
+#include "settings/GameSettings.h"
 #include "widgets/ButtonModel.h"
 #include "widgets/PopUpKind.h"
 #include "widgets/PopUpWindow.h"
-#include "services/AdvertisementManager.h"
 
 namespace solitaire {
 
@@ -219,8 +219,7 @@ void HUDController::DefaultShowAds() {
   platform::App& app = GetApp();
   const std::string model = app.HasDevice() ? app.GetDevice().Model() : std::string();
   const std::string maker = app.HasDevice() ? app.GetDevice().Maker() : std::string();
-  if (IsVertical() && table_->BannerAllowed() && model.rfind("iPad", 0) != 0)
-    AdvertisementManager::ShowBanner();
+  if (IsVertical() && table_->BannerAllowed() && model.rfind("iPad", 0) != 0) AdvertisementManager::ShowBanner();
   std::string lowerMaker;
   for (char c : maker) lowerMaker += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (lowerMaker == "amazon") {

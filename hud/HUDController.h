@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "hud/IHUDTable.h"
-#include "widgets/IButtonInterstitial.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
+#include "widgets/IButtonInterstitial.h"
 
 namespace platform {
 class App;
@@ -52,9 +52,9 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   void UpdateGameMode();
   void SetBarsVisibility(bool isMoveTime, bool isMoveTime2, bool isScore);
   void ResetStatusBars();
-  void SetMove(int moves);           // "Moves:{n}"
-  void SetTime(int seconds);         // "Time:{mm}:{ss}", minutes at least two digits
-  void SetScore(int score);          // "Score:{n}"
+  void SetMove(int moves);    // "Moves:{n}"
+  void SetTime(int seconds);  // "Time:{mm}:{ss}", minutes at least two digits
+  void SetScore(int score);   // "Score:{n}"
 
   // ---- buttons and layouts ----
   // Every action button becomes usable or greyed out.
@@ -135,7 +135,7 @@ class HUDController : public platform::Component, public IButtonInterstitial {
     HideBottomPanelAnim* bottomPanel = nullptr;
     HideBottomPanelAnim* bottomPanelLandscape = nullptr;
     PopUpWindow* popUpWindow = nullptr;
-    std::vector<platform::Node*> optionsButtons;   // shown only once the settings window exists
+    std::vector<platform::Node*> optionsButtons;  // shown only once the settings window exists
   };
   void SetParts(const Parts& parts);
 
@@ -173,12 +173,12 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   HideBottomPanelAnim* bottomPanelLandscape_ = nullptr;
   PopUpWindow* popUpWindow_ = nullptr;
 
-  bool playClicked_ = false;          // the new-game menu is open
-  bool winGame_ = false;              // the layouts are hidden for the win screen
+  bool playClicked_ = false;  // the new-game menu is open
+  bool winGame_ = false;      // the layouts are hidden for the win screen
   bool isBottomPanelShown_ = true;
   bool solutionLayout_ = false;
   platform::RoutineId noHintsRoutine_ = 0;
-  int lastVertical_ = -1;   // orientation last laid out (-1: not yet)
+  int lastVertical_ = -1;  // orientation last laid out (-1: not yet)
   int countAdsNewGame_ = 0;
   int countAdsHitHint_ = 0;
   int countAdsHitUndo_ = 0;

@@ -1,15 +1,15 @@
 // The HUD's button handlers and its keyboard shortcuts.
 
-#include "settings/GameSettings.h"
 #include "hud/HUDController.h"
 #include "hud/IHUDActions.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
+#include "services/AdvertisementManager.h"
+#include "settings/GameSettings.h"
 #include "widgets/ButtonModel.h"
 #include "widgets/PopUpKind.h"
 #include "widgets/PopUpWindow.h"
-#include "services/AdvertisementManager.h"
 
 namespace solitaire {
 
@@ -19,9 +19,7 @@ void HUDController::HideMenu() {
   if (popUpWindow_) popUpWindow_->hide();
 }
 
-void HUDController::Touch() {
-  table_->OnClickAnywhere();
-}
+void HUDController::Touch() { table_->OnClickAnywhere(); }
 
 void HUDController::ShowNoHints() {
   for (auto& n : noHintsDetected_)
@@ -173,13 +171,9 @@ void HUDController::OnPressAutoComplete() {
   table_->AutoCompleteGame();
 }
 
-void HUDController::OnExitSolutionPressed() {
-  managerHUD_->OnExitSolution();
-}
+void HUDController::OnExitSolutionPressed() { managerHUD_->OnExitSolution(); }
 
-void HUDController::OnPauseSolutionPressed() {
-  table_->SetSolutionPaused(true);
-}
+void HUDController::OnPauseSolutionPressed() { table_->SetSolutionPaused(true); }
 
 void HUDController::OnPlaySolutionPressed() {
   table_->SetSolutionPaused(false);

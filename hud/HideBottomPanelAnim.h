@@ -39,7 +39,7 @@ class HideBottomPanelAnim : public platform::Component {
   platform::Weak<platform::Node> targetPanel_, openedAnchor_, closedAnchor_, mainButtonsContainer_,
       solutionButtonsContainer_;
   std::function<void()> beforeOpen_;
-  bool anim_ = false;     // sliding
+  bool anim_ = false;  // sliding
   bool is_open_ = true;
 };
 

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "settings/GameSettings.h"
+#include "art/ArtNames.h"
 #include "hud/HUDController.h"
 #include "hud/HideBottomPanelAnim.h"
 #include "hud/StatusBar.h"
 #include "platform/app/App.h"
-#include "art/ArtNames.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ColumnLayoutGroup.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RowLayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "settings/GameSettings.h"
 #include "widgets/PopUpButton.h"
 #include "widgets/PopUpWindow.h"
 #include "widgets/WindowKit.h"
@@ -32,10 +32,10 @@ constexpr Color WHITE{1, 1, 1, 1};
 constexpr Color BAR{0.06f, 0.16f, 0.12f, 0.85f};
 
 struct Sizes {
-  float top;      // height of the top panel
-  float bottom;   // height of the bottom panel
-  float button;   // side of a panel button (canvas units; at least 48 dp on every supported screen)
-  float font;     // counter font size
+  float top;     // height of the top panel
+  float bottom;  // height of the bottom panel
+  float button;  // side of a panel button (canvas units; at least 48 dp on every supported screen)
+  float font;    // counter font size
 };
 
 platform::Button* HudButton(Node& parent, const char* name, const char* label, std::string_view icon, float side,
@@ -145,13 +145,19 @@ LayoutOut MakeLayout(Node& hudNode, HUDController& hud, const char* name, const 
     platform::Button* b = HudButton(*main, n, l, icon, s.button, std::move(f));
     if (action) out.actionButtons.push_back(b);
   };
-  add("New", "New", A::kIconNewGame, [&hud] { hud.OnNewPressed(); }, true);
-  add("Hints", "Hints", A::kIconHint, [&hud] { hud.OnHintsPressed(); }, true);
-  add("Undo", "Undo", A::kIconUndo, [&hud] { hud.OnUndoPressed(); }, true);
-  add("Solution", "Solution", A::kIconSolution, [&hud] { hud.OnSolutionPressed(); }, true);
-  add("Options", "Options", A::kIconOptions, [&hud] { hud.OnOptionsPressed(); }, false);
+  add(
+      "New", "New", A::kIconNewGame, [&hud] { hud.OnNewPressed(); }, true);
+  add(
+      "Hints", "Hints", A::kIconHint, [&hud] { hud.OnHintsPressed(); }, true);
+  add(
+      "Undo", "Undo", A::kIconUndo, [&hud] { hud.OnUndoPressed(); }, true);
+  add(
+      "Solution", "Solution", A::kIconSolution, [&hud] { hud.OnSolutionPressed(); }, true);
+  add(
+      "Options", "Options", A::kIconOptions, [&hud] { hud.OnOptionsPressed(); }, false);
   out.options = main->Find("Options");
-  add("Back", "Back", A::kIconBack, [&hud] { hud.OnBackToMenuPressed(); }, false);
+  add(
+      "Back", "Back", A::kIconBack, [&hud] { hud.OnBackToMenuPressed(); }, false);
   Node* solution = ButtonRowNode(*panel, "SolutionButtons", s.button * 0.14f);
   HudButton(*solution, "SolutionPause", "Pause", A::kIconPause, s.button, [&hud] { hud.OnPauseSolutionPressed(); });
   HudButton(*solution, "SolutionPlay", "Play", A::kIconPlay, s.button, [&hud] { hud.OnPlaySolutionPressed(); });
@@ -165,8 +171,8 @@ LayoutOut MakeLayout(Node& hudNode, HUDController& hud, const char* name, const 
   // The auto-complete button, above the bottom panel on the right.
   Node* autoHost = WindowKit::Box(*layout, "AutoCompleteHost", {1, 0}, {-s.button * 1.0f, s.bottom + s.button * 0.8f},
                                   {s.button * 1.5f, s.button});
-  platform::Button* autoButton =
-      HudButton(*autoHost, "AutoComplete", "Auto", A::kIconAutoComplete, s.button, [&hud] { hud.OnPressAutoComplete(); });
+  platform::Button* autoButton = HudButton(*autoHost, "AutoComplete", "Auto", A::kIconAutoComplete, s.button,
+                                           [&hud] { hud.OnPressAutoComplete(); });
   autoButton->GetNode().Stretch();
   autoHost->SetActive(false);
   out.autoComplete = autoHost;

@@ -21,7 +21,8 @@ class DialogWindowScreen : public platform::Component {
  public:
   using ButtonFactory = std::function<platform::Node*(platform::Node& parent)>;
 
-  void SetParts(platform::Text* headText, platform::Text* infoText, platform::Node* buttonsRT, ButtonFactory buttonPref);
+  void SetParts(platform::Text* headText, platform::Text* infoText, platform::Node* buttonsRT,
+                ButtonFactory buttonPref);
   // Stores the values and removes the buttons of the previous build.
   void Init(std::string head, std::string info, std::vector<ResultButtonData> buttons);
   void Build();

@@ -1,14 +1,14 @@
 #include "screens/MainMenuScreen.h"
 
-#include "settings/GameSettings.h"
-#include "platform/app/App.h"
 #include "art/ArtNames.h"
+#include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/IMainMenuFlow.h"
 #include "screens/PopUpManager.h"
+#include "settings/GameSettings.h"
 #include "widgets/ResultButtonData.h"
 #include "widgets/WindowKit.h"
 
@@ -84,13 +84,9 @@ MainMenuScreen* MainMenuScreen::Build(Node& canvas, IMainMenuFlow& flow) {
 
 // ---- the entries' handlers -------------------------------------------------------------------------
 
-void MainMenuScreen::PlayGame() {
-  flow_->FromMenuToGame();
-}
+void MainMenuScreen::PlayGame() { flow_->FromMenuToGame(); }
 
-void MainMenuScreen::ShowSettings() {
-  flow_->FromMenuToSettings();
-}
+void MainMenuScreen::ShowSettings() { flow_->FromMenuToSettings(); }
 
 void MainMenuScreen::ShowCallendar() {
   if (IsCalendarApproveGame()) {
@@ -105,8 +101,9 @@ bool MainMenuScreen::IsCalendarApproveGame() const { return GameSettings::Instan
 void MainMenuScreen::PopUpChangeScoring() {
   PopUpManager* popUps = PopUps(GetApp());
   if (!popUps) return;
-  popUps->ShowDialog(CHANGE_SCORING_HEAD, CHANGE_SCORING_INFO,
-                     {ResultButtonData("Ok", 1, [this] { OnOk(); }), ResultButtonData("Cancel", 2, [this] { OnCancel(); })});
+  popUps->ShowDialog(
+      CHANGE_SCORING_HEAD, CHANGE_SCORING_INFO,
+      {ResultButtonData("Ok", 1, [this] { OnOk(); }), ResultButtonData("Cancel", 2, [this] { OnCancel(); })});
 }
 
 void MainMenuScreen::OnOk() {
@@ -134,9 +131,7 @@ void MainMenuScreen::OnDebug() {
   settings.startYear = 2016;
 }
 
-void MainMenuScreen::OnDebugSettingsClear() {
-  flow_->ClearProgress();
-}
+void MainMenuScreen::OnDebugSettingsClear() { flow_->ClearProgress(); }
 
 // ---- the panel ---------------------------------------------------------------------------------------
 

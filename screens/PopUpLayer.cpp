@@ -1,6 +1,5 @@
 #include "screens/PopUpLayer.h"
 
-#include "widgets/ParticleBurst.h"
 #include "art/ArtNames.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
@@ -12,12 +11,13 @@
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
 #include "screens/IPopUpActions.h"
-#include "widgets/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultTextLineIniter.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
 #include "screens/WinWindowsScreen.h"
+#include "widgets/ParticleBurst.h"
+#include "widgets/PopUpAnimator.h"
 #include "widgets/WindowKit.h"
 
 namespace solitaire {
@@ -94,7 +94,8 @@ Node* BuildResultWindow(Node& holder) {
     return WindowKit::Label(*n, "", size, color, align);
   };
   Node* headings = WindowKit::Box(*panel, "Headings", {0.5f, 1}, {0, top}, {900, 80});
-  cell(*headings, "This", 300, 280, 38, {0.35f, 0.38f, 0.45f, 1}, platform::Alignment::MiddleCenter)->SetText("This game");
+  cell(*headings, "This", 300, 280, 38, {0.35f, 0.38f, 0.45f, 1}, platform::Alignment::MiddleCenter)
+      ->SetText("This game");
   cell(*headings, "Best", 600, 280, 38, {0.35f, 0.38f, 0.45f, 1}, platform::Alignment::MiddleCenter)->SetText("Best");
   const char* names[3] = {"ScoreRow", "TimeRow", "MovesRow"};
   const char* labels[3] = {"Score", "Time", "Moves"};
@@ -155,8 +156,7 @@ Node* BuildDailyResultWindow(Node& holder) {
   logo->SetActive(false);
   parts.winLogoObj = logo;
   parts.dateText = WindowKit::Label(*WindowKit::Box(*panel, "Date", {0.5f, 1}, {0, -350}, {900, 80}), "", 54, INK);
-  parts.titleText =
-      WindowKit::Label(*WindowKit::Box(*panel, "Title", {0.5f, 1}, {0, -440}, {900, 90}), "", 60, HEADER);
+  parts.titleText = WindowKit::Label(*WindowKit::Box(*panel, "Title", {0.5f, 1}, {0, -440}, {900, 90}), "", 60, HEADER);
   Node* lines = WindowKit::Box(*panel, "Lines", {0.5f, 1}, {0, -690}, {880, 380});
   auto* column = lines->AddComponent<platform::ColumnLayoutGroup>();
   column->spacing = 8;

@@ -4,12 +4,12 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "screens/BackScreen.h"
-#include "screens/IPopUpActions.h"
 #include "screens/DialogWindowScreen.h"
-#include "widgets/PopUpAnimator.h"
+#include "screens/IPopUpActions.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
 #include "screens/WinWindowsScreen.h"
+#include "widgets/PopUpAnimator.h"
 
 namespace solitaire {
 
@@ -67,9 +67,7 @@ void PopUpManager::SetParts(PopUpAnimator* animator, BackScreen* back) {
   back_ = back;
 }
 
-bool PopUpManager::IsVertical() const {
-  return actions_ ? actions_->IsVertical() : GetApp().GetScreen().IsPortrait();
-}
+bool PopUpManager::IsVertical() const { return actions_ ? actions_->IsVertical() : GetApp().GetScreen().IsPortrait(); }
 
 void PopUpManager::Register(PopUpKind kind, const Builder& builder, Direction direction, bool countsForBack) {
   platform::Node* holder = holder_.Get();

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "widgets/PopUpKind.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
-#include "widgets/PopUpAnimator.h"
-#include "widgets/ResultButtonData.h"
 #include "screens/ResultTextLineData.h"
+#include "widgets/PopUpAnimator.h"
+#include "widgets/PopUpKind.h"
+#include "widgets/ResultButtonData.h"
 
 namespace platform {
 class App;

@@ -15,8 +15,12 @@ class ResultTextLineData {
   // A two-part line.
   ResultTextLineData(std::string text1, platform::Color colorText1, bool isImageMark, std::string text2,
                      platform::Color colorText2)
-      : text1_(std::move(text1)), colorText1_(colorText1), isImageMark_(isImageMark), text2_(std::move(text2)),
-        colorText2_(colorText2), isOneString_(false) {}
+      : text1_(std::move(text1)),
+        colorText1_(colorText1),
+        isImageMark_(isImageMark),
+        text2_(std::move(text2)),
+        colorText2_(colorText2),
+        isOneString_(false) {}
   // A one-string line.
   ResultTextLineData(std::string text1, platform::Color colorText1)
       : text1_(std::move(text1)), colorText1_(colorText1), isOneString_(true) {}
@@ -29,12 +33,12 @@ class ResultTextLineData {
   bool IsOneString() const { return isOneString_; }
 
  private:
-  std::string text1_;                     // ""     first (or only) text
+  std::string text1_;                       // ""     first (or only) text
   platform::Color colorText1_{0, 0, 0, 1};  // black  its colour
-  bool isImageMark_ = false;              // false  show the cup mark
-  std::string text2_;                     // ""     second text (two-part lines)
+  bool isImageMark_ = false;                // false  show the cup mark
+  std::string text2_;                       // ""     second text (two-part lines)
   platform::Color colorText2_{0, 0, 0, 1};  // black  its colour
-  bool isOneString_ = true;               // true   a single text
+  bool isOneString_ = true;                 // true   a single text
 };
 
 }  // namespace solitaire

@@ -1,12 +1,12 @@
 #include "screens/ResultWindowScreen.h"
 
-#include "settings/GameSettings.h"
-#include "widgets/ParticleBurst.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "screens/IPopUpActions.h"
 #include "screens/PopUpManager.h"
+#include "settings/GameSettings.h"
+#include "widgets/ParticleBurst.h"
 #include "widgets/ResultButtonIniter.h"
 
 namespace solitaire {
@@ -14,7 +14,7 @@ namespace solitaire {
 void ResultWindowScreen::SetParts(Parts parts) {
   parts_ = std::move(parts);
   effect_ = parts_.eff_HighScrore;
-  platform::Text* values[6] = {parts_.currentScoreText, parts_.bestScoreText, parts_.currentTimeText,
+  platform::Text* values[6] = {parts_.currentScoreText, parts_.bestScoreText,    parts_.currentTimeText,
                                parts_.bestTimeText,     parts_.currentMovesText, parts_.bestMovesText};
   for (std::size_t i = 0; i < 6; ++i) ink_[i] = values[i] ? values[i]->GetColor() : platform::Color{0, 0, 0, 1};
 }
@@ -104,8 +104,8 @@ std::vector<std::string> ResultWindowScreen::ButtonLabels() const {
 
 std::vector<std::string> ResultWindowScreen::RowTexts() const {
   std::vector<std::string> texts;
-  for (platform::Text* t : {parts_.currentScoreText, parts_.bestScoreText, parts_.currentTimeText,
-                            parts_.bestTimeText, parts_.currentMovesText, parts_.bestMovesText})
+  for (platform::Text* t : {parts_.currentScoreText, parts_.bestScoreText, parts_.currentTimeText, parts_.bestTimeText,
+                            parts_.currentMovesText, parts_.bestMovesText})
     texts.push_back(t ? t->GetText() : std::string());
   return texts;
 }

@@ -13,8 +13,8 @@
 #include "platform/core/Geometry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
-#include "widgets/ResultButtonData.h"
 #include "screens/ResultTextLineData.h"
+#include "widgets/ResultButtonData.h"
 
 namespace platform {
 class Node;
@@ -37,14 +37,15 @@ class ResultWindowScreen : public platform::Component {
     platform::Text* bestTimeText = nullptr;
     platform::Text* currentMovesText = nullptr;
     platform::Text* bestMovesText = nullptr;
-    std::vector<platform::Node*> cupMarks;   // one per row (score, time, moves)
+    std::vector<platform::Node*> cupMarks;  // one per row (score, time, moves)
     platform::Node* buttonsRT = nullptr;
     ButtonFactory buttonPref;
     platform::Node* eff_HighScrore = nullptr;  // null: no best-score effect
   };
   void SetParts(Parts parts);
 
-  void Init(std::string title, std::vector<ResultTextLineData> list, bool isAwarded, std::vector<ResultButtonData> buttons);
+  void Init(std::string title, std::vector<ResultTextLineData> list, bool isAwarded,
+            std::vector<ResultButtonData> buttons);
   // The build routine (started by the pop-up manager).
   platform::Routine Build();
 
@@ -67,8 +68,8 @@ class ResultWindowScreen : public platform::Component {
   std::vector<ResultTextLineData> listData_;
   std::vector<ResultButtonData> buttonData_;
   std::vector<platform::Weak<platform::Node>> buttons_;
-  std::array<platform::Color, 6> ink_{};   // the value texts' own colours (current, best per row), from SetParts
-  int isVertical_ = -1;   // orientation last applied (-1: none yet)
+  std::array<platform::Color, 6> ink_{};  // the value texts' own colours (current, best per row), from SetParts
+  int isVertical_ = -1;                   // orientation last applied (-1: none yet)
   bool isTitle_ = false;
   bool isList_ = false;
   bool isWin_ = false;

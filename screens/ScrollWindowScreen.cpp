@@ -2,21 +2,21 @@
 
 #include <array>
 
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "screens/IPopUpActions.h"
 #include "screens/PopUpManager.h"
-#include "widgets/ResultButtonIniter.h"
 #include "screens/ResultTextLineIniter.h"
+#include "settings/GameSettings.h"
+#include "widgets/ResultButtonIniter.h"
 
 namespace solitaire {
 
 std::string ScrollWindowScreen::MonthName(int month) {
-  static constexpr std::array<const char*, 12> NAMES = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",
-                                                        "MAY",     "JUNE",     "JULY",      "AUGUST",
-                                                        "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+  static constexpr std::array<const char*, 12> NAMES = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                                        "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                                        "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
   return month >= 1 && month <= 12 ? NAMES[month - 1] : "";
 }
 

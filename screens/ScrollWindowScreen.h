@@ -9,8 +9,8 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
-#include "widgets/ResultButtonData.h"
 #include "screens/ResultTextLineData.h"
+#include "widgets/ResultButtonData.h"
 
 namespace platform {
 class Node;
@@ -29,7 +29,7 @@ class ScrollWindowScreen : public platform::Component {
     platform::Text* dateText = nullptr;
     platform::Text* titleText = nullptr;
     platform::Node* linesRT = nullptr;
-    Factory linePref;                    // a line with a ResultTextLineIniter
+    Factory linePref;  // a line with a ResultTextLineIniter
     platform::Node* buttonsRT = nullptr;
     Factory buttonPref;
   };
@@ -38,7 +38,8 @@ class ScrollWindowScreen : public platform::Component {
   // "JANUARY" … "DECEMBER" for months 1..12; "" otherwise.
   static std::string MonthName(int month);
 
-  void Init(std::string title, std::vector<ResultTextLineData> list, bool isAwarded, std::vector<ResultButtonData> buttons);
+  void Init(std::string title, std::vector<ResultTextLineData> list, bool isAwarded,
+            std::vector<ResultButtonData> buttons);
   void Build();
 
   bool IsWin() const { return isWin_; }

@@ -1,10 +1,10 @@
 #include "screens/WinWindowsScreen.h"
 
-#include "widgets/ParticleBurst.h"
 #include "platform/app/App.h"
-#include "widgets/PopUpAnimator.h"
 #include "screens/IPopUpActions.h"
 #include "screens/PopUpManager.h"
+#include "widgets/ParticleBurst.h"
+#include "widgets/PopUpAnimator.h"
 
 namespace solitaire {
 

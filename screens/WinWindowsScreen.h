@@ -3,8 +3,8 @@
 // later it closes itself (as the top window), which runs the callback given to ShowWin.
 
 #include "platform/scene/Component.h"
-#include "widgets/ParticleBurst.h"
 #include "platform/scene/Weak.h"
+#include "widgets/ParticleBurst.h"
 
 namespace solitaire {
 

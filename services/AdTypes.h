@@ -16,13 +16,29 @@ namespace solitaire {
 enum class AdResult { Skipped = 0, Failed = 1, NotReady = 2, Closed = 3, Rewarded = 4, Shown = 5 };
 enum class AdType { Intertstitial = 0, Rewarded = 1 };
 enum class InterstitialKind {
-  Static = 0, Video = 1, PauseZone = 2, WinZone = 3, LoseZone = 4, StartLevelZone = 5, OnNewGameZone = 6,
-  OnMainMenu = 7, OnLevelUP = 8, Any = 9
+  Static = 0,
+  Video = 1,
+  PauseZone = 2,
+  WinZone = 3,
+  LoseZone = 4,
+  StartLevelZone = 5,
+  OnNewGameZone = 6,
+  OnMainMenu = 7,
+  OnLevelUP = 8,
+  Any = 9
 };
 enum class MediationType { FirstServed = 0, Sequential = 1, Random = 2 };
 enum class AdvertisementProviders {
-  LabCave = 0, AdMob = 1, Ironsource = 2, UnityAds = 3, Chartboost = 4, AppLovin = 5, AdMobBidding = 6,
-  Fyber = 7, Vungle = 8, AdColony = 9
+  LabCave = 0,
+  AdMob = 1,
+  Ironsource = 2,
+  UnityAds = 3,
+  Chartboost = 4,
+  AppLovin = 5,
+  AdMobBidding = 6,
+  Fyber = 7,
+  Vungle = 8,
+  AdColony = 9
 };
 
 // The results that end a show: after one of them the request is over.

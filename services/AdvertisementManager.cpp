@@ -54,15 +54,15 @@ const char* AdResultName(AdResult result) {
 const char* AdTypeName(AdType type) { return type == AdType::Rewarded ? "Rewarded" : "Intertstitial"; }
 
 const char* InterstitialKindName(InterstitialKind kind) {
-  static constexpr std::array<const char*, 10> names{"Static",         "Video",         "PauseZone", "WinZone",
-                                                     "LoseZone",       "StartLevelZone", "OnNewGameZone",
-                                                     "OnMainMenu",     "OnLevelUP",     "Any"};
+  static constexpr std::array<const char*, 10> names{
+      "Static",         "Video",         "PauseZone",  "WinZone",   "LoseZone",
+      "StartLevelZone", "OnNewGameZone", "OnMainMenu", "OnLevelUP", "Any"};
   const auto i = static_cast<std::size_t>(kind);
   return i < names.size() ? names[i] : "Any";
 }
 
 namespace {
-constexpr std::array<const char*, 10> kProviderNames{"LabCave", "AdMob",        "Ironsource", "UnityAds", "Chartboost",
+constexpr std::array<const char*, 10> kProviderNames{"LabCave",  "AdMob",        "Ironsource", "UnityAds", "Chartboost",
                                                      "AppLovin", "AdMobBidding", "Fyber",      "Vungle",   "AdColony"};
 }
 
@@ -88,8 +88,8 @@ struct AdvertisementManager::Request {
   AdvertisementManager* owner = nullptr;
   std::int64_t startedUs = 0;
   bool ended = false;
-  bool paused = false;      // this show paused music or game (and has not given them back)
-  int lateResults = 0;      // results that came after the end and were dropped
+  bool paused = false;  // this show paused music or game (and has not given them back)
+  int lateResults = 0;  // results that came after the end and were dropped
 
   void Handle(AdResult result, const std::string& rewardType, double amount) {
     if (ended) {
@@ -185,8 +185,8 @@ void AdvertisementManager::CreateAdapters() {
       adapter->SetOrder(order);
       RegisterAdManager(adapter);
     } else if (auto provider = ParseAdvertisementProvider(name)) {
-      const bool known = std::any_of(ownedAdapters_.begin(), ownedAdapters_.end(),
-                                     [&](const auto& a) { return a->Name() == name; });
+      const bool known =
+          std::any_of(ownedAdapters_.begin(), ownedAdapters_.end(), [&](const auto& a) { return a->Name() == name; });
       if (!known) {
         ownedAdapters_.push_back(std::make_unique<PlaceholderAdManager>(*provider, order));
         RegisterAdManager(ownedAdapters_.back().get());
@@ -355,7 +355,7 @@ bool AdvertisementManager::DoWillShowInterstitial(int currentLevel) {
     const double elapsed = double(GetApp().GetTime().UnscaledTimeUs() - *TimeLastShowAd) / 1e6;
     platform::Log::Info("timeFromLastAd >> " + std::to_string(elapsed));
     const double limit = LastAdType == AdType::Rewarded ? TimePreventInterstitialFromReward()
-                                                         : TimePreventInterstitualFromInterstitial();
+                                                        : TimePreventInterstitualFromInterstitial();
     if (elapsed <= limit) {
       platform::Log::Info("OSTRA: Not enough time to Show InterstitialAd");
       return false;
@@ -430,9 +430,7 @@ IAdManager* AdvertisementManager::Walk(int startIndex, bool (*ready)(IAdManager&
 void AdvertisementManager::Advance(int& startIndex, bool wrap) {
   const int n = static_cast<int>(adManagers_.size());
   switch (mediationType) {
-    case MediationType::Random:
-      startIndex = n > 0 ? std::uniform_int_distribution<int>(0, n - 1)(random_) : 0;
-      break;
+    case MediationType::Random: startIndex = n > 0 ? std::uniform_int_distribution<int>(0, n - 1)(random_) : 0; break;
     case MediationType::Sequential:
       ++startIndex;
       if (wrap && startIndex >= n) startIndex = 0;

@@ -80,9 +80,9 @@ class AdvertisementManager : public platform::Component {
   bool UsePrimesSelector() const { return usePrimesSelector; }
 
   // ---- state ----
-  std::shared_ptr<const OstraSettings> settings;       // null: taken from the start-up manager at Start
+  std::shared_ptr<const OstraSettings> settings;  // null: taken from the start-up manager at Start
   bool usePrimesSelector = true;
-  std::optional<std::int64_t> TimeLastShowAd;          // empty: never; else the unscaled clock in µs
+  std::optional<std::int64_t> TimeLastShowAd;  // empty: never; else the unscaled clock in µs
   AdType LastAdType = AdType::Intertstitial;
   MediationType mediationType = MediationType::FirstServed;
   int nextIndexForInterstitial = 0;

@@ -82,7 +82,8 @@ void LocalFileAnalyticsController::TrackEvent(const std::string& eventName, cons
   if (out) out.flush();
   if (ec || !out) {
     stopped_ = true;
-    platform::Log::Warning("analytics: " + file_.string() + " cannot be written; the analytics file stops for this run");
+    platform::Log::Warning("analytics: " + file_.string() +
+                           " cannot be written; the analytics file stops for this run");
   }
 }
 

@@ -85,8 +85,7 @@ class LocalFileAnalyticsController : public BaseAnalyticsController {
   static constexpr std::uintmax_t MAX_BYTES = 1'000'000;
 
   // `clock` gives the UTC time text of each line.
-  LocalFileAnalyticsController(std::filesystem::path folder, std::string installId,
-                               std::function<std::string()> clock);
+  LocalFileAnalyticsController(std::filesystem::path folder, std::string installId, std::function<std::string()> clock);
   void TrackEvent(const std::string& eventName, const AnalyticsParams& eventParams) override;
   const std::filesystem::path& File() const { return file_; }
   // A write failed: the file is given up for this run (one warning), the game goes on.

@@ -82,7 +82,8 @@ void AnalyticsManager::Start() {
   }
   if (!settings || !settings->LoadAnalyticsModule) return;
   analytics_ = ParseAnalyticsSettings(settings->analyticsSettings);
-  if (settings->analyticsProviders.empty() && settings->KochavaConfigurationPrefab.empty() && !analytics_.localFileLog) {
+  if (settings->analyticsProviders.empty() && settings->KochavaConfigurationPrefab.empty() &&
+      !analytics_.localFileLog) {
     platform::Log::Error("No Analytics Providers selected on Settings file!");
     return;
   }
@@ -169,13 +170,13 @@ void AnalyticsManager::Send(const std::string& name, const AnalyticsParams& para
   for (IAnalyticsController* c : analyticsControllers_) c->TrackEvent(name, params);
 }
 
-#define OSTRA_EVENT(call, label)                                                        \
-  do {                                                                                  \
-    AnalyticsManager* self = Instance();                                                \
-    if (!self || !self->active_) return;                                                \
-    self->lastEvents_.push_back(label);                                                 \
-    while (self->lastEvents_.size() > kEventsKept) self->lastEvents_.pop_front();       \
-    for (IAnalyticsController* c : self->analyticsControllers_) c->call;                \
+#define OSTRA_EVENT(call, label)                                                  \
+  do {                                                                            \
+    AnalyticsManager* self = Instance();                                          \
+    if (!self || !self->active_) return;                                          \
+    self->lastEvents_.push_back(label);                                           \
+    while (self->lastEvents_.size() > kEventsKept) self->lastEvents_.pop_front(); \
+    for (IAnalyticsController * c : self->analyticsControllers_) c->call;         \
   } while (false)
 
 void AnalyticsManager::TrackScreen(const std::string& s) {
@@ -339,7 +340,8 @@ void AnalyticsManager::Observe() {
   };
   add("AnalyticsManager.TrackScreen", [text](const Message& m) { TrackScreen(text(m, "screenName", "ScreenName")); });
   add("AnalyticsManager.TrackLogin", [text](const Message& m) { TrackLogin(text(m, "socialNetwork", "Facebook")); });
-  add("AnalyticsManager.TrackShare", [text](const Message& m) { TrackShare(text(m, "socialNetwork", "SocialNetwork")); });
+  add("AnalyticsManager.TrackShare",
+      [text](const Message& m) { TrackShare(text(m, "socialNetwork", "SocialNetwork")); });
   add("AnalyticsManager.TrackInvite", [text](const Message& m) {
     int amount = 1;
     if (m.data)
@@ -347,7 +349,8 @@ void AnalyticsManager::Observe() {
     TrackInvite(amount, text(m, "socialNetwork", "SocialNetwork"));
   });
   add("AnalyticsManager.TrackRate", [text](const Message& m) { TrackRate(text(m, "origin", "Rate")); });
-  add("AnalyticsManager.TrackShowRatePopup", [text](const Message& m) { TrackShowRatePopup(text(m, "origin", "Rate")); });
+  add("AnalyticsManager.TrackShowRatePopup",
+      [text](const Message& m) { TrackShowRatePopup(text(m, "origin", "Rate")); });
   add("AnalyticsManager.TrackLevelProgression", [](const Message& m) {
     int level = 0;
     if (m.data)

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/App.h"
 #include "consent/ConsentDialog.h"
+#include "platform/app/App.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/headless/Driver.h"
 #include "services/GDPRManager.h"

@@ -143,7 +143,8 @@ std::string FrameworkPrefs::LoadOrCreateKey(const std::filesystem::path& file, b
       std::string text;
       char buffer[256];
       ssize_t n = 0;
-      while (text.size() < 4096 && (n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+      while (text.size() < 4096 && (n = ::read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
       const int readError = n < 0 ? errno : 0;
       ::close(fd);
       if (readError != 0) {
@@ -166,7 +167,8 @@ std::string FrameworkPrefs::LoadOrCreateKey(const std::filesystem::path& file, b
   const std::string key = NewKey();
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (fd < 0) {
-    platform::Log::Warning("framework key " + file.string() + " cannot be written: the framework store is not encrypted");
+    platform::Log::Warning("framework key " + file.string() +
+                           " cannot be written: the framework store is not encrypted");
     return {};
   }
   const std::string line = key + "\n";
@@ -174,7 +176,8 @@ std::string FrameworkPrefs::LoadOrCreateKey(const std::filesystem::path& file, b
   ok = ::fsync(fd) == 0 && ok;
   ::close(fd);
   if (!ok) {
-    platform::Log::Warning("framework key " + file.string() + " cannot be written: the framework store is not encrypted");
+    platform::Log::Warning("framework key " + file.string() +
+                           " cannot be written: the framework store is not encrypted");
     std::filesystem::remove(file, ec);
     return {};
   }

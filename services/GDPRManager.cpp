@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/app/App.h"
 #include "consent/ConsentDetailsDialog.h"
 #include "consent/ConsentDialog.h"
+#include "consent/TermsOfServiceDialog.h"
+#include "platform/app/App.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/consent/ConsentState.h"
 #include "platform/consent/ConsentStore.h"
-#include "consent/TermsOfServiceDialog.h"
 #include "platform/consent/UrlOpener.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
@@ -46,9 +46,7 @@ void GDPRManager::SetStore(platform::FrameworkStore* store) {
   store_.reset();
 }
 
-void GDPRManager::SetPrivacyPolicyLinks(std::vector<solitaire::ConsentLink> links) {
-  extraLinks_ = std::move(links);
-}
+void GDPRManager::SetPrivacyPolicyLinks(std::vector<solitaire::ConsentLink> links) { extraLinks_ = std::move(links); }
 
 std::string GDPRManager::TermsOfServiceLink() const {
   return webAddress_ + "/GDPR/terms_conditions.php?appName=" + platform::EscapeForUrl(productName_);
@@ -79,9 +77,7 @@ bool GDPRManager::IsTermsOfServiceAccepted() const { return Store().TermsOfServi
 
 bool GDPRManager::IsAdsConsent() const { return Store().Get(ConsentStore::kAdsKey) == ConsentState::Yes; }
 
-bool GDPRManager::IsAnalyticsConsent() const {
-  return Store().Get(ConsentStore::kAnalyticsKey) == ConsentState::Yes;
-}
+bool GDPRManager::IsAnalyticsConsent() const { return Store().Get(ConsentStore::kAnalyticsKey) == ConsentState::Yes; }
 
 void GDPRManager::TryShowGDPRConsent(std::function<void()> callback) {
   ConsentStore& store = Store();

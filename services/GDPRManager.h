@@ -90,11 +90,11 @@ class GDPRManager : public platform::Component {
   std::string webAddress_;
   std::string productName_;
   platform::FrameworkStore* frameworkStore_ = nullptr;
-  mutable std::unique_ptr<platform::FrameworkStore> ownStore_;   // only when no store was given
-  mutable std::shared_ptr<platform::ConsentStore> store_;        // shared with the open dialogs
+  mutable std::unique_ptr<platform::FrameworkStore> ownStore_;  // only when no store was given
+  mutable std::shared_ptr<platform::ConsentStore> store_;       // shared with the open dialogs
   std::vector<solitaire::ConsentLink> extraLinks_;
-  std::vector<std::function<void()>> pendingCallbacks_;          // ShowGDPRConsentCallback(s)
-  int generation_ = 0;   // bumps per terms dialog; a stale or repeated close is ignored
+  std::vector<std::function<void()>> pendingCallbacks_;  // ShowGDPRConsentCallback(s)
+  int generation_ = 0;                                   // bumps per terms dialog; a stale or repeated close is ignored
   bool awaitingTerms_ = false;
 };
 

@@ -43,11 +43,11 @@ class LogoSceneManager : public platform::Component {
   bool encryptedPlayerPrefs();
 
   // ---- authored parts (set by the scene's builder before the first frame) ----
-  std::string ManagersPrefab;                              // ""    template of the managers group
+  std::string ManagersPrefab;                             // ""    template of the managers group
   std::shared_ptr<const OstraSettings> assignedSettings;  // null  a record given to the scene itself
-  platform::Image* backgroundImage = nullptr;              //       the full-screen background
-  platform::Image* logoImage = nullptr;                    //       the logo, fitted in its box keeping its aspect
-  bool yaLanzado = false;                                  //       the first scene has been launched
+  platform::Image* backgroundImage = nullptr;             //       the full-screen background
+  platform::Image* logoImage = nullptr;                   //       the logo, fitted in its box keeping its aspect
+  bool yaLanzado = false;                                 //       the first scene has been launched
 
   // ---- steps (public for the platform callbacks and tests) ----
   // Logs "LoadGDPR" and asks the consent manager for its step; OnConsentClosed follows.

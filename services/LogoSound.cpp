@@ -37,9 +37,8 @@ platform::AudioClip LogoSound::Chime() {
 }
 
 void LogoSound::Register(platform::App& app) {
-  app.GetResources().RegisterLoader<platform::AudioClip>(std::string(CLIP), [] {
-    return std::make_shared<const platform::AudioClip>(Chime());
-  });
+  app.GetResources().RegisterLoader<platform::AudioClip>(
+      std::string(CLIP), [] { return std::make_shared<const platform::AudioClip>(Chime()); });
 }
 
 }  // namespace solitaire

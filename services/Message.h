@@ -13,9 +13,9 @@ namespace solitaire {
 using MessageData = std::map<std::string, std::any>;
 
 struct Message {
-  std::string ID;                      // ""    the message id
-  std::optional<MessageData> data;     // none  values by name, when the poster gave some
-  std::weak_ptr<const void> sender;    // empty the posting object, while it lives
+  std::string ID;                    // ""    the message id
+  std::optional<MessageData> data;   // none  values by name, when the poster gave some
+  std::weak_ptr<const void> sender;  // empty the posting object, while it lives
 };
 
 }  // namespace solitaire

@@ -85,27 +85,27 @@ struct OstraSettings {
   static constexpr const char* RESOURCE_NAME = "NimboSettings";
 
   // ---- advertising ----
-  bool LoadAdvertisementModule = false;                 // false   create the advertising module
-  bool enableInterstitial = true;                       // true
-  int fromLevel = 0;                                    // 0       first level that may show interstitials
-  bool useTimeBetweenInterstitials = true;              // true
-  float timePreventInterstitialFromReward = 30;         // 30      s without interstitial after a rewarded video
-  float timePreventInterstitualFromInterstitial = 40;   // 40      s between two interstitials
-  bool enableRewardedVideo = true;                      // true
-  int videoRewardAmount = 0;                            // 0
-  bool enableBanner = true;                             // true
+  bool LoadAdvertisementModule = false;                    // false   create the advertising module
+  bool enableInterstitial = true;                          // true
+  int fromLevel = 0;                                       // 0       first level that may show interstitials
+  bool useTimeBetweenInterstitials = true;                 // true
+  float timePreventInterstitialFromReward = 30;            // 30      s without interstitial after a rewarded video
+  float timePreventInterstitualFromInterstitial = 40;      // 40      s between two interstitials
+  bool enableRewardedVideo = true;                         // true
+  int videoRewardAmount = 0;                               // 0
+  bool enableBanner = true;                                // true
   BannerPosition bannerPosition = BannerPosition::bottom;  // bottom
-  std::vector<std::string> advertisementProviders;      // empty   network names, in waterfall order
-  bool UseIronSourceAdQuality = false;                  // false
-  bool UsePauseMusicOnIos = true;                       // true    pause the music while an ad shows
-  bool UsePauseGameOnIos = true;                        // true    pause the game while an ad shows
-  bool UsePauseMusicOnAndroid = false;                  // false
-  bool UsePauseGameOnAndroid = false;                   // false
-  NetworkSettings FyberSettings;                        //         per-network ids
+  std::vector<std::string> advertisementProviders;         // empty   network names, in waterfall order
+  bool UseIronSourceAdQuality = false;                     // false
+  bool UsePauseMusicOnIos = true;                          // true    pause the music while an ad shows
+  bool UsePauseGameOnIos = true;                           // true    pause the game while an ad shows
+  bool UsePauseMusicOnAndroid = false;                     // false
+  bool UsePauseGameOnAndroid = false;                      // false
+  NetworkSettings FyberSettings;                           //         per-network ids
   NetworkSettings VungleSettings;
   AppLovinNetworkSettings AppLovinSettings;
   NetworkSettings AdColonySettings;
-  std::string LabCave_AppKeyAndroid;                    // ""      the networks' app keys
+  std::string LabCave_AppKeyAndroid;  // ""      the networks' app keys
   std::string LabCave_AppKeyIOS;
   std::string AdMob_AppKeyAndroid;
   std::string AdMob_AppKeyIOS;
@@ -119,53 +119,53 @@ struct OstraSettings {
   std::string Ironsource_AppKeyIOS;
   std::string UnityAds_GameIdAndroid;
   std::string UnityAds_GameIdIOS;
-  std::string ChartboostPrefab;                         // ""      template name
-  bool activateLog = false;                             // false   the advertising module logs verbosely
-  std::vector<std::string> TestDeviceIds;               // empty
+  std::string ChartboostPrefab;            // ""      template name
+  bool activateLog = false;                // false   the advertising module logs verbosely
+  std::vector<std::string> TestDeviceIds;  // empty
 
   // ---- analytics ----
-  bool LoadAnalyticsModule = false;                     // false
-  std::string analyticsSettings;                        // ""      the analytics record, as authored JSON text
-  std::vector<AnalyticsProviders> analyticsProviders;   // empty
-  std::string KochavaConfigurationPrefab;               // ""      template name
+  bool LoadAnalyticsModule = false;                    // false
+  std::string analyticsSettings;                       // ""      the analytics record, as authored JSON text
+  std::vector<AnalyticsProviders> analyticsProviders;  // empty
+  std::string KochavaConfigurationPrefab;              // ""      template name
 
   // ---- rating ----
-  bool LoadRateManager = false;                         // false
-  std::string androidIcon;                              // ""      sprite name
-  std::string iosIcon;                                  // ""      sprite name
-  std::string rateSettings;                             // ""      the rating record, as authored JSON text
+  bool LoadRateManager = false;  // false
+  std::string androidIcon;       // ""      sprite name
+  std::string iosIcon;           // ""      sprite name
+  std::string rateSettings;      // ""      the rating record, as authored JSON text
 
   // ---- notifications ----
-  bool LoadNotificationsModule = false;                 // false
-  std::string notificationsSettings;                    // ""      the reminders record, as authored JSON text
+  bool LoadNotificationsModule = false;  // false
+  std::string notificationsSettings;     // ""      the reminders record, as authored JSON text
 
   // ---- localization ----
-  bool LoadLocalizationManager = false;                 // false
-  std::string localizationFile;                         // ""      file name in the assets folder
-  std::string localizationLanguage = "base";            // "base"
-  std::vector<LocalizedFont> localizedFonts;            // empty
+  bool LoadLocalizationManager = false;       // false
+  std::string localizationFile;               // ""      file name in the assets folder
+  std::string localizationLanguage = "base";  // "base"
+  std::vector<LocalizedFont> localizedFonts;  // empty
 
   // ---- start-up ----
-  std::string sceneToLoad;                              // ""      the game's first scene; "" stays on the logo
-  float animationTime = 3;                              // 3       seconds the logo (and a splash panel) shows
-  bool encryptedPlayerPrefs = true;                     // true    seal the framework store's values
-  std::string logoBackgroundSprite;                     // ""      sprite behind the logo
-  std::string logoCorporationSprite;                    // ""      the logo sprite (shown keeping its aspect ratio)
-  std::string logoSoundClip;                            // ""      clip played with the logo
-  std::string splashPanel;                              // ""      template of the optional splash panel
-  std::string ToastPrefab;                              // ""      template of the toast host
-  std::string copyrightNotice;                          // ""
+  std::string sceneToLoad;            // ""      the game's first scene; "" stays on the logo
+  float animationTime = 3;            // 3       seconds the logo (and a splash panel) shows
+  bool encryptedPlayerPrefs = true;   // true    seal the framework store's values
+  std::string logoBackgroundSprite;   // ""      sprite behind the logo
+  std::string logoCorporationSprite;  // ""      the logo sprite (shown keeping its aspect ratio)
+  std::string logoSoundClip;          // ""      clip played with the logo
+  std::string splashPanel;            // ""      template of the optional splash panel
+  std::string ToastPrefab;            // ""      template of the toast host
+  std::string copyrightNotice;        // ""
 
   // ---- other modules ----
-  bool LoadCrossPromoModule = false;                    // false
+  bool LoadCrossPromoModule = false;  // false
   CrossPromoSettings crossPomoSettings;
 
   // ---- additions of this app ----
-  std::string frameworkKeyFile = "framework.key";       // "framework.key"  file in the data folder holding the
-                                                        //         framework store's key (made on first start)
-  std::string consentWebAddress;                        // ""      the maker's web site the consent links are built on
-  std::string productName;                              // ""      the app's name in the consent links
-  std::string consentRegion = "auto";                   // "auto"  the consent region on desktop: auto|inside|outside
+  std::string frameworkKeyFile = "framework.key";  // "framework.key"  file in the data folder holding the
+                                                   //         framework store's key (made on first start)
+  std::string consentWebAddress;                   // ""      the maker's web site the consent links are built on
+  std::string productName;                         // ""      the app's name in the consent links
+  std::string consentRegion = "auto";              // "auto"  the consent region on desktop: auto|inside|outside
 
   template <class Io>
   void Fields(Io& io) {

@@ -54,16 +54,17 @@ bool OstraSettingsResource::Register(platform::App& app, std::filesystem::path a
   const std::filesystem::path file = assetsFolder / FILE_NAME;
   std::error_code ec;
   if (assetsFolder.empty() || !std::filesystem::is_regular_file(file, ec)) return false;
-  app.GetResources().RegisterLoader<OstraSettings>(OstraSettings::RESOURCE_NAME, [file]() -> std::shared_ptr<const OstraSettings> {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      platform::Log::Warning("framework settings " + file.string() + " cannot be opened");
-      return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
-  });
+  app.GetResources().RegisterLoader<OstraSettings>(
+      OstraSettings::RESOURCE_NAME, [file]() -> std::shared_ptr<const OstraSettings> {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+          platform::Log::Warning("framework settings " + file.string() + " cannot be opened");
+          return nullptr;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        return Parse(text.str(), file.string());
+      });
   return true;
 }
 

@@ -190,7 +190,8 @@ void RateManager::OpenDialog() {
   if (!settings->androidIcon.empty()) {
     const auto& resources = GetApp().GetResources();
     if (resources.Has<platform::Sprite>(settings->androidIcon)) {
-      auto* image = ConsentWidgets::Box(*panel, "Icon", {0.5f, 1}, {0, -230}, {120, 120})->AddComponent<platform::Image>();
+      auto* image =
+          ConsentWidgets::Box(*panel, "Icon", {0.5f, 1}, {0, -230}, {120, 120})->AddComponent<platform::Image>();
       image->SetSprite(GetApp().GetResources().Load<platform::Sprite>(settings->androidIcon));
       image->SetRaycastTarget(false);
     }

@@ -61,8 +61,8 @@ class RateManager : public platform::Component {
 
   std::shared_ptr<const OstraSettings> settings;  // null: taken from the start-up manager at Start
 
-  float gameTime = 0;      // play seconds of earlier runs
-  float showTime = 0;      // the play second at which the next prompt is due
+  float gameTime = 0;  // play seconds of earlier runs
+  float showTime = 0;  // the play second at which the next prompt is due
   float nextInterval = 0;
   int numAppLaunch = 0;
   bool rated = false;

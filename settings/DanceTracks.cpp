@@ -41,7 +41,9 @@ Poly Rotate(const Poly& p, Vec2 centre, double degrees) {
   });
 }
 
-Poly MirrorX(const Poly& p) { return Ccw(Transform(p, [](Vec2 v) { return P(1.0 - v.x, v.y); })); }
+Poly MirrorX(const Poly& p) {
+  return Ccw(Transform(p, [](Vec2 v) { return P(1.0 - v.x, v.y); }));
+}
 
 // Moves every point a fraction of the way towards the polygon's centre of points.
 Poly Shrink(const Poly& p, double fraction) {
@@ -248,8 +250,7 @@ Poly Fountain() {
   struct Jet {
     double degrees, length, halfWidth, droop;  // direction from straight up (+ to the right)
   };
-  const Jet jets[] = {{46, 0.36, 8, 62}, {20, 0.5, 6, 48}, {0, 0.62, 4.5, 0}, {-20, 0.5, 6, -48},
-                      {-46, 0.36, 8, -62}};
+  const Jet jets[] = {{46, 0.36, 8, 62}, {20, 0.5, 6, 48}, {0, 0.62, 4.5, 0}, {-20, 0.5, 6, -48}, {-46, 0.36, 8, -62}};
   const Vec2 base = P(0.5, 0.3);
   constexpr int PETAL_POINTS = 32;
   Poly p;
@@ -285,8 +286,8 @@ Poly Ridge(double foot, const Poly& ridge) {
 
 // A rising chart: a zigzag line from bottom left to top right over its own axis.
 Poly RisingChart() {
-  return Ccw({P(0.1, 0.14), P(0.9, 0.14), P(0.9, 0.86), P(0.74, 0.6), P(0.62, 0.68), P(0.46, 0.4),
-              P(0.34, 0.5), P(0.1, 0.24)});
+  return Ccw({P(0.1, 0.14), P(0.9, 0.14), P(0.9, 0.86), P(0.74, 0.6), P(0.62, 0.68), P(0.46, 0.4), P(0.34, 0.5),
+              P(0.1, 0.24)});
 }
 
 // A curled side petal of the lily, from its root by the centre out to its drooping tip.
@@ -447,10 +448,10 @@ std::map<std::string_view, Poly> BuildShapes() {
   s["Hurt2"] = Heart(0.5, 0.52, 0.4);
 
   // A mountain and the snow on its summit.
-  s["Peak1"] = Ridge(0.1, {P(0.06, 0.1), P(0.28, 0.44), P(0.37, 0.38), P(0.5, 0.88), P(0.62, 0.56), P(0.7, 0.62),
-                           P(0.94, 0.1)});
-  s["Peak2"] = Ccw({P(0.5, 0.84), P(0.45, 0.66), P(0.47, 0.7), P(0.49, 0.63), P(0.52, 0.69), P(0.545, 0.62),
-                    P(0.575, 0.64)});
+  s["Peak1"] =
+      Ridge(0.1, {P(0.06, 0.1), P(0.28, 0.44), P(0.37, 0.38), P(0.5, 0.88), P(0.62, 0.56), P(0.7, 0.62), P(0.94, 0.1)});
+  s["Peak2"] =
+      Ccw({P(0.5, 0.84), P(0.45, 0.66), P(0.47, 0.7), P(0.49, 0.63), P(0.52, 0.69), P(0.545, 0.62), P(0.575, 0.64)});
 
   // A cross in the middle and three small ones round it: top, bottom left, bottom right.
   s["Cross1"] = Plus(0.5, 0.5, 0.18, 0.06);
@@ -459,8 +460,7 @@ std::map<std::string_view, Poly> BuildShapes() {
   s["Cross4"] = Plus(0.77, 0.23, 0.16, 0.05);
 
   // A cross of three bars: short at the top, long in the middle, medium low down.
-  s["ThreeCross"] = BarredCross(0.5, 0.04, 0.08, 0.92,
-                                {{0.3, 0.035, 0.2}, {0.6, 0.045, 0.32}, {0.78, 0.035, 0.14}});
+  s["ThreeCross"] = BarredCross(0.5, 0.04, 0.08, 0.92, {{0.3, 0.035, 0.2}, {0.6, 0.045, 0.32}, {0.78, 0.035, 0.14}});
   return s;
 }
 

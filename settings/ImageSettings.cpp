@@ -1,8 +1,8 @@
 #include "settings/ImageSettings.h"
 
+#include "art/ArtNames.h"
 #include "settings/GameSettings.h"
 #include "settings/RecordLoader.h"
-#include "art/ArtNames.h"
 
 namespace solitaire {
 

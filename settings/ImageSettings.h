@@ -26,12 +26,12 @@ using CardFaceGroup = platform::CardFaceSet;
 struct ImageSettings {
   static constexpr std::string_view RESOURCE_NAME = "ImageSettings";
 
-  std::vector<CardFaceGroup> cardFaceGroups;      // {}  face sets, by visualCardFacesSet
-  std::vector<std::string> background;            // {}  landscape backgrounds, by visualPlayBackgroundSet
-  std::vector<std::string> backgroundPortrait;    // {}  portrait backgrounds, same index
-  std::vector<std::string> cardbackHiResolurion;  // {}  card backs, by visualCardBacksSet
-  std::vector<std::string> cardFacesIcon;         // {}  face-set previews for the card-face screen
-  std::vector<std::string> medal;                 // {}  medal pictures, by MedalType (None … Gold)
+  std::vector<CardFaceGroup> cardFaceGroups;          // {}  face sets, by visualCardFacesSet
+  std::vector<std::string> background;                // {}  landscape backgrounds, by visualPlayBackgroundSet
+  std::vector<std::string> backgroundPortrait;        // {}  portrait backgrounds, same index
+  std::vector<std::string> cardbackHiResolurion;      // {}  card backs, by visualCardBacksSet
+  std::vector<std::string> cardFacesIcon;             // {}  face-set previews for the card-face screen
+  std::vector<std::string> medal;                     // {}  medal pictures, by MedalType (None … Gold)
   std::shared_ptr<const platform::ArtCatalogue> art;  // null  the pictures the names refer to
 
   // The picture of that name in `art`, or null.

@@ -3,17 +3,17 @@
 #include <fstream>
 #include <iterator>
 
+#include "art/ArtGenerator.h"
+#include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "platform/device/DataFolders.h"
+#include "platform/device/Device.h"
 #include "settings/AnimationSettings.h"
 #include "settings/GameSettings.h"
 #include "settings/ImageSettings.h"
 #include "settings/SoundSettings.h"
 #include "settings/TextAsset.h"
 #include "settings/WindowSettings.h"
-#include "platform/app/App.h"
-#include "art/ArtGenerator.h"
-#include "platform/core/Log.h"
-#include "platform/device/DataFolders.h"
-#include "platform/device/Device.h"
 
 namespace solitaire {
 namespace {
@@ -87,7 +87,6 @@ void SettingsResources::Register(platform::App& app, std::filesystem::path asset
   });
   resources.Register<WindowSettings>(std::string(WindowSettings::RESOURCE_NAME),
                                      std::make_shared<const WindowSettings>());
-
 }
 
 }  // namespace solitaire

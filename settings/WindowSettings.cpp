@@ -6,10 +6,9 @@ namespace solitaire {
 
 const std::string* WindowSettings::Field(std::string_view fieldName) const {
   const std::array<const std::string*, FIELD_NAMES.size()> fields = {
-      &CenterPref, &StatsPref,  &SettingsPref, &CardBackPref, &PlayBackgroundPref, &ManualPref,
-      &RulePref,   &ControlPref, &ScoringPref, &DailyPref,    &TipsPref,           &ResultPref,
-      &ScrollPref, &DialogPref, &InputPref,    &CollectionPref, &EarnMedalPref,    &MenuPref,
-      &CalendarPref, &WinPref,  &CardFacePref};
+      &CenterPref,  &StatsPref,      &SettingsPref,  &CardBackPref, &PlayBackgroundPref, &ManualPref, &RulePref,
+      &ControlPref, &ScoringPref,    &DailyPref,     &TipsPref,     &ResultPref,         &ScrollPref, &DialogPref,
+      &InputPref,   &CollectionPref, &EarnMedalPref, &MenuPref,     &CalendarPref,       &WinPref,    &CardFacePref};
   for (std::size_t i = 0; i < FIELD_NAMES.size(); ++i)
     if (FIELD_NAMES[i] == fieldName) return fields[i];
   return nullptr;

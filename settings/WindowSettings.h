@@ -43,10 +43,10 @@ struct WindowSettings {
 
   // The field names in declaration order.
   static constexpr std::array<std::string_view, 21> FIELD_NAMES = {
-      "CenterPref", "StatsPref",  "SettingsPref", "CardBackPref", "PlayBackgroundPref", "ManualPref",
-      "RulePref",   "ControlPref", "ScoringPref", "DailyPref",    "TipsPref",           "ResultPref",
-      "ScrollPref", "DialogPref", "InputPref",    "CollectionPref", "EarnMedalPref",    "MenuPref",
-      "CalendarPref", "WinPref",  "CardFacePref"};
+      "CenterPref",   "StatsPref",   "SettingsPref", "CardBackPref",   "PlayBackgroundPref", "ManualPref",
+      "RulePref",     "ControlPref", "ScoringPref",  "DailyPref",      "TipsPref",           "ResultPref",
+      "ScrollPref",   "DialogPref",  "InputPref",    "CollectionPref", "EarnMedalPref",      "MenuPref",
+      "CalendarPref", "WinPref",     "CardFacePref"};
 
   // The template name a field holds, or null for an unknown field name.
   const std::string* Field(std::string_view fieldName) const;

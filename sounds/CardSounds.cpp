@@ -144,7 +144,7 @@ AudioClip CardSounds::UndoCard(int sampleRate) {
 
 AudioClip CardSounds::HintCard(int sampleRate) {
   Synth synth(sampleRate, 0.28);
-  Chime(synth, 0.0, 1318.5, 0.7, 0.2);   // E6
+  Chime(synth, 0.0, 1318.5, 0.7, 0.2);     // E6
   Chime(synth, 0.07, 1975.5, 0.55, 0.21);  // B6
   return synth.Render("hintCard", -7.0);
 }
@@ -186,7 +186,7 @@ AudioClip CardSounds::DestroyKCard(int sampleRate) {
 
 AudioClip CardSounds::DestroyTwoCard(int sampleRate) {
   Synth synth(sampleRate, 0.24);
-  Pluck(synth, 0.0, 784.0, 0.6, 0.16, 0.06);    // G5
+  Pluck(synth, 0.0, 784.0, 0.6, 0.16, 0.06);     // G5
   Pluck(synth, 0.075, 1046.5, 0.6, 0.16, 0.07);  // C6
   return synth.Render("destroyTwoCard", -7.0);
 }

@@ -37,10 +37,11 @@ std::vector<const AudioClip*> SoundCatalogue::Field(std::string_view name) const
   if (name == "win") return list(win);
   if (name == "claps") return list(claps);
   const std::pair<std::string_view, const AudioClip*> singles[] = {
-      {"buttonClick", &buttonClick}, {"destroyTwoCard", &destroyTwoCard}, {"destroyKCard", &destroyKCard},
-      {"missCard", &missCard},       {"clearRowCard", &clearRowCard},     {"startNew", &startNew},
-      {"touchCard", &touchCard},     {"undoCard", &undoCard},             {"drawCard", &drawCard},
-      {"hintCard", &hintCard}};
+      {"buttonClick", &buttonClick},   {"destroyTwoCard", &destroyTwoCard},
+      {"destroyKCard", &destroyKCard}, {"missCard", &missCard},
+      {"clearRowCard", &clearRowCard}, {"startNew", &startNew},
+      {"touchCard", &touchCard},       {"undoCard", &undoCard},
+      {"drawCard", &drawCard},         {"hintCard", &hintCard}};
   for (const auto& [field, clip] : singles) {
     if (field == name) return {clip};
   }

@@ -28,8 +28,8 @@ struct SoundCatalogue {
 
   // The field names in declaration order: the four lists first, then the single clips.
   static constexpr std::array<std::string_view, 14> FIELD_NAMES = {
-      "up",           "down",       "win",       "claps",    "buttonClick", "destroyTwoCard", "destroyKCard",
-      "missCard",     "clearRowCard", "startNew", "touchCard", "undoCard",   "drawCard",       "hintCard"};
+      "up",       "down",         "win",      "claps",     "buttonClick", "destroyTwoCard", "destroyKCard",
+      "missCard", "clearRowCard", "startNew", "touchCard", "undoCard",    "drawCard",       "hintCard"};
 
   // Synthesises every clip at the given rate (44100 or 48000); deterministic.
   static SoundCatalogue Synthesise(int sampleRate = 44100);

@@ -21,10 +21,10 @@ class DealFile {
   };
 
   struct Deal {
-    int number = 0;                          // deal number, from 1
-    int line = 0;                            // line number of its card line, from 1
-    CardList cards;                          // the 52 cards, checked to be a full deal
-    std::vector<ContractCommand> solution;   // the steps, every action number known
+    int number = 0;                         // deal number, from 1
+    int line = 0;                           // line number of its card line, from 1
+    CardList cards;                         // the 52 cards, checked to be a full deal
+    std::vector<ContractCommand> solution;  // the steps, every action number known
   };
 
   // Parses a whole asset; throws Error at the first fault.

@@ -18,7 +18,8 @@ DealVerifier::Result DealVerifier::Verify(const CardList& deck, const std::vecto
   for (std::size_t i = 0; i < solution.size(); ++i) {
     if (std::string problem = replay.Play(solution, i); !problem.empty()) return fail(static_cast<int>(i) + 1, problem);
   }
-  if (std::string problem = replay.CheckEnd(); !problem.empty()) return fail(static_cast<int>(solution.size()) + 1, problem);
+  if (std::string problem = replay.CheckEnd(); !problem.empty())
+    return fail(static_cast<int>(solution.size()) + 1, problem);
   return result;
 }
 

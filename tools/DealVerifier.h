@@ -14,9 +14,9 @@ namespace solitaire {
 class DealVerifier {
  public:
   struct Result {
-    bool ok = true;       // the deal is legal and its solution clears the table
-    int step = 0;         // the failing step, from 1; 0 for the deal itself; steps + 1 for the end
-    std::string reason;   // what is wrong, one line
+    bool ok = true;      // the deal is legal and its solution clears the table
+    int step = 0;        // the failing step, from 1; 0 for the deal itself; steps + 1 for the end
+    std::string reason;  // what is wrong, one line
   };
 
   // Checks the starting position (the tableau tops are turned face up by the deal; every other card

@@ -32,8 +32,8 @@ struct Arguments {
   bool vegas = false;
 
   Arguments(const std::vector<std::string>& args) {
-    static const std::set<std::string> valued = {"--draw", "--count", "--seed", "--budget-ms", "--deal", "--steps",
-                                                 "--asset"};
+    static const std::set<std::string> valued = {"--draw", "--count", "--seed", "--budget-ms",
+                                                 "--deal", "--steps", "--asset"};
     for (std::size_t i = 1; i < args.size(); ++i) {
       const std::string& arg = args[i];
       if (arg == "--vegas") {

@@ -2,18 +2,18 @@
 
 #include "engine/CalendarParser.h"
 #include "engine/Data.h"
-#include "engine/Solitaire.h"
-#include "tools/DealFile.h"
 #include "engine/DealMaker.h"
-#include "tools/DealVerifier.h"
+#include "engine/Solitaire.h"
 #include "engine/SolutionCheck.h"
+#include "tools/DealFile.h"
+#include "tools/DealVerifier.h"
 #include "tools/ProveCommand.h"
 
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <map>
@@ -172,7 +172,8 @@ int VerifyDeals(const std::vector<std::string>& args, std::ostream& out) {
     if (result.step == 0) {
       out << "the deal: ";
     } else if (result.step <= static_cast<int>(deal.solution.size())) {
-      out << "step " << result.step << " (" << deal.solution[static_cast<std::size_t>(result.step - 1)].ToString() << "): ";
+      out << "step " << result.step << " (" << deal.solution[static_cast<std::size_t>(result.step - 1)].ToString()
+          << "): ";
     } else {
       out << "after the last step: ";
     }

@@ -16,11 +16,11 @@ class BlinkEffect : public SimpleEffectAbstract {
  public:
   void start() override;
 
-  platform::Image* sprite = nullptr;   // null  the picture (its node's own when not set)
-  platform::Color spriteColor{};       //       its colour when the blink started
-  float alpha = 0.2f;                  // 0.2   current alpha
-  int fade_direction = 1;              // 1     +1 brighter, -1 fainter
-  float speed_magic_number = 2;        // 2     alpha change per second
+  platform::Image* sprite = nullptr;  // null  the picture (its node's own when not set)
+  platform::Color spriteColor{};      //       its colour when the blink started
+  float alpha = 0.2f;                 // 0.2   current alpha
+  int fade_direction = 1;             // 1     +1 brighter, -1 fainter
+  float speed_magic_number = 2;       // 2     alpha change per second
 
  protected:
   void Update() override;
@@ -33,11 +33,11 @@ class BlinkEffect : public SimpleEffectAbstract {
 // The same pulse over a text, from the moment its node is shown (1 s each way).
 class BlinkTextEffect : public platform::Component {
  public:
-  platform::Text* text = nullptr;      // null  the text (its node's own when not set)
-  platform::Color textColor{};         //       its colour
-  float alpha = 1;                     // 1     current alpha
-  int fade_direction = 1;              // 1     +1 brighter, -1 fainter
-  float speed_magic_number = 1;        // 1     alpha change per second
+  platform::Text* text = nullptr;  // null  the text (its node's own when not set)
+  platform::Color textColor{};     //       its colour
+  float alpha = 1;                 // 1     current alpha
+  int fade_direction = 1;          // 1     +1 brighter, -1 fainter
+  float speed_magic_number = 1;    // 1     alpha change per second
 
  protected:
   void OnEnable() override;

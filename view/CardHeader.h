@@ -17,8 +17,8 @@ struct PileEntry {
 };
 
 struct PileRecord {
-  int id = 0;                      // 0   the holder id
-  std::vector<PileEntry> cards;    // {}  bottom to top
+  int id = 0;                    // 0   the holder id
+  std::vector<PileEntry> cards;  // {}  bottom to top
 };
 
 class CardHeader : public platform::Component {
@@ -27,8 +27,8 @@ class CardHeader : public platform::Component {
   // The holder's pile now (`change` is not used).
   const PileRecord& GetAllChildCard(int change = 0);
 
-  int cardID = 0;             // 0     the holder id
-  CardItem* card = nullptr;   // null  the holder
+  int cardID = 0;            // 0     the holder id
+  CardItem* card = nullptr;  // null  the holder
 
  private:
   PileRecord record;

@@ -4,11 +4,11 @@
 #include <memory>
 #include <tuple>
 
+#include "art/FaceComposer.h"
+#include "platform/app/App.h"
+#include "platform/ui/Image.h"
 #include "settings/GameSettings.h"
 #include "settings/ImageSettings.h"
-#include "platform/app/App.h"
-#include "art/FaceComposer.h"
-#include "platform/ui/Image.h"
 
 namespace solitaire {
 namespace {
@@ -46,11 +46,11 @@ void CardImage::SetCard(int suit, int rank) {
     if (images.art) {
       // A derived picture: when the art is drawn again for another screen size, the catalogue
       // composes this face again into the same sprite, so every card showing it follows.
-      sprite = images.art->Derive(
-          "card/" + std::to_string(set) + "/" + std::to_string(suit) + "/" + std::to_string(rank),
-          [set, suit, rank](const platform::ArtCatalogue& art) {
-            return solitaire::FaceComposer::Compose(art, set, suit, rank);
-          });
+      sprite =
+          images.art->Derive("card/" + std::to_string(set) + "/" + std::to_string(suit) + "/" + std::to_string(rank),
+                             [set, suit, rank](const platform::ArtCatalogue& art) {
+                               return solitaire::FaceComposer::Compose(art, set, suit, rank);
+                             });
     }
     found = cache.faces.emplace(key, sprite).first;
   }

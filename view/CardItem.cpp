@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "settings/GameSettings.h"
-#include "settings/ImageSettings.h"
 #include "platform/app/App.h"
 #include "platform/ui/Image.h"
+#include "settings/GameSettings.h"
+#include "settings/ImageSettings.h"
 #include "view/CardImage.h"
 #include "view/CardMove.h"
 #include "view/CardShakerAnim.h"

@@ -76,26 +76,26 @@ class CardItem : public platform::Component {
   CardMove* Mover() const { return mover; }
   CardShakerAnim* Shaker() const { return shaker; }
 
-  bool isRoot = false;          // false  a pile holder, not a card
-  bool isTableu = false;        // false  kind of holder
+  bool isRoot = false;    // false  a pile holder, not a card
+  bool isTableu = false;  // false  kind of holder
   bool isFoundation = false;
-  bool isDeck = false;          //        the stock or the waste holder
-  platform::Image* faceImage = nullptr;  // the face side (child node "Face")
-  platform::Image* backImage = nullptr;  // the back side (child node "Back")
-  CardImage* face = nullptr;             // draws faceImage
+  bool isDeck = false;                              //        the stock or the waste holder
+  platform::Image* faceImage = nullptr;             // the face side (child node "Face")
+  platform::Image* backImage = nullptr;             // the back side (child node "Back")
+  CardImage* face = nullptr;                        // draws faceImage
   platform::Vec2 offsetForAllChilds{0, -40};        // next card's place while this one is face down
   platform::Vec2 offsetForAllChildsOpened{0, -90};  // next card's place while this one is face up
-  CardItem* parentCard = nullptr;  // the object below
-  CardItem* childCard = nullptr;   // the object above
-  CardItem* rootCard = nullptr;    // the holder of the pile
-  int Id = 0;                      // card id 1..52 or holder id
-  bool isOppened = false;          // face up
-  int Suit = -1;                   // 0..3, -1 for holders
-  int Rank = -1;                   // 1..13, -1 for holders
-  bool turn = false;               // a flip is being drawn
-  bool turnOpen = false;           // the side shown at the end of the flip
-  float speed = 8;                 // flip speed: a flip lasts 2 / speed seconds
-  float time = 1;                  // flip progress, 1 → -1
+  CardItem* parentCard = nullptr;                   // the object below
+  CardItem* childCard = nullptr;                    // the object above
+  CardItem* rootCard = nullptr;                     // the holder of the pile
+  int Id = 0;                                       // card id 1..52 or holder id
+  bool isOppened = false;                           // face up
+  int Suit = -1;                                    // 0..3, -1 for holders
+  int Rank = -1;                                    // 1..13, -1 for holders
+  bool turn = false;                                // a flip is being drawn
+  bool turnOpen = false;                            // the side shown at the end of the flip
+  float speed = 8;                                  // flip speed: a flip lasts 2 / speed seconds
+  float time = 1;                                   // flip progress, 1 → -1
 
  protected:
   void Awake() override;

@@ -22,8 +22,8 @@ class CardItemsBuilder {
   // A new card set up with initCard(id, isOpen, suit, rank).
   CardItem* BuildNewCardItem(int id, bool isOpen, int suit, int rank);
 
-  CardItem* cardOrigin;              // the template card
-  platform::Node* parentTransform;   // where new cards are put
+  CardItem* cardOrigin;             // the template card
+  platform::Node* parentTransform;  // where new cards are put
 };
 
 }  // namespace solitaire

@@ -1,8 +1,8 @@
 #include "view/CardItemsDeck.h"
 
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/ui/Image.h"
+#include "settings/GameSettings.h"
 #include "view/CardItem.h"
 #include "view/CardMove.h"
 #include "view/ICardActions.h"
@@ -85,7 +85,8 @@ void CardItemsDeck::enableOnlyLast() {
     std::vector<CardItem*> waste = deckOpenedContainer->getChildCardsList();
     for (CardItem* card : waste) card->setAllowClick(false);
     // A top card still travelling to the waste takes touches when it lands (its move restores them).
-    if (!waste.empty() && !(waste.back()->Mover() && waste.back()->Mover()->IsMoving())) waste.back()->setAllowClick(true);
+    if (!waste.empty() && !(waste.back()->Mover() && waste.back()->Mover()->IsMoving()))
+      waste.back()->setAllowClick(true);
   }
   if (deckHiddenContainer)
     for (CardItem* card : deckHiddenContainer->getChildCardsList()) card->setAllowClick(false);

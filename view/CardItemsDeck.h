@@ -47,12 +47,12 @@ class CardItemsDeck : public platform::Component, public platform::IPointerDownH
   void Tap();
   void OnPointerDown(const platform::PointerEvent& event) override;
 
-  platform::Image* image = nullptr;            // the stock's base picture
-  platform::SpriteRef sprire_refresh;          // shown when the stock can be turned over
-  platform::SpriteRef sprire_lock;             // shown when it cannot
-  ICardActions* manager = nullptr;             // the game controller
-  CardItem* deckHiddenContainer = nullptr;     // the stock holder
-  CardItem* deckOpenedContainer = nullptr;     // the waste holder (-300)
+  platform::Image* image = nullptr;         // the stock's base picture
+  platform::SpriteRef sprire_refresh;       // shown when the stock can be turned over
+  platform::SpriteRef sprire_lock;          // shown when it cannot
+  ICardActions* manager = nullptr;          // the game controller
+  CardItem* deckHiddenContainer = nullptr;  // the stock holder
+  CardItem* deckOpenedContainer = nullptr;  // the waste holder (-300)
 
  protected:
   void Awake() override;

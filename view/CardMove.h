@@ -46,7 +46,7 @@ class CardMove : public platform::Component {
   };
   Mov mov;
   MoveType moveType = MoveType::None;
-  platform::Vec2 grab_{};   // pointer minus card position when the drag began
+  platform::Vec2 grab_{};  // pointer minus card position when the drag began
   bool grabSet_ = false;
 };
 

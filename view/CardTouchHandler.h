@@ -24,10 +24,10 @@ class CardTouchHandler : public platform::Component,
   void OnDrag(const platform::PointerEvent& event) override;
   void OnEndDrag(const platform::PointerEvent& event) override;
 
-  bool draggable = true;              // true   drags are reported
-  CardItem* targetCard = nullptr;     // null   the card
-  ICardItemActions* view = nullptr;   // null   the stage view
-  bool pressedIn = false;             // false  pressed and not yet dragged
+  bool draggable = true;             // true   drags are reported
+  CardItem* targetCard = nullptr;    // null   the card
+  ICardItemActions* view = nullptr;  // null   the stage view
+  bool pressedIn = false;            // false  pressed and not yet dragged
 
  private:
   // A covered waste card: shakes and swallows the event.

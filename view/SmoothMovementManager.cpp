@@ -11,7 +11,7 @@ SmoothMovementManager* SmoothMovementManager::instance() {
 
 void SmoothMovementManager::SetMovingSpeed(Speed speed) {
   currentSpeedType = speed;
-  const std::array<float, 9> times = {speedDeal, speedDeck, speedMove, speedUndo, speedHint,
+  const std::array<float, 9> times = {speedDeal,         speedDeck,       speedMove,       speedUndo,      speedHint,
                                       speedAutoComplete, speedSolution1x, speedSolution2x, speedSolution3x};
   smoothTimeMove = times[static_cast<std::size_t>(speed)];
 }

@@ -11,8 +11,17 @@ namespace solitaire {
 
 class SmoothMovementManager : public platform::Component {
  public:
-  enum class Speed { Deal = 0, Deck = 1, Move = 2, Undo = 3, Hint = 4, AutoComplete = 5, Solution1x = 6,
-                     Solution2x = 7, Solution3x = 8 };
+  enum class Speed {
+    Deal = 0,
+    Deck = 1,
+    Move = 2,
+    Undo = 3,
+    Hint = 4,
+    AutoComplete = 5,
+    Solution1x = 6,
+    Solution2x = 7,
+    Solution3x = 8
+  };
 
   // The scene's manager, or null.
   static SmoothMovementManager* instance();
@@ -23,10 +32,10 @@ class SmoothMovementManager : public platform::Component {
   float GetSmoothSpeed() const { return smoothTimeMove; }
   Speed CurrentSpeed() const { return currentSpeedType; }
 
-  float smoothTimeMove = 10;         // 10   smoothing time of the moves now, seconds
-  float distMove = 5;                // 5    distance (screen pixels) below which a move lands
+  float smoothTimeMove = 10;  // 10   smoothing time of the moves now, seconds
+  float distMove = 5;         // 5    distance (screen pixels) below which a move lands
   Speed currentSpeedType = Speed::Deal;
-  float speedDeal = 0.05f;           // authored times, seconds (set by the scene layout)
+  float speedDeal = 0.05f;  // authored times, seconds (set by the scene layout)
   float speedDeck = 0.05f;
   float speedMove = 0.06f;
   float speedUndo = 0.05f;

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "settings/GameSettings.h"
-#include "settings/ImageSettings.h"
-#include "widgets/SaluteAnimator.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
+#include "settings/GameSettings.h"
+#include "settings/ImageSettings.h"
 #include "view/BetweenDistanceCard.h"
 #include "view/CardItem.h"
 #include "view/CardItemsBuilder.h"
@@ -18,6 +17,7 @@
 #include "view/ICardActions.h"
 #include "view/SmoothMovementManager.h"
 #include "view/TableSound.h"
+#include "widgets/SaluteAnimator.h"
 
 namespace solitaire {
 
@@ -40,8 +40,8 @@ void SolitaireStageViewHelperClass::Register(CardItem* item) {
 }
 
 void SolitaireStageViewHelperClass::Init(int, int deck_stack_holder, const std::array<int, 4>& foundation_stack_holder,
-                                         const std::array<int, 7>& tableau_stack_holder,
-                                         const CardList& startingCards, const DealContract& contract) {
+                                         const std::array<int, 7>& tableau_stack_holder, const CardList& startingCards,
+                                         const DealContract& contract) {
   isNewGame = true;
   UpdateViewSettings();
   if (originCard) originCard->GetNode().SetActive(true);
@@ -213,7 +213,8 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
     const auto& list = IsVertical() ? images.backgroundPortrait : images.background;
     int index = settings.visualPlayBackgroundSet;
     if (auto* image = bg->GetComponent<platform::Image>(); image && index >= 0 && index < static_cast<int>(list.size()))
-      if (platform::SpriteRef picture = images.Picture(list[static_cast<std::size_t>(index)])) image->SetSprite(picture);
+      if (platform::SpriteRef picture = images.Picture(list[static_cast<std::size_t>(index)]))
+        image->SetSprite(picture);
   }
   for (auto& [id, card] : cardsOnStage)
     if (!card->isRoot) card->UpdateCardBack();

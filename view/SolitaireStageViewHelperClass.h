@@ -39,7 +39,7 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   static constexpr const char* NODE_NAME = "Stage Vew Helper";
   static constexpr float rangeBetweenOpenCard = -90;
   static constexpr float rangeBetweenCloseCard = -40;
-  static constexpr float DEAL_STEP = 0.03f;   // seconds between two dealt cards
+  static constexpr float DEAL_STEP = 0.03f;  // seconds between two dealt cards
 
   // The scene's view, or null.
   static SolitaireStageViewHelperClass* instance();
@@ -119,7 +119,7 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   std::vector<int> getNearestCards(CardItem* card) const;
 
   // ---- wiring (the scene sets these) ----
-  IViewHost* host = nullptr;                     // the game around the view (not owned)
+  IViewHost* host = nullptr;  // the game around the view (not owned)
   ICardActions* manager = nullptr;
   CardItem* originCard = nullptr;
   CardItemsDeck* deckContainer = nullptr;
@@ -127,12 +127,12 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   std::array<CardItem*, 7> tableuStacks{};
   CardItem* stockStack = nullptr;
   CardItem* containerStack = nullptr;
-  platform::Node* bg = nullptr;                  // the background node (cards off the table)
+  platform::Node* bg = nullptr;  // the background node (cards off the table)
   platform::Node* touchPoint = nullptr;
   platform::Vec2 sizeCardPortrait{142, 142};
   platform::Vec2 sizeCardLandSpace{120, 120};
   SmoothMovementManager* movementManager = nullptr;
-  bool isNewGame = true;                         // no tap or drag yet: commits neither re-space nor save
+  bool isNewGame = true;  // no tap or drag yet: commits neither re-space nor save
   float maxRadiusToAttach = 90;
   DealContract dealContract{};
 
@@ -155,7 +155,7 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   std::vector<platform::Weak<CardItem>> blinkCards;
   platform::Weak<CardItem> lastParent;
   platform::Weak<CardItem> clickedLast;
-  platform::Weak<CardItem> hintCard;   // the card of the hint move under way
+  platform::Weak<CardItem> hintCard;  // the card of the hint move under way
   bool activeAutoMove = false;
   bool dealing = false;
   bool resuming = false;

@@ -28,8 +28,9 @@ StageLayout StageLayout::Compute(platform::Vec2 size, bool portrait, bool leftHa
   float span = 7 * w + 6 * gap;
   float left = centre - span / 2 + w / 2;
   float top = TOP_MARGIN_LANDSCAPE + h / 2;
-  for (int i = 0; i < 7; ++i) layout.tableau[static_cast<std::size_t>(i)] = {left + static_cast<float>(i) * (w + gap), top};
-  float sideNear = span / 2 + 3 * gap + w / 2;                 // a column beside the tableau
+  for (int i = 0; i < 7; ++i)
+    layout.tableau[static_cast<std::size_t>(i)] = {left + static_cast<float>(i) * (w + gap), top};
+  float sideNear = span / 2 + 3 * gap + w / 2;  // a column beside the tableau
   float fanRoom = 2 * 75 * scale;
   if (leftHand) {
     float x = centre - span / 2 - 3 * gap - w / 2 - fanRoom;

@@ -15,13 +15,13 @@
 namespace solitaire {
 
 struct StageLayout {
-  static constexpr platform::Vec2 CARD_SIZE{150, 210};          // an unscaled card (the template and holders)
-  static constexpr platform::Vec2 SIZE_CARD_PORTRAIT{142, 142};  // reference rectangle: portrait card width
-  static constexpr platform::Vec2 SIZE_CARD_LANDSPACE{120, 120}; // reference rectangle: landscape card width
-  static constexpr float TOP_MARGIN_PORTRAIT = 165;   // room for the HUD's status bars
+  static constexpr platform::Vec2 CARD_SIZE{150, 210};            // an unscaled card (the template and holders)
+  static constexpr platform::Vec2 SIZE_CARD_PORTRAIT{142, 142};   // reference rectangle: portrait card width
+  static constexpr platform::Vec2 SIZE_CARD_LANDSPACE{120, 120};  // reference rectangle: landscape card width
+  static constexpr float TOP_MARGIN_PORTRAIT = 165;               // room for the HUD's status bars
   static constexpr float TOP_MARGIN_LANDSCAPE = 125;
 
-  platform::Vec2 stock, waste;                  // holder centres
+  platform::Vec2 stock, waste;  // holder centres
   std::array<platform::Vec2, 4> foundations;
   std::array<platform::Vec2, 7> tableau;
 

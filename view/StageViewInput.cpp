@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
+#include "settings/GameSettings.h"
 #include "view/CardItem.h"
 #include "view/CardItemsDeck.h"
 #include "view/CardMove.h"

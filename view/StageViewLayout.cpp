@@ -1,8 +1,8 @@
 // The stage view's layout rules: screen ratio, card scale, holder places and pile spacing.
 #include <algorithm>
 
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
+#include "settings/GameSettings.h"
 #include "view/BetweenDistanceCard.h"
 #include "view/CardItem.h"
 #include "view/RatioResolution.h"
@@ -70,8 +70,8 @@ void SolitaireStageViewHelperClass::SetDistanceBetweenCard(bool resetLength) {
 
 void SolitaireStageViewHelperClass::ComputeRadius() {
   if (!tableuStacks[0] || !tableuStacks[1]) return;
-  maxRadiusToAttach = 1.5f * platform::Distance(tableuStacks[0]->GetNode().WorldPosition(),
-                                                tableuStacks[1]->GetNode().WorldPosition());
+  maxRadiusToAttach =
+      1.5f * platform::Distance(tableuStacks[0]->GetNode().WorldPosition(), tableuStacks[1]->GetNode().WorldPosition());
 }
 
 void SolitaireStageViewHelperClass::ApplyLayout() {

@@ -22,8 +22,8 @@ class ButtonModel {
   const std::function<void()>& getAction() const { return action_; }
 
  private:
-  std::string title_;              // ""    the entry's text
-  std::function<void()> action_;   // none  run when tapped
+  std::string title_;             // ""    the entry's text
+  std::function<void()> action_;  // none  run when tapped
 };
 
 }  // namespace solitaire

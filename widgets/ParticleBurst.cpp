@@ -61,9 +61,8 @@ void ParticleBurst::Stop() {
 }
 
 int ParticleBurst::LiveParticles() const {
-  return static_cast<int>(std::count_if(particles_.begin(), particles_.end(), [](const Particle& p) {
-    return p.node && p.node->ActiveInHierarchy();
-  }));
+  return static_cast<int>(std::count_if(particles_.begin(), particles_.end(),
+                                        [](const Particle& p) { return p.node && p.node->ActiveInHierarchy(); }));
 }
 
 void ParticleBurst::Update() {
@@ -83,8 +82,8 @@ void ParticleBurst::Update() {
     platform::Node* node = p.node.Get();
     if (!node) continue;
     p.velocity.y -= 900 * dt;  // a little gravity, so the burst falls like sparks
-    node->SetAnchoredPosition({node->AnchoredPosition().x + p.velocity.x * dt,
-                               node->AnchoredPosition().y + p.velocity.y * dt});
+    node->SetAnchoredPosition(
+        {node->AnchoredPosition().x + p.velocity.x * dt, node->AnchoredPosition().y + p.velocity.y * dt});
     if (auto* image = node->GetComponent<platform::Image>()) image->SetAlpha(tint.a * (1 - life));
   }
 }

@@ -14,11 +14,11 @@ namespace solitaire {
 
 class ParticleBurst : public platform::Component {
  public:
-  int count = 36;                         // 36     particles per burst
-  float duration = 0.6f;                  // 0.6    seconds a burst lasts
-  float speed = 520;                      // 520    average speed in canvas units per second
-  float size = 34;                        // 34     particle size in canvas units
-  platform::Color tint{1, 1, 1, 1};       // white  colour of the particles (varied slightly)
+  int count = 36;                    // 36     particles per burst
+  float duration = 0.6f;             // 0.6    seconds a burst lasts
+  float speed = 520;                 // 520    average speed in canvas units per second
+  float size = 34;                   // 34     particle size in canvas units
+  platform::Color tint{1, 1, 1, 1};  // white  colour of the particles (varied slightly)
 
   void SetPicture(platform::SpriteRef picture) { picture_ = std::move(picture); }
   const platform::SpriteRef& Picture() const { return picture_; }

@@ -26,9 +26,9 @@ class PopUpData {
   const std::function<void()>& Callback() const { return callback_; }
 
  private:
-  platform::Weak<platform::Node> obj_;   // the window object (its rectangle too)
-  platform::Vec2 position_;              // the start position, the resting place being 0, 0
-  std::function<void()> callback_;       // run once when the window leaves the stack; may be empty
+  platform::Weak<platform::Node> obj_;  // the window object (its rectangle too)
+  platform::Vec2 position_;             // the start position, the resting place being 0, 0
+  std::function<void()> callback_;      // run once when the window leaves the stack; may be empty
 };
 
 class PopUpAnimator : public platform::Component {
@@ -67,10 +67,10 @@ class PopUpAnimator : public platform::Component {
   static void SetUsable(platform::Node& window, bool usable);
   void DropDeadWindows();
 
-  std::vector<PopUpData> window_;   // the stack, top last
+  std::vector<PopUpData> window_;  // the stack, top last
   bool isAnimating_ = false;
-  bool isForvard_ = false;          // the running slide opens rather than closes
-  float animationTime_ = 0;         // 0..1 through the running slide
+  bool isForvard_ = false;   // the running slide opens rather than closes
+  float animationTime_ = 0;  // 0..1 through the running slide
 };
 
 }  // namespace solitaire

@@ -8,7 +8,20 @@
 
 namespace solitaire {
 
-enum class PopUpKind { Stats, Settings, CardBack, CardFace, PlayBackground, Rule, Calendar, Win, Result, Scroll, Dialog, Count };
+enum class PopUpKind {
+  Stats,
+  Settings,
+  CardBack,
+  CardFace,
+  PlayBackground,
+  Rule,
+  Calendar,
+  Win,
+  Result,
+  Scroll,
+  Dialog,
+  Count
+};
 inline constexpr std::size_t POP_UP_KIND_COUNT = static_cast<std::size_t>(PopUpKind::Count);
 
 class IWindowStack {

@@ -32,9 +32,7 @@ void PopUpWindow::hide() {
   for (PopUpButton* b : popUpButtons_) b->SetActive(false);
 }
 
-bool PopUpWindow::isOpened() const {
-  return !popUpButtons_.empty() && popUpButtons_.front()->GetNode().ActiveSelf();
-}
+bool PopUpWindow::isOpened() const { return !popUpButtons_.empty() && popUpButtons_.front()->GetNode().ActiveSelf(); }
 
 void PopUpWindow::ApplyOrientation(bool isVertical) {
   lastVertical_ = isVertical ? 1 : 0;

@@ -17,8 +17,8 @@ class PopUpButton;
 
 class PopUpWindow : public platform::Component {
  public:
-  int portraitYoffset = 0;     // 0  minimum height of the menu in portrait
-  int lanscapeYoffset = 0;     // 0  minimum height in landscape
+  int portraitYoffset = 0;  // 0  minimum height of the menu in portrait
+  int lanscapeYoffset = 0;  // 0  minimum height in landscape
 
   void SetParts(platform::LayoutElement* height, std::vector<PopUpButton*> popUpButtons);
   // Entry i of the list goes on button i: its title in the selected colour and its action, or

@@ -19,9 +19,9 @@ class ResultButtonData {
   const std::function<void()>& Callback() const { return callback_; }
 
  private:
-  std::string name_;                  // ""    the button text
-  int color_ = 0;                     // 0     skin index 0..2 (others are clamped when drawn)
-  std::function<void()> callback_;    // none  run when the button is pressed
+  std::string name_;                // ""    the button text
+  int color_ = 0;                   // 0     skin index 0..2 (others are clamped when drawn)
+  std::function<void()> callback_;  // none  run when the button is pressed
 };
 
 }  // namespace solitaire

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "widgets/IButtonInterstitial.h"
 #include "platform/app/App.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "widgets/IButtonInterstitial.h"
 #include "widgets/WindowKit.h"
 
 namespace solitaire {

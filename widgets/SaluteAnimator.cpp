@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "art/ArtNames.h"
+#include "platform/app/App.h"
+#include "platform/scene/Node.h"
 #include "settings/GameSettings.h"
 #include "widgets/ParticleBurst.h"
 #include "widgets/Sound.h"
-#include "platform/app/App.h"
-#include "art/ArtNames.h"
-#include "platform/scene/Node.h"
 #include "widgets/WindowKit.h"
 
 namespace solitaire {

@@ -1,19 +1,19 @@
 #include "widgets/Sound.h"
 
-#include "settings/GameSettings.h"
-#include "settings/RecordLoader.h"
 #include "platform/device/Device.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/World.h"
+#include "settings/GameSettings.h"
+#include "settings/RecordLoader.h"
 #include "widgets/SoundLocator.h"
 
 namespace solitaire {
 
 void Sound::RegisterTemplate(platform::Resources& resources) {
   resources.RegisterTemplate(std::string(SYSTEM_TEMPLATE), [](platform::World& world, platform::Node* parent) {
-    platform::Node* system = parent ? parent->AddChild(std::string(SYSTEM_TEMPLATE))
-                                    : world.CreateNode(std::string(SYSTEM_TEMPLATE));
+    platform::Node* system =
+        parent ? parent->AddChild(std::string(SYSTEM_TEMPLATE)) : world.CreateNode(std::string(SYSTEM_TEMPLATE));
     platform::Node* fx = system->AddChild(std::string(SOURCE_NODE));
     fx->AddComponent<SoundSource>();
     system->AddComponent<SoundLocator>();

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/SoundSettings.h"
-#include "widgets/SoundSource.h"
 #include "platform/device/Random.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
+#include "settings/SoundSettings.h"
+#include "widgets/SoundSource.h"
 
 namespace platform {
 class Resources;
@@ -33,15 +33,15 @@ class Sound : public platform::Component {
   // on "SoundFX". The app's start registers it beside the settings records.
   static void RegisterTemplate(platform::Resources& resources);
 
-  void Up();           // a random clip of `up`
-  void Down();         // a random clip of `down`
-  void Win();          // a random clip of `win`
-  void Claps();        // a random clip of `claps`
-  void TouchCard();    // touchCard
-  void MissCard();     // missCard
-  void CardFound();    // destroyKCard
-  void HintCard();     // hintCard
-  void UndoCard();     // undoCard
+  void Up();         // a random clip of `up`
+  void Down();       // a random clip of `down`
+  void Win();        // a random clip of `win`
+  void Claps();      // a random clip of `claps`
+  void TouchCard();  // touchCard
+  void MissCard();   // missCard
+  void CardFound();  // destroyKCard
+  void HintCard();   // hintCard
+  void UndoCard();   // undoCard
   // startNew. The table plays it only once the game is ready (the saved-game check has finished), so
   // the deal laid out while it runs is silent.
   void StartNew();
@@ -66,8 +66,8 @@ class Sound : public platform::Component {
   void PlayRandom(const std::vector<SoundSettings::Clip>& list);
   const SoundSettings& Clips() const;
 
-  platform::Weak<SoundSource> sound;        // the single source
-  std::optional<platform::Random> random;   // made on first use, seeded from the device
+  platform::Weak<SoundSource> sound;       // the single source
+  std::optional<platform::Random> random;  // made on first use, seeded from the device
 };
 
 }  // namespace solitaire

@@ -1,11 +1,11 @@
 #include "widgets/WindowKit.h"
 
-#include "settings/ImageSettings.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
+#include "settings/ImageSettings.h"
 #include "widgets/ResultButtonIniter.h"
 
 namespace solitaire {

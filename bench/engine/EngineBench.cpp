@@ -4,9 +4,9 @@
 //   bench_engine --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "engine/Data.h"
+#include "engine/DealMaker.h"
 #include "engine/Logic.h"
 #include "engine/Solver.h"
-#include "engine/DealMaker.h"
 #include "tools/DealVerifier.h"
 
 #include <benchmark/benchmark.h>

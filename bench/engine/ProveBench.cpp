@@ -25,9 +25,12 @@ int main(int argc, char** argv) {
   std::int64_t budgetMs = 1000;
   bool vegas = false;
   for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--count") && i + 1 < argc) count = std::atoi(argv[++i]);
-    else if (!std::strcmp(argv[i], "--budget-ms") && i + 1 < argc) budgetMs = std::atoll(argv[++i]);
-    else if (!std::strcmp(argv[i], "--vegas")) vegas = true;
+    if (!std::strcmp(argv[i], "--count") && i + 1 < argc)
+      count = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--budget-ms") && i + 1 < argc)
+      budgetMs = std::atoll(argv[++i]);
+    else if (!std::strcmp(argv[i], "--vegas"))
+      vegas = true;
     else {
       std::fprintf(stderr, "bench_prove: unknown argument %s\n", argv[i]);
       return 2;
@@ -57,17 +60,18 @@ int main(int argc, char** argv) {
     }
     std::sort(times.begin(), times.end());
     auto at = [&](double share) { return times[static_cast<std::size_t>(share * (times.size() - 1) + 0.5)]; };
-    std::printf("draw %d%s, %d deals, %lld ms budget: %.1f%% decided (%d winnable, %d not winnable, %d undecided), "
-                "%.1f%% winnable; time per deal median %.2f ms, p99 %.1f ms, longest %.1f ms; %d solutions "
-                "refused by the verifier\n",
-                one ? 1 : 3, vegas ? " Vegas" : "", count, static_cast<long long>(budgetMs),
-                100.0 * (won + lost) / count, won, lost, open, 100.0 * won / count, at(0.5), at(0.99), times.back(), bad);
+    std::printf(
+        "draw %d%s, %d deals, %lld ms budget: %.1f%% decided (%d winnable, %d not winnable, %d undecided), "
+        "%.1f%% winnable; time per deal median %.2f ms, p99 %.1f ms, longest %.1f ms; %d solutions "
+        "refused by the verifier\n",
+        one ? 1 : 3, vegas ? " Vegas" : "", count, static_cast<long long>(budgetMs), 100.0 * (won + lost) / count, won,
+        lost, open, 100.0 * won / count, at(0.5), at(0.99), times.back(), bad);
     std::fflush(stdout);
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("memory of one search: %.1f MB (transposition table %.1f MB); peak resident set %.1f MB\n",
-              static_cast<double>(solver.MemoryBytes()) / (1 << 20), static_cast<double>(solver.TableBytes()) / (1 << 20),
-              static_cast<double>(usage.ru_maxrss) / 1024);
+              static_cast<double>(solver.MemoryBytes()) / (1 << 20),
+              static_cast<double>(solver.TableBytes()) / (1 << 20), static_cast<double>(usage.ru_maxrss) / 1024);
   return 0;
 }

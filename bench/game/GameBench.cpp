@@ -20,18 +20,18 @@
 #include "game/PlayerPrefAPI.h"
 #include "game/SavedGameReader.h"
 #include "game/StatsSettings.h"
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
+#include "settings/GameSettings.h"
 
 namespace {
 
 using namespace solitaire;
 
 std::filesystem::path BenchFolder(const char* name) {
-  auto folder = std::filesystem::temp_directory_path() /
-                ("solitaire-game-bench-" + std::to_string(getpid()) + "-" + name);
+  auto folder =
+      std::filesystem::temp_directory_path() / ("solitaire-game-bench-" + std::to_string(getpid()) + "-" + name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
@@ -41,9 +41,12 @@ std::filesystem::path BenchFolder(const char* name) {
 GameSettings PlayedSettings() {
   GameSettings settings = GameSettings::Authored();
   std::string deck, solution;
-  for (int i = 1; i <= 52; ++i) deck += (i > 1 ? "*" : "") + std::to_string(i) + ":" + std::to_string(1 + i % 13) + ":" +
-                                        std::to_string(i % 4) + ":" + (i % 7 == 0 ? "1" : "0");
-  for (int i = 0; i < 140; ++i) solution += (i ? "*" : "") + std::to_string(1 + i % 6) + ":" + std::to_string(i % 52 + 1) + ":-10" + std::to_string(i % 10);
+  for (int i = 1; i <= 52; ++i)
+    deck += (i > 1 ? "*" : "") + std::to_string(i) + ":" + std::to_string(1 + i % 13) + ":" + std::to_string(i % 4) +
+            ":" + (i % 7 == 0 ? "1" : "0");
+  for (int i = 0; i < 140; ++i)
+    solution +=
+        (i ? "*" : "") + std::to_string(1 + i % 6) + ":" + std::to_string(i % 52 + 1) + ":-10" + std::to_string(i % 10);
   settings.calendarData = {deck, solution};
   return settings;
 }
@@ -164,12 +167,13 @@ struct FrameBench {
   StatsSettings* stats = app.GetWorld().CreateNode("Stats")->AddComponent<StatsSettings>();
   int i = 0;
 
-  explicit FrameBench(const char* name) : folder(BenchFolder(name)), device([this] {
-    platform::DeviceOptions options;
-    options.dataFolder = folder;
-    options.seed = 1;
-    return options;
-  }()) {}
+  explicit FrameBench(const char* name)
+      : folder(BenchFolder(name)), device([this] {
+          platform::DeviceOptions options;
+          options.dataFolder = folder;
+          options.seed = 1;
+          return options;
+        }()) {}
   ~FrameBench() { std::filesystem::remove_all(folder); }
 
   void CallSet() {

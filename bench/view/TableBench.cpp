@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "app/HeadlessSession.h"
-#include "platform/consent/ConsentRegion.h"
 #include "game/StageManager.h"
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
+#include "platform/consent/ConsentRegion.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "settings/GameSettings.h"
 #include "view/CardItem.h"
 #include "view/SolitaireStageViewHelperClass.h"
 

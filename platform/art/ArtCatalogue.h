@@ -88,9 +88,9 @@ class ArtCatalogue {
     bool faceSets = false;           // the face sets' data
   };
   struct Derived {
-    std::weak_ptr<Sprite> sprite;                      // dropped once nobody holds it
+    std::weak_ptr<Sprite> sprite;                     // dropped once nobody holds it
     std::function<Bitmap(const ArtCatalogue&)> make;  // draws it from the catalogue's pictures
-    Reads reads;                                       // what it was made from
+    Reads reads;                                      // what it was made from
   };
   void SetFaceSetOf(int index, CardFaceSet set) const;
   // Draws the picture now if it waits to be drawn; with drawMutex_ held.

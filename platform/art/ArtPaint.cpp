@@ -5,9 +5,7 @@
 
 namespace platform::art {
 
-Rgb Hex(std::uint32_t rgb) {
-  return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0};
-}
+Rgb Hex(std::uint32_t rgb) { return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0}; }
 
 Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
@@ -35,8 +33,8 @@ void SetVerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom,
   cairo_pattern_destroy(p);
 }
 
-void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double radius, double spread,
-                double alpha, double dropY) {
+void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double radius, double spread, double alpha,
+                double dropY) {
   // Stacked rounded rectangles, each a little larger and fainter: a cheap Gaussian-like fall-off.
   const int steps = std::clamp(int(spread), 3, 12);
   const double each = 1.0 - std::pow(1.0 - alpha, 1.0 / steps);
@@ -48,8 +46,7 @@ void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double radi
   }
 }
 
-void Glow(cairo_t* cr, double x, double y, double w, double h, double radius, double spread, Rgb c,
-          double alpha) {
+void Glow(cairo_t* cr, double x, double y, double w, double h, double radius, double spread, Rgb c, double alpha) {
   const int steps = std::clamp(int(spread / 1.5), 3, 14);
   cairo_save(cr);
   for (int i = 0; i < steps; ++i) {

@@ -30,12 +30,11 @@ void SetVerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom,
 
 // Fills a soft shadow under a rounded rectangle: `spread` pixels of fall-off, peak opacity `alpha`,
 // moved down by `dropY`.
-void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double radius, double spread,
-                double alpha, double dropY);
+void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double radius, double spread, double alpha,
+                double dropY);
 
 // Strokes a glow around a rounded rectangle: rings growing outwards by `spread` pixels, fading out.
-void Glow(cairo_t* cr, double x, double y, double w, double h, double radius, double spread, Rgb c,
-          double alpha);
+void Glow(cairo_t* cr, double x, double y, double w, double h, double radius, double spread, Rgb c, double alpha);
 
 // Corner radius of a card of width w.
 double CardRadius(double w);

@@ -57,7 +57,7 @@ class ArtRefresher {
   std::shared_ptr<const ArtSource> source_;
   int listener_ = 0;
   RoutineId settling_ = 0;
-  bool changed_ = false;  // the screen changed since the settling routine last looked
+  bool changed_ = false;   // the screen changed since the settling routine last looked
   ArtSizeClass lastSeen_;  // the screen's class at the last change heard of
   int refreshes_ = 0;
 };

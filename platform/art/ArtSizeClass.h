@@ -8,12 +8,12 @@
 namespace platform {
 
 struct ArtSizeClass {
-  int screenWidth = 1080;  // screen width in pixels, as it is now (portrait or landscape)
-  int screenHeight = 1920; // screen height in pixels
-  float dpi = 160;         // screen density; 160 dpi is one pixel per dp
-  int cardWidth = 146;     // card width in pixels as the table lays cards out
-  int cardHeight = 204;    // card height in pixels
-  float uiScale = 1;       // pixels per unit of the interface layout (1080 units across the shorter side)
+  int screenWidth = 1080;   // screen width in pixels, as it is now (portrait or landscape)
+  int screenHeight = 1920;  // screen height in pixels
+  float dpi = 160;          // screen density; 160 dpi is one pixel per dp
+  int cardWidth = 146;      // card width in pixels as the table lays cards out
+  int cardHeight = 204;     // card height in pixels
+  float uiScale = 1;        // pixels per unit of the interface layout (1080 units across the shorter side)
 
   // The class for a screen, with the card size and interface scale derived from it: seven piles and
   // their gaps across the shorter side (7.4 card widths), cards 1.4 times as tall as wide.

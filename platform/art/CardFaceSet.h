@@ -28,29 +28,29 @@ struct ArtRect {
 };
 
 struct CardFaceSet {
-  std::string nameGroup;                         // "": the set's name shown in the picker
-  std::string blankCard;                         // "": face background picture, card size
-  std::array<std::string, 4> suitLarge;          // large sign per suit, sized to the card minus insets
-  std::array<std::string, 4> suitSmall;          // corner sign per suit, sized to iconRect
-  std::array<Vec2, 4> offsetSuitLarge{};         // per suit: x left inset, y right inset of the large sign
-  std::array<Vec2, 4> offsetTopBottomSuitLarge{};// per suit: x top inset, y bottom inset
-  std::string font;                              // "": rank font file (full path), for ranks as text
-  float fontSize = 0;                            // 0: rank font size in pixels
-  bool useImageTextNumber = false;               // false: ranks drawn as text; true: as pictures
-  std::array<std::string, 13> numbersBlack;      // rank pictures for suits 2, 3 (empty: text ranks)
-  std::array<std::string, 13> numbersRed;        // rank pictures for suits 0, 1
-  Color colorRed{1, 1, 1, 1};                    // white: text and tint colour of suits 0, 1
-  Color colorBlack{1, 1, 1, 1};                  // white: text and tint colour of suits 2, 3
-  bool useIconColor = false;                     // false: court pictures shown untinted
-  std::vector<int> cardsRankHasIcon;             // {}: 0-based ranks drawn as court pictures (10..12)
+  std::string nameGroup;                                    // "": the set's name shown in the picker
+  std::string blankCard;                                    // "": face background picture, card size
+  std::array<std::string, 4> suitLarge;                     // large sign per suit, sized to the card minus insets
+  std::array<std::string, 4> suitSmall;                     // corner sign per suit, sized to iconRect
+  std::array<Vec2, 4> offsetSuitLarge{};                    // per suit: x left inset, y right inset of the large sign
+  std::array<Vec2, 4> offsetTopBottomSuitLarge{};           // per suit: x top inset, y bottom inset
+  std::string font;                                         // "": rank font file (full path), for ranks as text
+  float fontSize = 0;                                       // 0: rank font size in pixels
+  bool useImageTextNumber = false;                          // false: ranks drawn as text; true: as pictures
+  std::array<std::string, 13> numbersBlack;                 // rank pictures for suits 2, 3 (empty: text ranks)
+  std::array<std::string, 13> numbersRed;                   // rank pictures for suits 0, 1
+  Color colorRed{1, 1, 1, 1};                               // white: text and tint colour of suits 0, 1
+  Color colorBlack{1, 1, 1, 1};                             // white: text and tint colour of suits 2, 3
+  bool useIconColor = false;                                // false: court pictures shown untinted
+  std::vector<int> cardsRankHasIcon;                        // {}: 0-based ranks drawn as court pictures (10..12)
   std::array<std::array<std::string, 3>, 4> courtPictures;  // [suit][rank - 10]
-  std::vector<int> cardsRankHasPips;             // {}: 0-based ranks drawn with a pip picture
+  std::vector<int> cardsRankHasPips;                        // {}: 0-based ranks drawn with a pip picture
   std::array<std::array<std::string, 13>, 4> pipPictures;   // [suit][rank]; empty where none
-  std::string preview;                           // "": thumbnail for the card-face picker
-  ArtRect rankRect;                              // where the rank picture or text goes
-  ArtRect iconRect;                              // where the corner sign goes
-  ArtRect courtRect;                             // where a court picture goes
-  int cardWidth = 0, cardHeight = 0;             // the card size everything above is drawn for
+  std::string preview;                                      // "": thumbnail for the card-face picker
+  ArtRect rankRect;                                         // where the rank picture or text goes
+  ArtRect iconRect;                                         // where the corner sign goes
+  ArtRect courtRect;                                        // where a court picture goes
+  int cardWidth = 0, cardHeight = 0;                        // the card size everything above is drawn for
 
   // The large sign's rectangle for a suit: the card minus that suit's insets.
   ArtRect LargeSignRect(int suit) const {
@@ -65,11 +65,13 @@ struct CardFaceSet {
 };
 
 inline bool CardFaceSet::HasIcon(int rank) const {
-  for (int r : cardsRankHasIcon) if (r == rank) return true;
+  for (int r : cardsRankHasIcon)
+    if (r == rank) return true;
   return false;
 }
 inline bool CardFaceSet::HasPips(int rank) const {
-  for (int r : cardsRankHasPips) if (r == rank) return true;
+  for (int r : cardsRankHasPips)
+    if (r == rank) return true;
   return false;
 }
 inline std::string CardFaceSet::RankText(int rank) {

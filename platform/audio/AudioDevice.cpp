@@ -218,7 +218,8 @@ int AudioDevice::TakeChannel() {
 
 void AudioDevice::ReleaseChannel(AudioSource* source, int channel) {
   sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
-  if (channel >= 0 && static_cast<std::size_t>(channel) < channelUsed_.size()) channelUsed_[static_cast<std::size_t>(channel)] = false;
+  if (channel >= 0 && static_cast<std::size_t>(channel) < channelUsed_.size())
+    channelUsed_[static_cast<std::size_t>(channel)] = false;
 }
 
 }  // namespace platform

@@ -65,7 +65,7 @@ class AudioDevice {
   void Wake();
   static void ChannelDone(int channel);
 
-  unsigned audioId_ = 0;   // SDL's id of the mixer's audio device; 0: unknown, it never sleeps
+  unsigned audioId_ = 0;  // SDL's id of the mixer's audio device; 0: unknown, it never sleeps
   std::atomic<bool> asleep_{false};
   bool open_ = false;
   bool paused_ = false;

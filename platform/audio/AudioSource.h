@@ -35,9 +35,9 @@ class AudioSource {
  private:
   friend class AudioDevice;
   AudioSource(AudioDevice* device, int channel);
-  void Start();     // puts clip_ on the channel
-  void Resume();    // the device was resumed: start a waiting clip
-  void Detach();    // the device closed: forget the channel
+  void Start();   // puts clip_ on the channel
+  void Resume();  // the device was resumed: start a waiting clip
+  void Detach();  // the device closed: forget the channel
 
   AudioDevice* device_;
   int channel_;

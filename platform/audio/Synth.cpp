@@ -75,7 +75,9 @@ double Smooth(double x) { return 0.5 - 0.5 * std::cos(std::numbers::pi * std::cl
 class EnvelopeCursor {
  public:
   EnvelopeCursor(const Envelope& e, double duration, int sampleRate)
-      : e_(e), duration_(duration), rate_(sampleRate),
+      : e_(e),
+        duration_(duration),
+        rate_(sampleRate),
         factor_(e.decay > 0 ? std::exp(-1.0 / (e.decay * sampleRate)) : 1.0) {}
 
   double Next() {
@@ -135,7 +137,8 @@ long AudibleSamples(const Envelope& e, double duration, int sampleRate) {
 }  // namespace
 
 Synth::Synth(int sampleRate, double seconds)
-    : sampleRate_(sampleRate), buffer_(static_cast<std::size_t>(std::max(0.0, std::round(seconds * sampleRate))), 0.0) {}
+    : sampleRate_(sampleRate),
+      buffer_(static_cast<std::size_t>(std::max(0.0, std::round(seconds * sampleRate))), 0.0) {}
 
 double Synth::EnvelopeAt(const Envelope& e, double t, double duration) {
   if (t < 0 || t > duration) return 0;

@@ -16,34 +16,35 @@ enum class FilterMode { None, LowPass, HighPass, BandPass };
 
 // The loudness contour of one sound: a rise, an exponential fall and a fade to zero at its end.
 struct Envelope {
-  double attack = 0.002;     // 0.002  seconds of the rise from silence to full level
-  double attackCurve = 1.0;  // 1      shape of the rise: 1 a smooth S-curve, above 1 a slow swell that rushes in at the end
-  double decay = 0.0;        // 0      seconds for the level to fall to 1/e after the rise; 0 holds the level
-  double release = 0.01;     // 0.01   seconds of the fade to silence at the end of the sound
+  double attack = 0.002;  // 0.002  seconds of the rise from silence to full level
+  double attackCurve =
+      1.0;             // 1      shape of the rise: 1 a smooth S-curve, above 1 a slow swell that rushes in at the end
+  double decay = 0.0;  // 0      seconds for the level to fall to 1/e after the rise; 0 holds the level
+  double release = 0.01;  // 0.01   seconds of the fade to silence at the end of the sound
 };
 
 struct ToneSpec {
-  double start = 0;          // 0      seconds from the clip's start
-  double duration = 0.1;     // 0.1    seconds, release included
-  double frequency = 440;    // 440    Hz at the start
-  double endFrequency = 0;   // 0      Hz at the end (exponential sweep); 0 keeps the start frequency
-  double amplitude = 0.5;    // 0.5    peak level before the final normalisation
-  Wave wave = Wave::Sine;    // Sine   oscillator shape
-  double vibratoHz = 0;      // 0      rate of a gentle pitch wobble; 0 for none
-  double vibratoDepth = 0;   // 0      depth of the wobble as a fraction of the frequency
-  Envelope envelope;         //        loudness contour
+  double start = 0;         // 0      seconds from the clip's start
+  double duration = 0.1;    // 0.1    seconds, release included
+  double frequency = 440;   // 440    Hz at the start
+  double endFrequency = 0;  // 0      Hz at the end (exponential sweep); 0 keeps the start frequency
+  double amplitude = 0.5;   // 0.5    peak level before the final normalisation
+  Wave wave = Wave::Sine;   // Sine   oscillator shape
+  double vibratoHz = 0;     // 0      rate of a gentle pitch wobble; 0 for none
+  double vibratoDepth = 0;  // 0      depth of the wobble as a fraction of the frequency
+  Envelope envelope;        //        loudness contour
 };
 
 struct NoiseSpec {
-  double start = 0;                       // 0         seconds from the clip's start
-  double duration = 0.1;                  // 0.1       seconds, release included
-  double amplitude = 0.5;                 // 0.5       level before the final normalisation
+  double start = 0;                          // 0         seconds from the clip's start
+  double duration = 0.1;                     // 0.1       seconds, release included
+  double amplitude = 0.5;                    // 0.5       level before the final normalisation
   FilterMode filter = FilterMode::BandPass;  // BandPass  what the white noise is shaped with
-  double cutoff = 2000;                   // 2000      filter frequency (Hz) at the start
-  double endCutoff = 0;                   // 0         filter frequency at the end (exponential sweep); 0 keeps it
-  double resonance = 0.7;                 // 0.7       filter quality; higher is narrower and more tonal
-  uint32_t seed = 1;                      // 1         noise seed; the same seed gives the same noise
-  Envelope envelope;                      //           loudness contour
+  double cutoff = 2000;                      // 2000      filter frequency (Hz) at the start
+  double endCutoff = 0;                      // 0         filter frequency at the end (exponential sweep); 0 keeps it
+  double resonance = 0.7;                    // 0.7       filter quality; higher is narrower and more tonal
+  uint32_t seed = 1;                         // 1         noise seed; the same seed gives the same noise
+  Envelope envelope;                         //           loudness contour
 };
 
 class Synth {

@@ -22,7 +22,8 @@ void PutU16(std::string& out, uint16_t v) {
 }  // namespace
 
 bool WavFile::Write(const AudioClip& clip, const std::filesystem::path& path) {
-  if (clip.channels <= 0 || clip.sampleRate <= 0 || clip.samples.size() % static_cast<std::size_t>(clip.channels) != 0) {
+  if (clip.channels <= 0 || clip.sampleRate <= 0 ||
+      clip.samples.size() % static_cast<std::size_t>(clip.channels) != 0) {
     Log::Warning("WAV export: malformed clip '" + clip.name + "'");
     return false;
   }
@@ -33,13 +34,13 @@ bool WavFile::Write(const AudioClip& clip, const std::filesystem::path& path) {
   out += "RIFF";
   PutU32(out, 36 + dataBytes);
   out += "WAVEfmt ";
-  PutU32(out, 16);              // size of the format chunk
-  PutU16(out, 1);               // PCM
+  PutU32(out, 16);  // size of the format chunk
+  PutU16(out, 1);   // PCM
   PutU16(out, static_cast<uint16_t>(clip.channels));
   PutU32(out, static_cast<uint32_t>(clip.sampleRate));
   PutU32(out, static_cast<uint32_t>(clip.sampleRate) * blockAlign);
   PutU16(out, blockAlign);
-  PutU16(out, 16);              // bits per sample
+  PutU16(out, 16);  // bits per sample
   out += "data";
   PutU32(out, dataBytes);
   for (int16_t s : clip.samples) PutU16(out, static_cast<uint16_t>(s));

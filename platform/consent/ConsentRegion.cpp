@@ -49,8 +49,10 @@ std::string LocaleCountry(std::string_view locale) {
   // "zh_Hans_CN" style names carry a script first.
   if (country.size() == 4) return {};
   if (const auto more = country.find_first_of("_-"); more != std::string_view::npos) {
-    if (more == 4) country = country.substr(5);
-    else country = country.substr(0, more);
+    if (more == 4)
+      country = country.substr(5);
+    else
+      country = country.substr(0, more);
   }
   if (country.size() != 2 || !IsAlpha(country[0]) || !IsAlpha(country[1])) return {};
   std::string out(country);

@@ -18,13 +18,13 @@ class Clock {
 
   // The local date and time broken into fields.
   struct DateTime {
-    int year = 1970;     // e.g. 2024
-    int month = 1;       // 1-12
-    int day = 1;         // 1-31
-    int hour = 0;        // 0-23
-    int minute = 0;      // 0-59
-    int second = 0;      // 0-59
-    int microsecond = 0; // 0-999999
+    int year = 1970;      // e.g. 2024
+    int month = 1;        // 1-12
+    int day = 1;          // 1-31
+    int hour = 0;         // 0-23
+    int minute = 0;       // 0-59
+    int second = 0;       // 0-59
+    int microsecond = 0;  // 0-999999
   };
 
   LocalTime Now() const;

@@ -36,7 +36,8 @@ std::filesystem::path DataFolders::FindAssetsFolder(const std::filesystem::path&
   std::filesystem::path folder = start;
   for (int i = 0; i <= levels && !folder.empty(); ++i) {
     const std::filesystem::path data = folder / "data";
-    if (std::filesystem::is_directory(data, ec) && (marker.empty() || std::filesystem::is_regular_file(data / marker, ec)))
+    if (std::filesystem::is_directory(data, ec) &&
+        (marker.empty() || std::filesystem::is_regular_file(data / marker, ec)))
       return data;
     if (!folder.has_parent_path() || folder.parent_path() == folder) break;
     folder = folder.parent_path();

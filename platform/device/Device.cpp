@@ -1,11 +1,11 @@
 #include "platform/device/Device.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/core/Log.h"
 #include "platform/device/DataFolderLock.h"
@@ -27,8 +27,8 @@ std::string ReadFirstLine(const std::filesystem::path& file) {
 
 // Text put there by a firmware vendor that names nothing.
 bool IsPlaceholder(const std::string& text) {
-  return text.empty() || text == "To be filled by O.E.M." || text == "Default string" || text == "System Product Name" ||
-         text == "System manufacturer";
+  return text.empty() || text == "To be filled by O.E.M." || text == "Default string" ||
+         text == "System Product Name" || text == "System manufacturer";
 }
 
 bool IsIdentifier(const std::string& text) {
@@ -57,8 +57,8 @@ Device::Device(DeviceOptions options)
   if (lock_->HeldElsewhere()) {
     std::string pattern = (std::filesystem::temp_directory_path() / (options_.appName + "-elsewhere-XXXXXX")).string();
     if (::mkdtemp(pattern.data())) privateFolder_ = pattern;
-    Log::Warning("The game is open elsewhere (" + dataFolder_.string() + " is in use by another copy); this copy runs " +
-                 "without saving");
+    Log::Warning("The game is open elsewhere (" + dataFolder_.string() +
+                 " is in use by another copy); this copy runs " + "without saving");
     if (!privateFolder_.empty()) dataFolder_ = privateFolder_;
   }
 

@@ -72,7 +72,10 @@ class Device {
   int ExitCode() const { return exitCode_; }
 
   // Asks the window back end to send the app to the background (minimise on desktop).
-  void SendToBackground() { ++backgroundRequests_; ++pendingBackground_; }
+  void SendToBackground() {
+    ++backgroundRequests_;
+    ++pendingBackground_;
+  }
   // Every request so far, for tests.
   int BackgroundRequests() const { return backgroundRequests_; }
   // For the back end: true once per request.

@@ -88,8 +88,8 @@ Driver::Outcome Driver::Execute(std::string_view rawLine) {
     }
   }
   if (!problem.empty()) {
-    lastError_ = "script line " + std::to_string(lineNumber_) + " \"" + Shorten(line, kEchoedLine) + "\": " +
-                 Shorten(problem, 2 * kEchoedLine);
+    lastError_ = "script line " + std::to_string(lineNumber_) + " \"" + Shorten(line, kEchoedLine) +
+                 "\": " + Shorten(problem, 2 * kEchoedLine);
     err_ << lastError_ << std::endl;
     return Outcome::Failed;
   }
@@ -116,8 +116,8 @@ int Driver::Run(std::istream& script) {
 }
 
 void Driver::RefuseLongLine(std::string_view start) {
-  lastError_ = "script line " + std::to_string(++lineNumber_) + " \"" + Shorten(start, kEchoedLine) + "\": longer than " +
-               std::to_string(kMaxLine) + " characters";
+  lastError_ = "script line " + std::to_string(++lineNumber_) + " \"" + Shorten(start, kEchoedLine) +
+               "\": longer than " + std::to_string(kMaxLine) + " characters";
   err_ << lastError_ << std::endl;
 }
 

@@ -107,8 +107,8 @@ std::string KeyCommand(Driver& d, std::string_view arguments) {
 std::string Resize(Driver& d, std::string_view arguments) {
   auto words = Driver::Words(arguments);
   long long w = 0, h = 0;
-  if (words.size() != 2 || !Driver::ParseInteger(words[0], w) || !Driver::ParseInteger(words[1], h) || w < 1 ||
-      h < 1 || w > Screen::kMaxSide || h > Screen::kMaxSide)
+  if (words.size() != 2 || !Driver::ParseInteger(words[0], w) || !Driver::ParseInteger(words[1], h) || w < 1 || h < 1 ||
+      w > Screen::kMaxSide || h > Screen::kMaxSide)
     return "expected resize W H with W and H whole numbers of pixels from 1 to " + std::to_string(Screen::kMaxSide);
   // As a window's resize does; an app that keeps its art at the screen's size class (ArtRefresher)
   // draws it again once the size has settled.
@@ -161,7 +161,8 @@ std::string Screenshot(Driver& d, std::string_view target) {
   const fs::path file{std::string(target)};
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return "cannot write a screenshot to " + Quote(target) + ": no folder " + Quote(folder.string());
+  if (!fs::is_directory(folder, ec))
+    return "cannot write a screenshot to " + Quote(target) + ": no folder " + Quote(folder.string());
   if (fs::exists(file, ec) && !fs::is_regular_file(file, ec))
     return "cannot write a screenshot to " + Quote(target) + ": it is not a regular file";
   App& app = d.GetApp();

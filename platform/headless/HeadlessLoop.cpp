@@ -1,7 +1,7 @@
 #include "platform/headless/HeadlessLoop.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/app/App.h"

@@ -26,7 +26,7 @@ class HeadlessLoop {
  private:
   App& app_;
   int rate_ = 0;
-  std::int64_t baseUs_ = 0;     // elapsed time when the current rate took effect
+  std::int64_t baseUs_ = 0;  // elapsed time when the current rate took effect
   std::int64_t framesAtRate_ = 0;
   std::int64_t elapsedUs_ = 0;
 };

@@ -16,9 +16,8 @@ double Round2(double v) { return std::round(v * 100.0) / 100.0; }
 
 void RegisterBaseDumpSections(Driver& driver) {
   driver.RegisterDumpSection("frame", [](App& app, nlohmann::ordered_json& out) { out = app.GetTime().FrameCount(); });
-  driver.RegisterDumpSection("time", [](App& app, nlohmann::ordered_json& out) {
-    out = Round2(app.GetTime().TimeSeconds());
-  });
+  driver.RegisterDumpSection("time",
+                             [](App& app, nlohmann::ordered_json& out) { out = Round2(app.GetTime().TimeSeconds()); });
   driver.RegisterDumpSection("scene", [](App& app, nlohmann::ordered_json& out) { out = app.Scenes().ActiveScene(); });
   driver.RegisterDumpSection("screen", [](App& app, nlohmann::ordered_json& out) {
     const Screen& screen = app.GetScreen();
@@ -31,7 +30,8 @@ void RegisterBaseDumpSections(Driver& driver) {
     out = nlohmann::ordered_json::array();
     app.GetWorld().ForEachNode(
         [&](Node& node) {
-          nlohmann::ordered_json entry = {{"path", node.Path()}, {"name", node.Name()}, {"active", node.ActiveInHierarchy()}};
+          nlohmann::ordered_json entry = {
+              {"path", node.Path()}, {"name", node.Name()}, {"active", node.ActiveInHierarchy()}};
           if (!node.Name().empty()) {
             Rect r = d->ToPixels(node.WorldRect());
             entry["rect"] = {Round2(r.x), Round2(r.y), Round2(r.width), Round2(r.height)};

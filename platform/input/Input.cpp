@@ -137,7 +137,8 @@ void Input::Up(Vec2 p) {
   Deliver<IPointerUpHandler>(upTarget_.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(event); });
   Node* clickTarget = clickTarget_.Get();
   if (!dragging_ && clickTarget && HandlerNode<IPointerClickHandler>(hit) == clickTarget)
-    Deliver<IPointerClickHandler>(clickTarget, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
+    Deliver<IPointerClickHandler>(clickTarget, "OnPointerClick",
+                                  [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
   if (dragging_)
     Deliver<IEndDragHandler>(dragTarget_.Get(), "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(event); });
   pressed_ = false;

@@ -109,7 +109,8 @@ void JsonReader::operator()(std::string_view name, std::int64_t& value) {
     value = found->get<std::int64_t>();
     return;
   }
-  if (found->is_number_unsigned() && found->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int64_t>::max())) {
+  if (found->is_number_unsigned() &&
+      found->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int64_t>::max())) {
     value = static_cast<std::int64_t>(found->get<std::uint64_t>());
     return;
   }

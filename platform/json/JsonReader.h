@@ -50,7 +50,7 @@ class JsonReader {
   void operator()(std::string_view name, std::optional<std::string>& value);
 
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void operator()(std::string_view name, E& value) {
     std::int64_t number = static_cast<std::int64_t>(value);
     (*this)(name, number);

@@ -47,10 +47,8 @@ class JsonWriter {
   void operator()(std::string_view name, const std::optional<std::string>& value);
 
   template <class E>
-    requires std::is_enum_v<E>
-  void operator()(std::string_view name, E value) {
-    (*this)(name, static_cast<std::int64_t>(value));
-  }
+  requires std::is_enum_v<E>
+  void operator()(std::string_view name, E value) { (*this)(name, static_cast<std::int64_t>(value)); }
 
   template <JsonRecord T>
   void operator()(std::string_view name, const T& record) {

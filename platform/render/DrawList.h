@@ -14,11 +14,11 @@
 namespace platform {
 
 struct DrawItem {
-  SDL_Texture* texture = nullptr;   // null: a block of the colour
-  std::uint64_t textureId = 0;      // the texture's contents (addresses are reused; ids are not)
-  SDL_Rect src{};                   // part of the texture
-  SDL_Rect dst{};                   // where on the target
-  SDL_Rect clip{};                  // with `clipped`: drawn only inside it
+  SDL_Texture* texture = nullptr;  // null: a block of the colour
+  std::uint64_t textureId = 0;     // the texture's contents (addresses are reused; ids are not)
+  SDL_Rect src{};                  // part of the texture
+  SDL_Rect dst{};                  // where on the target
+  SDL_Rect clip{};                 // with `clipped`: drawn only inside it
   bool clipped = false;
   SDL_Color color{255, 255, 255, 255};  // colour and alpha modulation
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;

@@ -6,7 +6,8 @@ namespace platform {
 
 FontLibrary::FontLibrary() {
   started_ = TTF_Init() == 0;
-  if (!started_) Log::Error(std::string("Text: the font engine did not start (") + TTF_GetError() + "); texts are not drawn");
+  if (!started_)
+    Log::Error(std::string("Text: the font engine did not start (") + TTF_GetError() + "); texts are not drawn");
 }
 
 FontLibrary::~FontLibrary() {

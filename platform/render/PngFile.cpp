@@ -11,9 +11,9 @@ namespace platform {
 bool PngFile::Write(const Bitmap& bitmap, const std::filesystem::path& file) {
   if (bitmap.Empty()) return false;
   // SDL only reads the pixels here; the surface borrows them for the call.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32, bitmap.width * 4,
-      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                                         32, bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     Log::Warning(std::string("Screenshot: cannot wrap the picture (") + SDL_GetError() + ")");
     return false;

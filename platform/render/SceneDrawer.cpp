@@ -54,7 +54,7 @@ bool SceneDrawer::OffScreen(const PixelRect& r) const {
 }
 
 const std::vector<SDL_Rect>& SceneDrawer::Draw(const World& world, int outputWidth, int outputHeight,
-                                                bool incremental) {
+                                               bool incremental) {
   const Vec2 screen = world.ScreenSize();
   outputWidth_ = outputWidth;
   outputHeight_ = outputHeight;

@@ -72,8 +72,8 @@ class SceneDrawer {
   FontLibrary fonts_;
   SpriteTextures sprites_;
   TextTextures texts_;
-  std::vector<DrawItem> shown_;   // the frame on the target now
-  std::vector<DrawItem> list_;    // the frame being listed
+  std::vector<DrawItem> shown_;  // the frame on the target now
+  std::vector<DrawItem> list_;   // the frame being listed
   std::vector<SDL_Rect> drawn_;
   int shownWidth_ = 0, shownHeight_ = 0;  // 0: the target holds no frame of ours
   // The frame being listed.

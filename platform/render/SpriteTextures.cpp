@@ -36,7 +36,8 @@ TextureRef SpriteTextures::Upload(const Bitmap& bitmap) {
     // Larger than the device can hold: upload a copy that fits.
     const double k = std::min(maxWidth_ > 0 ? double(maxWidth_) / bitmap.width : 1.0,
                               maxHeight_ > 0 ? double(maxHeight_) / bitmap.height : 1.0);
-    return Upload(BitmapScaler::Resize(bitmap, std::max(1, int(bitmap.width * k)), std::max(1, int(bitmap.height * k))));
+    return Upload(
+        BitmapScaler::Resize(bitmap, std::max(1, int(bitmap.width * k)), std::max(1, int(bitmap.height * k))));
   }
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);

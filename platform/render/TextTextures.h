@@ -23,12 +23,12 @@ class TextTextures {
   static constexpr std::uint64_t kUnusedFrames = 90;
 
   struct Request {
-    std::string text;        // UTF-8
-    std::string font;        // "" the default font (see FontLibrary::Resolve)
-    int pixels = 0;          // font size in output pixels
-    std::uint32_t rgb = 0;   // 0xRRGGBB; alpha is applied when drawing
-    int boxWidth = 0;        // width to wrap at in output pixels (0: never wrap)
-    int lineAlign = 1;       // lines of a wrapped block: 0 left, 1 centre, 2 right
+    std::string text;       // UTF-8
+    std::string font;       // "" the default font (see FontLibrary::Resolve)
+    int pixels = 0;         // font size in output pixels
+    std::uint32_t rgb = 0;  // 0xRRGGBB; alpha is applied when drawing
+    int boxWidth = 0;       // width to wrap at in output pixels (0: never wrap)
+    int lineAlign = 1;      // lines of a wrapped block: 0 left, 1 centre, 2 right
   };
   struct Texture {
     SDL_Texture* texture = nullptr;

@@ -35,8 +35,8 @@ class [[nodiscard]] Routine {
   };
 
   struct promise_type {
-    RoutineState* state = nullptr;            // the started routine this frame belongs to
-    std::coroutine_handle<> continuation;     // the routine that awaits this one, if nested
+    RoutineState* state = nullptr;         // the started routine this frame belongs to
+    std::coroutine_handle<> continuation;  // the routine that awaits this one, if nested
     Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }

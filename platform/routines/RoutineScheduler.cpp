@@ -226,8 +226,7 @@ void RoutineScheduler::WaitTime(RoutineState* state, std::coroutine_handle<> h, 
   (real ? realTimed_ : gameTimed_).push(entry);
 }
 
-void RoutineScheduler::WaitCondition(RoutineState* state, std::coroutine_handle<> h,
-                                     std::function<bool()> condition) {
+void RoutineScheduler::WaitCondition(RoutineState* state, std::coroutine_handle<> h, std::function<bool()> condition) {
   state->current = h;
   state->dueFrame = time_.FrameCount() + 1;
   state->condition = std::move(condition);

@@ -17,9 +17,9 @@ struct RoutineState {
   const void* owner = nullptr;
   RoutineState* ownerPrev = nullptr;  // the owner's routines form a list for StopAll
   RoutineState* ownerNext = nullptr;
-  std::function<bool()> condition;    // what WaitUntil waits for
-  std::exception_ptr error;           // what escaped the routine, logged when it ends
-  std::int64_t dueFrame = 0;          // the wait cannot end before this frame
+  std::function<bool()> condition;  // what WaitUntil waits for
+  std::exception_ptr error;         // what escaped the routine, logged when it ends
+  std::int64_t dueFrame = 0;        // the wait cannot end before this frame
   std::uint32_t slot = 0;
   bool running = false;
   bool stopRequested = false;

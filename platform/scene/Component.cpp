@@ -26,9 +26,7 @@ void Component::SetEnabled(bool enabled) {
   if (node_) node_->world_->SyncComponent(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled_ && node_ && node_->activeInHierarchy_ && !IsDestroying();
-}
+bool Component::IsActiveAndEnabled() const { return enabled_ && node_ && node_->activeInHierarchy_ && !IsDestroying(); }
 
 void Component::Destroy() {
   if (destroying_ || !node_) return;

@@ -77,12 +77,12 @@ class Component {
   int fixedSlot_ = -1;
   bool enabled_ = true;
   bool awoken_ = false;
-  bool applied_ = false;      // OnEnable has run and OnDisable has not since
+  bool applied_ = false;  // OnEnable has run and OnDisable has not since
   bool started_ = false;
   bool startQueued_ = false;
   bool destroying_ = false;
   bool destroyCalled_ = false;
-  bool usesUpdate_ = true;    // cleared the first time the base Update runs
+  bool usesUpdate_ = true;  // cleared the first time the base Update runs
   bool usesFixedUpdate_ = true;
 };
 

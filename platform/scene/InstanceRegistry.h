@@ -32,7 +32,9 @@ class InstanceRegistry {
   void Release(const T* instance);
   // Gives up the interface's place if `component` holds it.
   template <class I, class T>
-  void ReleaseAs(const T* component) { Release<I>(static_cast<const I*>(component)); }
+  void ReleaseAs(const T* component) {
+    Release<I>(static_cast<const I*>(component));
+  }
   // The instance of T, or nullptr.
   template <class T>
   T* Find() const;
@@ -54,8 +56,8 @@ class InstanceRegistry {
  private:
   struct Entry {
     void* object = nullptr;
-    Weak<Component> component;      // set for claimed components
-    std::shared_ptr<void> owned;    // set for owned objects
+    Weak<Component> component;    // set for claimed components
+    std::shared_ptr<void> owned;  // set for owned objects
     bool keep = false;
   };
   const Entry* Live(std::type_index type) const;

@@ -167,7 +167,7 @@ class Node final {
   bool kept_ = false;
   bool destroyRequested_ = false;  // Destroy was called on this node
   bool destroying_ = false;        // this node or an ancestor is to be removed at the end of the frame
-  bool removed_ = false;  // being removed now: counts as inactive
+  bool removed_ = false;           // being removed now: counts as inactive
 
   // Cached screen values; valid while !worldDirty_. A clean node always has a clean parent.
   mutable bool worldDirty_ = true;

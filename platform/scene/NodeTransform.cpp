@@ -26,11 +26,11 @@ void Node::SetTransform(const RectTransform& rect) {
   MarkTransformDirty();
 }
 
-#define PLATFORM_NODE_SETTER(Name, field)  \
-  void Node::Name(Vec2 v) {                \
-    if (rect_.field == v) return;          \
-    rect_.field = v;                       \
-    MarkTransformDirty();                  \
+#define PLATFORM_NODE_SETTER(Name, field) \
+  void Node::Name(Vec2 v) {               \
+    if (rect_.field == v) return;         \
+    rect_.field = v;                      \
+    MarkTransformDirty();                 \
   }
 PLATFORM_NODE_SETTER(SetAnchorMin, anchorMin)
 PLATFORM_NODE_SETTER(SetAnchorMax, anchorMax)

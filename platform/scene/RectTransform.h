@@ -12,11 +12,11 @@
 namespace platform {
 
 struct RectTransform {
-  Vec2 anchorMin{0.5f, 0.5f};       // centre of the parent
+  Vec2 anchorMin{0.5f, 0.5f};  // centre of the parent
   Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};           // centre of the node
+  Vec2 pivot{0.5f, 0.5f};  // centre of the node
   Vec2 anchoredPosition{0, 0};
-  Vec2 sizeDelta{100, 100};         // a 100 x 100 rectangle
+  Vec2 sizeDelta{100, 100};  // a 100 x 100 rectangle
   Vec2 localScale{1, 1};
   float localZ = 0;
 

@@ -321,8 +321,8 @@ void World::RemoveComponentNow(Component& c) {
     c.destroyCalled_ = true;
     Invoke(c, &Component::OnDestroy, "OnDestroy");
   }
-  auto it = std::find_if(node.components_.begin(), node.components_.end(),
-                         [&](const auto& p) { return p.get() == &c; });
+  auto it =
+      std::find_if(node.components_.begin(), node.components_.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != node.components_.end()) {
     std::unique_ptr<Component> owned = std::move(*it);
     node.components_.erase(it);

@@ -109,7 +109,7 @@ class World {
   RoutineScheduler* routines_;
   App* app_ = nullptr;
   std::vector<std::unique_ptr<Node>> roots_;
-  std::vector<Component*> updaters_;       // nullptr marks a removed entry until compaction
+  std::vector<Component*> updaters_;  // nullptr marks a removed entry until compaction
   std::vector<Component*> fixedUpdaters_;
   std::vector<Component*> pendingStarts_;
   std::vector<Weak<Node>> destroyNodes_;

@@ -33,7 +33,9 @@ Vec2 EventTranslator::FromWindow(float x, float y) const {
   return {x * screenWidth_ / windowWidth_, screenHeight_ - y * screenHeight_ / windowHeight_};
 }
 
-Vec2 EventTranslator::FromTouch(float x, float y) const { return {x * screenWidth_, screenHeight_ - y * screenHeight_}; }
+Vec2 EventTranslator::FromTouch(float x, float y) const {
+  return {x * screenWidth_, screenHeight_ - y * screenHeight_};
+}
 
 void EventTranslator::Release() {
   // The pointer cannot stay pressed once the window has lost it: finish the press where it was.
@@ -85,12 +87,8 @@ void EventTranslator::Handle(const SDL_Event& e, Outcome& outcome) {
       input_.PushPointerUp(last_);
       break;
 
-    case SDL_KEYDOWN:
-      Keyboard(e.key, true, outcome);
-      break;
-    case SDL_KEYUP:
-      Keyboard(e.key, false, outcome);
-      break;
+    case SDL_KEYDOWN: Keyboard(e.key, true, outcome); break;
+    case SDL_KEYUP: Keyboard(e.key, false, outcome); break;
 
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
@@ -99,9 +97,7 @@ void EventTranslator::Handle(const SDL_Event& e, Outcome& outcome) {
           outcome.resized = true;
           outcome.redraw = true;
           break;
-        case SDL_WINDOWEVENT_EXPOSED:
-          outcome.redraw = true;
-          break;
+        case SDL_WINDOWEVENT_EXPOSED: outcome.redraw = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -19,13 +19,13 @@ class EventTranslator {
  public:
   // What an event asks of the window loop besides input.
   struct Outcome {
-    bool quit = false;            // the window was closed or the system asks the app to end
-    bool resized = false;         // the window's size in pixels may have changed
-    bool redraw = false;          // the window's contents were lost (uncovered, restored)
-    bool texturesLost = false;    // the renderer lost its textures
-    bool screenshot = false;      // the screenshot key was pressed
-    int focus = 0;                // the last focus change: -1 minimised, hidden or unfocused; 1 back; 0 none
-    int events = 0;               // events handled: input keeps the frame rate up
+    bool quit = false;          // the window was closed or the system asks the app to end
+    bool resized = false;       // the window's size in pixels may have changed
+    bool redraw = false;        // the window's contents were lost (uncovered, restored)
+    bool texturesLost = false;  // the renderer lost its textures
+    bool screenshot = false;    // the screenshot key was pressed
+    int focus = 0;              // the last focus change: -1 minimised, hidden or unfocused; 1 back; 0 none
+    int events = 0;             // events handled: input keeps the frame rate up
   };
 
   explicit EventTranslator(Input& input) : input_(input) {}

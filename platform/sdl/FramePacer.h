@@ -39,8 +39,8 @@ class FramePacer {
  private:
   std::int64_t dueUs_;
   std::int64_t lastFrameUs_;
-  std::int64_t activityUs_;           // the last input or visible change
-  std::int64_t periodUs_ = 16'666;    // at the target rate
+  std::int64_t activityUs_;         // the last input or visible change
+  std::int64_t periodUs_ = 16'666;  // at the target rate
 };
 
 }  // namespace platform

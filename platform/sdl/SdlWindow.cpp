@@ -79,7 +79,8 @@ void SdlWindow::FitToDesktop(int width, int height, int desktopWidth, int deskto
   height = std::max(1, height);
   double k = 1.0;
   if (desktopWidth > 0 && desktopHeight > 0) {
-    const int roomW = std::max(64, desktopWidth - kDesktopMarginX), roomH = std::max(64, desktopHeight - kDesktopMarginY);
+    const int roomW = std::max(64, desktopWidth - kDesktopMarginX),
+              roomH = std::max(64, desktopHeight - kDesktopMarginY);
     k = std::min({1.0, double(roomW) / width, double(roomH) / height});
   }
   outWidth = std::max(1, int(std::floor(width * k)));
@@ -108,7 +109,8 @@ bool SdlWindow::Open(const WindowOptions& options) {
   int desktopW = 0, desktopH = 0, w = 0, h = 0;
   DesktopSize(nullptr, desktopW, desktopH);
   FitToDesktop(options.width, options.height, desktopW, desktopH, w, h);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) {
     error_ = std::string("cannot make the window: ") + SDL_GetError();
@@ -149,8 +151,9 @@ bool SdlWindow::Open(const WindowOptions& options) {
   }
   int pw = 0, ph = 0;
   PixelSize(pw, ph);
-  Log::Info("Window: " + driver + " video, " + std::to_string(w) + "x" + std::to_string(h) + " points, " + std::to_string(pw) + "x" +
-            std::to_string(ph) + " pixels, renderer " + rendererName_ + (accelerated_ ? " (accelerated)" : ""));
+  Log::Info("Window: " + driver + " video, " + std::to_string(w) + "x" + std::to_string(h) + " points, " +
+            std::to_string(pw) + "x" + std::to_string(ph) + " pixels, renderer " + rendererName_ +
+            (accelerated_ ? " (accelerated)" : ""));
   return true;
 }
 

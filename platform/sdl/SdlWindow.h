@@ -42,8 +42,7 @@ class SdlWindow {
   void Minimize();
 
   // The size in points that shows width × height whole on the desktop, shrunk evenly when needed.
-  static void FitToDesktop(int width, int height, int desktopWidth, int desktopHeight, int& outWidth,
-                           int& outHeight);
+  static void FitToDesktop(int width, int height, int desktopWidth, int desktopHeight, int& outWidth, int& outHeight);
 
  private:
   SDL_Window* window_ = nullptr;

@@ -77,8 +77,8 @@ struct WindowBackEnd::State {
     fs::path folder = (app.HasDevice() ? app.GetDevice().DataFolder() : fs::current_path()) / "screenshots";
     const Clock::DateTime t = Clock::Fields(Clock::SystemNow());
     char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "screenshot-%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
-                  t.minute, t.second);
+    std::snprintf(stamp, sizeof stamp, "screenshot-%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
     fs::path file = folder / (std::string(stamp) + ".png");
     for (int n = 2; fs::exists(file); ++n) file = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");
     if (renderer && renderer->Screenshot(app.GetWorld(), file)) Log::Info("Screenshot written to " + file.string());

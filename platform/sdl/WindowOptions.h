@@ -6,7 +6,7 @@
 namespace platform {
 
 struct WindowOptions {
-  int width = 1080;                 // size asked for (--size), in points; shrunk evenly to fit the desktop
+  int width = 1080;  // size asked for (--size), in points; shrunk evenly to fit the desktop
   int height = 1920;
   std::string title = "Solitaire";  // the window's title
   bool hidden = false;              // made but not shown (hidden windows are not drawn)

@@ -3,7 +3,8 @@
 // changed since the frame last shown (World::VisualVersion) or the window needs it (uncovered,
 // resized, textures lost). An idle screen therefore costs no drawing at all; with the software
 // renderer only the changed regions are drawn and sent to the screen (a ticking clock costs its own
-// few pixels). Screenshots read back the pixels of a freshly drawn frame. Internal to the window back end (it includes SDL headers).
+// few pixels). Screenshots read back the pixels of a freshly drawn frame. Internal to the window back end (it includes
+// SDL headers).
 
 #include <cstdint>
 #include <filesystem>

@@ -18,18 +18,11 @@ using Row = StoreDatabase::Row;
 std::string Encode(const Row& row) {
   std::uint32_t bits = 0;
   switch (row.kind) {
-    case Kind::String:
-      return row.bytes;
-    case Kind::Bool:
-      return std::string(1, row.integer ? '\1' : '\0');
-    case Kind::Int:
-      bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(row.integer));
-      break;
-    case Kind::Float:
-      bits = std::bit_cast<std::uint32_t>(static_cast<float>(row.real));
-      break;
-    default:
-      return {};
+    case Kind::String: return row.bytes;
+    case Kind::Bool: return std::string(1, row.integer ? '\1' : '\0');
+    case Kind::Int: bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(row.integer)); break;
+    case Kind::Float: bits = std::bit_cast<std::uint32_t>(static_cast<float>(row.real)); break;
+    default: return {};
   }
   std::string out(4, '\0');
   for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((bits >> (8 * i)) & 0xff);
@@ -41,9 +34,7 @@ std::optional<Row> Decode(int kind, const std::string& bytes) {
   row.kind = static_cast<Kind>(kind);
   std::uint32_t bits = 0;
   switch (row.kind) {
-    case Kind::String:
-      row.bytes = bytes;
-      return row;
+    case Kind::String: row.bytes = bytes; return row;
     case Kind::Bool:
       if (bytes.size() != 1) return std::nullopt;
       row.integer = bytes[0] != 0;
@@ -57,8 +48,7 @@ std::optional<Row> Decode(int kind, const std::string& bytes) {
       else
         row.real = std::bit_cast<float>(bits);
       return row;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

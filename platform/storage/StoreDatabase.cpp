@@ -95,7 +95,8 @@ StoreDatabase::StoreDatabase(std::filesystem::path file) : file_(std::move(file)
     for (int i = 0; i < 3; ++i) {
       std::error_code sideEc;
       const auto made = WithSuffix(file_, kFiles[i]);
-      if (!existed[i] && std::filesystem::is_regular_file(made, sideEc) && std::filesystem::file_size(made, sideEc) == 0)
+      if (!existed[i] && std::filesystem::is_regular_file(made, sideEc) &&
+          std::filesystem::file_size(made, sideEc) == 0)
         std::filesystem::remove(made, sideEc);
     }
   }
@@ -204,8 +205,8 @@ void StoreDatabase::CopyReadableRows(const std::filesystem::path& path) {
   if (hasLog) names.insert(names.begin(), uri + "?mode=ro");
   for (const std::string& name : names) {
     sqlite3* source = nullptr;
-    if (sqlite3_open_v2(name.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
       sqlite3_close_v2(source);
       continue;
     }
@@ -218,7 +219,8 @@ void StoreDatabase::CopyReadableRows(const std::filesystem::path& path) {
     if (ours && sqlite3_prepare_v2(source, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr) == SQLITE_OK) {
       sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
       sqlite3_stmt* insert = nullptr;
-      sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &insert, nullptr);
+      sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &insert,
+                         nullptr);
       int rc;
       while ((rc = sqlite3_step(rows)) == SQLITE_ROW && insert) {
         for (int c = 0; c < 3; ++c) sqlite3_bind_value(insert, c + 1, sqlite3_column_value(rows, c));
@@ -237,8 +239,8 @@ void StoreDatabase::CopyReadableRows(const std::filesystem::path& path) {
 
 bool StoreDatabase::OpenInMemory() {
   persistent_ = false;
-  if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
     Close();
     return false;
   }
@@ -257,9 +259,10 @@ bool StoreDatabase::Prepare() {
   };
   // The insert's ON CONFLICT target only prepares when key is the table's unique key.
   return prepare("SELECT kind, value FROM prefs WHERE key = ?1", &get_) &&
-         prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                 "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                 &put_) &&
+         prepare(
+             "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+             "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+             &put_) &&
          prepare("DELETE FROM prefs WHERE key = ?1", &delete_) && prepare("DELETE FROM prefs", &deleteAll_);
 }
 
@@ -341,9 +344,7 @@ std::optional<StoreDatabase::Row> StoreDatabase::Get(std::string_view key) {
   row.kind = static_cast<Kind>(sqlite3_column_int(get_, 0));
   switch (row.kind) {
     case Kind::Int:
-    case Kind::Bool:
-      row.integer = sqlite3_column_int64(get_, 1);
-      break;
+    case Kind::Bool: row.integer = sqlite3_column_int64(get_, 1); break;
     case Kind::Float:
       // SQLite keeps a NaN as NULL.
       row.real = sqlite3_column_type(get_, 1) == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
@@ -365,18 +366,10 @@ int StoreDatabase::StepPut(std::string_view key, const Row& row) {
   sqlite3_bind_int(put_, 2, static_cast<int>(row.kind));
   switch (row.kind) {
     case Kind::Int:
-    case Kind::Bool:
-      sqlite3_bind_int64(put_, 3, row.integer);
-      break;
-    case Kind::Float:
-      sqlite3_bind_double(put_, 3, row.real);
-      break;
-    case Kind::String:
-      BindText(put_, 3, row.bytes);
-      break;
-    default:
-      sqlite3_bind_blob64(put_, 3, row.bytes.data(), row.bytes.size(), SQLITE_STATIC);
-      break;
+    case Kind::Bool: sqlite3_bind_int64(put_, 3, row.integer); break;
+    case Kind::Float: sqlite3_bind_double(put_, 3, row.real); break;
+    case Kind::String: BindText(put_, 3, row.bytes); break;
+    default: sqlite3_bind_blob64(put_, 3, row.bytes.data(), row.bytes.size(), SQLITE_STATIC); break;
   }
   return sqlite3_step(put_);
 }

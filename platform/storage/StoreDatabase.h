@@ -27,9 +27,9 @@ class StoreDatabase {
 
   struct Row {
     Kind kind = Kind::String;
-    std::string bytes;      // strings and sealed values: the bytes as stored
+    std::string bytes;         // strings and sealed values: the bytes as stored
     std::int64_t integer = 0;  // ints and bools
-    double real = 0;        // floats (NaN is kept as NaN)
+    double real = 0;           // floats (NaN is kept as NaN)
   };
 
   // Opens or creates the store at `file`; an empty path gives a store in memory (for tests).

@@ -18,7 +18,7 @@ int gAllowed = 0;  // writes still let through before refusing
 sqlite3_vfs* gBase = nullptr;
 
 struct FaultFile {
-  sqlite3_file base;           // our methods
+  sqlite3_file base;  // our methods
   sqlite3_file* real = nullptr;
   std::string* path = nullptr;  // owned
 };
@@ -67,15 +67,33 @@ int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCh
 int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
   return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
 }
-int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); }
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
 void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
 int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
 int Fetch(sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return Real(f)->pMethods->xFetch(Real(f), o, n, p); }
 int Unfetch(sqlite3_file* f, sqlite3_int64 o, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), o, p); }
 
-sqlite3_io_methods gMethods = {3,        Close,     Read,         Write,       Truncate,  Sync,
-                               FileSize, Lock,      Unlock,       CheckReservedLock, FileControl, SectorSize,
-                               DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier, ShmUnmap, Fetch, Unfetch};
+sqlite3_io_methods gMethods = {3,
+                               Close,
+                               Read,
+                               Write,
+                               Truncate,
+                               Sync,
+                               FileSize,
+                               Lock,
+                               Unlock,
+                               CheckReservedLock,
+                               FileControl,
+                               SectorSize,
+                               DeviceCharacteristics,
+                               ShmMap,
+                               ShmLock,
+                               ShmBarrier,
+                               ShmUnmap,
+                               Fetch,
+                               Unfetch};
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
   auto* file = reinterpret_cast<FaultFile*>(f);
@@ -105,7 +123,9 @@ void DlClose(sqlite3_vfs*, void* h) { gBase->xDlClose(gBase, h); }
 int Randomness(sqlite3_vfs*, int n, char* out) { return gBase->xRandomness(gBase, n, out); }
 int Sleep(sqlite3_vfs*, int us) { return gBase->xSleep(gBase, us); }
 int CurrentTime(sqlite3_vfs*, double* out) { return gBase->xCurrentTime(gBase, out); }
-int GetLastError(sqlite3_vfs*, int n, char* out) { return gBase->xGetLastError ? gBase->xGetLastError(gBase, n, out) : 0; }
+int GetLastError(sqlite3_vfs*, int n, char* out) {
+  return gBase->xGetLastError ? gBase->xGetLastError(gBase, n, out) : 0;
+}
 int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return gBase->xCurrentTimeInt64(gBase, out); }
 
 sqlite3_vfs gVfs;

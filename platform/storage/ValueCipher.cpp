@@ -34,8 +34,7 @@ std::string Frame(std::string_view name, int kind, std::string_view value) {
 ValueCipher::ValueCipher(std::string_view keySetting) {
   EnsureSodium();
   crypto_generichash(key_.data(), key_.size(), reinterpret_cast<const unsigned char*>(keySetting.data()),
-                     keySetting.size(), reinterpret_cast<const unsigned char*>(kKeyContext.data()),
-                     kKeyContext.size());
+                     keySetting.size(), reinterpret_cast<const unsigned char*>(kKeyContext.data()), kKeyContext.size());
 }
 
 ValueCipher::~ValueCipher() { sodium_memzero(key_.data(), key_.size()); }

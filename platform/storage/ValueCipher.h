@@ -21,8 +21,8 @@ class ValueCipher {
   ValueCipher& operator=(const ValueCipher& other) = default;
 
   struct Opened {
-    int kind = 0;        // the kind recorded when sealing
-    std::string value;   // the plain value bytes
+    int kind = 0;       // the kind recorded when sealing
+    std::string value;  // the plain value bytes
   };
 
   // Random nonce, then the box: the output differs every time, even for the same value.

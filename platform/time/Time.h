@@ -11,8 +11,8 @@ namespace platform {
 class Time {
  public:
   static constexpr std::int64_t kMicrosPerSecond = 1'000'000;
-  static constexpr std::int64_t kFixedStepUs = 20'000;    // the fixed-rate step, 0.02 s of game time
-  static constexpr int kMaxFixedStepsPerFrame = 50;       // a stalled frame runs at most 1 s of fixed steps
+  static constexpr std::int64_t kFixedStepUs = 20'000;  // the fixed-rate step, 0.02 s of game time
+  static constexpr int kMaxFixedStepsPerFrame = 50;     // a stalled frame runs at most 1 s of fixed steps
   static constexpr int kDefaultFrameRate = 60;
 
   // Starts a frame that lasted deltaUs of real time (negative counts as 0): the frame count goes up

@@ -7,9 +7,7 @@
 
 namespace platform {
 
-void Image::Changed() {
-  GetWorld().MarkVisualChange();
-}
+void Image::Changed() { GetWorld().MarkVisualChange(); }
 
 void Image::SetSprite(SpriteRef sprite) {
   if (sprite == sprite_) return;

@@ -9,11 +9,11 @@ namespace platform {
 
 class LayoutElement : public Component {
  public:
-  float minWidth = -1;         // smallest width the group may give
-  float minHeight = -1;        // smallest height
-  float preferredWidth = -1;   // width wanted when there is room
+  float minWidth = -1;        // smallest width the group may give
+  float minHeight = -1;       // smallest height
+  float preferredWidth = -1;  // width wanted when there is room
   float preferredHeight = -1;
-  float flexibleWidth = -1;    // share of the room left over (relative to siblings)
+  float flexibleWidth = -1;  // share of the room left over (relative to siblings)
   float flexibleHeight = -1;
   bool ignoreLayout = false;
 

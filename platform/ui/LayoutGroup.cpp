@@ -151,7 +151,8 @@ void LayoutGroup::Apply() {
     float crossSize;
     if (controlCross) {
       float minC = MinOf(child, cross);
-      crossSize = expandCross ? std::max(minC, innerCross) : std::clamp(PreferredOf(child, cross), minC, std::max(minC, innerCross));
+      crossSize = expandCross ? std::max(minC, innerCross)
+                              : std::clamp(PreferredOf(child, cross), minC, std::max(minC, innerCross));
     } else {
       crossSize = Axis(child.Size(), cross);
     }

@@ -37,7 +37,7 @@ void LayoutSystem::Run(World& world) {
   for (LayoutGroup* g : registered)
     if (g->IsActiveAndEnabled()) groups.emplace_back(Depth(g->GetNode()), g);
   std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (auto& [depth, group] : groups) group->ComputeSizes();  // innermost first
+  for (auto& [depth, group] : groups) group->ComputeSizes();                       // innermost first
   for (auto it = groups.rbegin(); it != groups.rend(); ++it) it->second->Apply();  // outermost first
 }
 

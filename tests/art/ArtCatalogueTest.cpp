@@ -53,18 +53,21 @@ std::vector<std::string> ExpectedNames() {
   }
   for (int suit = -1; suit < 4; ++suit) n.push_back(ArtNames::FoundationHolder(suit));
   for (int suit = 0; suit < 4; ++suit) n.push_back(ArtNames::Salute(suit));
-  for (std::string_view s :
-       {ArtNames::kHolderEmpty, ArtNames::kStockRefresh, ArtNames::kStockLock, ArtNames::kCardShadow,
-        ArtNames::kCardHighlight, ArtNames::kParticleStar, ArtNames::kParticleSpark, ArtNames::kPanelWindow,
-        ArtNames::kPanelHeader, ArtNames::kPanelRow, ArtNames::kPanelMenu, ArtNames::kPanelBar, ArtNames::kPanelToast,
-        ArtNames::kPanelThumbnail, ArtNames::kMarkSelected, ArtNames::kMarkCheck, ArtNames::kMarkCup,
-        ArtNames::kRadioOn, ArtNames::kRadioOff, ArtNames::kSwitchOn, ArtNames::kSwitchOff, ArtNames::kSwitchKnob,
-        ArtNames::kBarBack, ArtNames::kBarFill, ArtNames::kPixelWhite, ArtNames::kCalendarCell,
-        ArtNames::kCalendarCellComplete, ArtNames::kCalendarHalo, ArtNames::kIconNewGame, ArtNames::kIconHint,
-        ArtNames::kIconUndo, ArtNames::kIconSolution, ArtNames::kIconOptions, ArtNames::kIconBack,
-        ArtNames::kIconAutoComplete, ArtNames::kIconPause, ArtNames::kIconPlay, ArtNames::kIconSpeed2,
-        ArtNames::kIconSpeed3, ArtNames::kIconClose, ArtNames::kIconStats, ArtNames::kIconCalendar,
-        ArtNames::kIconHelp, ArtNames::kIconPrev, ArtNames::kIconNext}) {
+  for (std::string_view s : {ArtNames::kHolderEmpty,   ArtNames::kStockRefresh,     ArtNames::kStockLock,
+                             ArtNames::kCardShadow,    ArtNames::kCardHighlight,    ArtNames::kParticleStar,
+                             ArtNames::kParticleSpark, ArtNames::kPanelWindow,      ArtNames::kPanelHeader,
+                             ArtNames::kPanelRow,      ArtNames::kPanelMenu,        ArtNames::kPanelBar,
+                             ArtNames::kPanelToast,    ArtNames::kPanelThumbnail,   ArtNames::kMarkSelected,
+                             ArtNames::kMarkCheck,     ArtNames::kMarkCup,          ArtNames::kRadioOn,
+                             ArtNames::kRadioOff,      ArtNames::kSwitchOn,         ArtNames::kSwitchOff,
+                             ArtNames::kSwitchKnob,    ArtNames::kBarBack,          ArtNames::kBarFill,
+                             ArtNames::kPixelWhite,    ArtNames::kCalendarCell,     ArtNames::kCalendarCellComplete,
+                             ArtNames::kCalendarHalo,  ArtNames::kIconNewGame,      ArtNames::kIconHint,
+                             ArtNames::kIconUndo,      ArtNames::kIconSolution,     ArtNames::kIconOptions,
+                             ArtNames::kIconBack,      ArtNames::kIconAutoComplete, ArtNames::kIconPause,
+                             ArtNames::kIconPlay,      ArtNames::kIconSpeed2,       ArtNames::kIconSpeed3,
+                             ArtNames::kIconClose,     ArtNames::kIconStats,        ArtNames::kIconCalendar,
+                             ArtNames::kIconHelp,      ArtNames::kIconPrev,         ArtNames::kIconNext}) {
     n.emplace_back(s);
   }
   std::sort(n.begin(), n.end());
@@ -129,12 +132,22 @@ TEST_F(ArtCatalogueTest, PicturesHaveTheSizesTheirUseNeeds) {
     int width, height;  // 0: square of any size
   };
   const Rule rules[] = {
-      {"face/0/blank", cw, ch},          {"face/1/blank", cw, ch},           {"face/1/pips/", cw, ch},
-      {"face/1/court/", cw, ch},         {"back/", cw, ch},                  {"holder/", cw, ch},
-      {"stock/", cw, ch},                {"background/portrait/", shorter, longer},
-      {"background/landscape/", longer, shorter},                            {"icon/", 0, 0},
-      {"radio/", 0, 0},                  {"particle/", 0, 0},                {"salute/", 0, 0},
-      {"calendar/cell", 0, 0},           {"calendar/halo", 0, 0},            {"mark/check", 0, 0},
+      {"face/0/blank", cw, ch},
+      {"face/1/blank", cw, ch},
+      {"face/1/pips/", cw, ch},
+      {"face/1/court/", cw, ch},
+      {"back/", cw, ch},
+      {"holder/", cw, ch},
+      {"stock/", cw, ch},
+      {"background/portrait/", shorter, longer},
+      {"background/landscape/", longer, shorter},
+      {"icon/", 0, 0},
+      {"radio/", 0, 0},
+      {"particle/", 0, 0},
+      {"salute/", 0, 0},
+      {"calendar/cell", 0, 0},
+      {"calendar/halo", 0, 0},
+      {"mark/check", 0, 0},
       {"switch/knob", 0, 0},
   };
   int checked = 0;

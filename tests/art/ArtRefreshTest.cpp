@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/art/ArtCatalogue.h"
 #include "art/ArtGenerator.h"
 #include "art/ArtNames.h"
 #include "art/FaceComposer.h"
+#include "platform/art/ArtCatalogue.h"
 #include "tests/art/ArtTestSupport.h"
 
 namespace solitaire {

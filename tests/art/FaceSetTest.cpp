@@ -23,7 +23,8 @@ using test::Fingerprint;
 class FaceSetTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    catalogue_ = std::make_unique<ArtCatalogue>(ArtGenerator::Generate(ArtSizeClass::ForScreen(540, 960), ArtGenerator::kFaces));
+    catalogue_ =
+        std::make_unique<ArtCatalogue>(ArtGenerator::Generate(ArtSizeClass::ForScreen(540, 960), ArtGenerator::kFaces));
   }
   static void TearDownTestSuite() { catalogue_.reset(); }
 
@@ -132,8 +133,8 @@ TEST_F(FaceSetTest, ComposerRefusesWhatIsNotThere) {
   struct Case {
     int set, suit, rank;
   };
-  const Case cases[] = {{-1, 0, 0}, {int(catalogue_->FaceSets().size()), 0, 0}, {1, -1, 0},
-                        {1, 4, 0},  {1, 0, -1},                                  {1, 0, 13}};
+  const Case cases[] = {{-1, 0, 0}, {int(catalogue_->FaceSets().size()), 0, 0}, {1, -1, 0}, {1, 4, 0}, {1, 0, -1},
+                        {1, 0, 13}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "set " << c.set << " suit " << c.suit << " rank " << c.rank);
     EXPECT_TRUE(FaceComposer::Compose(*catalogue_, c.set, c.suit, c.rank).Empty());

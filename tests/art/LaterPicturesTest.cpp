@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/art/ArtCatalogue.h"
 #include "art/ArtGenerator.h"
 #include "art/ArtNames.h"
 #include "art/BackgroundArt.h"
+#include "platform/art/ArtCatalogue.h"
 #include "tests/art/ArtTestSupport.h"
 
 namespace solitaire {

@@ -29,7 +29,9 @@ CommandPtr PlayerMove(Table& t, CommandBuilder& builder, const std::string& card
   return builder.CreateMoveCardAndTryOpenParentCommand(id, dest, parent, t.IsOpenInLayout(parent), true);
 }
 
-int Count(const Log& log, const std::string& line) { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
+int Count(const Log& log, const std::string& line) {
+  return static_cast<int>(std::count(log.begin(), log.end(), line));
+}
 
 TEST(CommandBuilder, MoveUncoveringAFaceDownCardRunsBothSidesThenPointsAndUndoesInReverse) {
   Table t("2H");
@@ -99,8 +101,8 @@ TEST(CommandBuilder, PointsOfAMoveByDestinationScoringAndEarlierCredit) {
 
     Log executed = LinesOf(t.log, [&] { move->execute(); });
     EXPECT_EQ(t.manager.score, c.points);
-    int scoreCalls = static_cast<int>(
-        std::count_if(executed.begin(), executed.end(), [](const std::string& line) { return line.rfind("engine.Score", 0) == 0; }));
+    int scoreCalls = static_cast<int>(std::count_if(
+        executed.begin(), executed.end(), [](const std::string& line) { return line.rfind("engine.Score", 0) == 0; }));
     EXPECT_EQ(scoreCalls, c.points ? 1 : 0) << "a move that earns nothing carries no score unit";
     move->unexecute();
     EXPECT_EQ(t.manager.score, 0);
@@ -174,8 +176,8 @@ TEST(CommandBuilder, UndoOfTheOnlyDeckCardSendsItBackToTheDeckHolderAndTheWaste)
   ASSERT_EQ(t.ParentInLayout(t.Id("AC")), -300);
   CommandPtr move = PlayerMove(t, builder, "AC", -103);
   move->execute();
-  EXPECT_EQ(LinesOf(t.log, [&] { move->unexecute(); }),
-            (Log{"engine.SetThron AC false", "engine.Score -10", "view.MoveCard AC->-300 anim", "engine.Move AC->-100"}));
+  EXPECT_EQ(LinesOf(t.log, [&] { move->unexecute(); }), (Log{"engine.SetThron AC false", "engine.Score -10",
+                                                             "view.MoveCard AC->-300 anim", "engine.Move AC->-100"}));
 }
 
 // The engine takes a card moved back onto the Deck holder -100 as the new top of the waste.
@@ -216,8 +218,8 @@ TEST(CommandBuilder, DrawCommandsDrawTwoOrThreeAsOneAndAnyOtherCountAsOne) {
 TEST(CommandBuilder, ReplayListHasOneEntryPerStepAndSplitsDrawsOnlyInDrawOne) {
   const Log draw{"engine.ShiftDeck", "view.ShiftDeck fwd"};
   const Log drawTwo{"engine.ShiftDeck", "view.ShiftDeck fwd", "engine.ShiftDeck", "view.ShiftDeck fwd"};
-  const Log drawThree{"engine.ShiftDeck", "view.ShiftDeck fwd", "engine.ShiftDeck", "view.ShiftDeck fwd",
-                      "engine.ShiftDeck", "view.ShiftDeck fwd"};
+  const Log drawThree{"engine.ShiftDeck",   "view.ShiftDeck fwd", "engine.ShiftDeck",
+                      "view.ShiftDeck fwd", "engine.ShiftDeck",   "view.ShiftDeck fwd"};
   struct Case {
     const char* name;
     ContractCommand step;
@@ -227,7 +229,10 @@ TEST(CommandBuilder, ReplayListHasOneEntryPerStepAndSplitsDrawsOnlyInDrawOne) {
   const DealText names(std::string(TABLEAU) + " ; 2H AC 3H 4H");
   auto id = [&](const char* name) { return names.Id(name); };
   const Case cases[] = {
-      {"move, without points", {State::Move, id("QC"), id("KH")}, true, {{"engine.Move QC->KH", "view.MoveCard QC->KH anim"}}},
+      {"move, without points",
+       {State::Move, id("QC"), id("KH")},
+       true,
+       {{"engine.Move QC->KH", "view.MoveCard QC->KH anim"}}},
       {"turn", {State::TurnCard, id("4S")}, true, {{"engine.TurnCard 4S", "view.TurnCard 4S open"}}},
       {"one draw", ContractCommand(State::ShiftDeckOnece), false, {draw}},
       {"two draws, draw one", ContractCommand(State::ShiftDeckTwice), true, {draw, draw}},
@@ -253,19 +258,23 @@ TEST(CommandBuilder, AutoCompleteListPairsEachMoveWithItsPointsAndKeepsOtherStep
     SCOPED_TRACE(standard ? "standard" : "Vegas");
     Table t("2H AC 3H 4H");
     CommandBuilder builder = MakeBuilder(t);
-    std::vector<ContractCommand> steps = {{State::Move, t.Id("AH"), -101}, ContractCommand(State::ShiftDeckThird),
-                                          {State::TurnCard, t.Id("2S")},   ContractCommand(State::Nothing),
+    std::vector<ContractCommand> steps = {{State::Move, t.Id("AH"), -101},
+                                          ContractCommand(State::ShiftDeckThird),
+                                          {State::TurnCard, t.Id("2S")},
+                                          ContractCommand(State::Nothing),
                                           ContractCommand(State::ReverseDeck)};
     CommandList list = builder.ConvertAutoCompleteContractCommandToICommand(steps, standard);
     ASSERT_EQ(list.size(), 4u);
     for (const CommandPtr& entry : list) ASSERT_NE(std::dynamic_pointer_cast<CommandsPair>(entry), nullptr);
-    auto points = std::dynamic_pointer_cast<ScoringCommand>(std::dynamic_pointer_cast<CommandsPair>(list[0])->Command2());
+    auto points =
+        std::dynamic_pointer_cast<ScoringCommand>(std::dynamic_pointer_cast<CommandsPair>(list[0])->Command2());
     ASSERT_NE(points, nullptr);
     EXPECT_EQ(points->GetScore(), standard ? 10 : 5);
-    for (std::size_t i = 1; i < list.size(); ++i) EXPECT_EQ(std::dynamic_pointer_cast<CommandsPair>(list[i])->Command2(), nullptr);
+    for (std::size_t i = 1; i < list.size(); ++i)
+      EXPECT_EQ(std::dynamic_pointer_cast<CommandsPair>(list[i])->Command2(), nullptr);
 
-    EXPECT_EQ(LinesOf(t.log, [&] { list[0]->execute(); }),
-              (Log{"engine.Move AH->-101", "view.MoveCard AH->-101 anim", standard ? "engine.Score +10" : "engine.Score +5"}));
+    EXPECT_EQ(LinesOf(t.log, [&] { list[0]->execute(); }), (Log{"engine.Move AH->-101", "view.MoveCard AH->-101 anim",
+                                                                standard ? "engine.Score +10" : "engine.Score +5"}));
     EXPECT_EQ(Count(LinesOf(t.log, [&] { list[1]->execute(); }), "engine.ShiftDeck"), 3) << "whatever the draw mode";
   }
 }

@@ -19,7 +19,8 @@ struct Playback {
 
   CommandList Three() { return {Probe(log, "A"), Probe(log, "B"), Probe(log, "C")}; }
   void Play(const CommandList& list) {
-    updater.ExecuteList(list, [this] { stepFrames.push_back(frame); }, [this] { endFrames.push_back(frame); });
+    updater.ExecuteList(
+        list, [this] { stepFrames.push_back(frame); }, [this] { endFrames.push_back(frame); });
   }
   // Advances to `lastFrame`, calling OnFrame on every frame like the table scene.
   void RunTo(int lastFrame) {
@@ -88,7 +89,8 @@ TEST(CommandListUpdater, CallbacksMayResetOrRestartThePlayer) {
   CommandListUpdater updater;
   int frame = 0;
   std::vector<int> secondEnd;
-  updater.ExecuteList({Probe(log, "A"), Probe(log, "B")}, [&] { updater.Reset(); }, nullptr);
+  updater.ExecuteList(
+      {Probe(log, "A"), Probe(log, "B")}, [&] { updater.Reset(); }, nullptr);
   for (; frame < 30; ++frame) updater.OnFrame(frame + 1);
   EXPECT_EQ(log, (Log{"A.execute"}));
 

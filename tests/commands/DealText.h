@@ -24,7 +24,8 @@ class DealText {
     int inPile = 0;
     ForEachWord(tableau, [&](std::string_view word) {
       if (word == "|") {
-        if (inPile != pile + 1) throw std::invalid_argument("tableau pile " + std::to_string(pile) + " has the wrong size");
+        if (inPile != pile + 1)
+          throw std::invalid_argument("tableau pile " + std::to_string(pile) + " has the wrong size");
         ++pile;
         inPile = 0;
         return;
@@ -39,7 +40,9 @@ class DealText {
   const CardList& Cards() const { return cards; }
   // The id of a named card (std::out_of_range for a card the deal does not hold).
   int Id(const std::string& name) const { return ids.at(name); }
-  std::string Name(int id) const { return id >= 1 && id <= static_cast<int>(cards.size()) ? names.at(id) : std::to_string(id); }
+  std::string Name(int id) const {
+    return id >= 1 && id <= static_cast<int>(cards.size()) ? names.at(id) : std::to_string(id);
+  }
 
  private:
   template <typename F>

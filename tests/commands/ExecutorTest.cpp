@@ -18,8 +18,7 @@ CommandPtr Pair(CommandPtr a, CommandPtr b = nullptr) { return std::make_shared<
 TEST(CommandsPair, NestedPairsUndoInTheReverseOrderOfExecute) {
   Log log;
   CommandPtr tree = Pair(Pair(Probe(log, "A"), Probe(log, "B")), Pair(Probe(log, "C"), Probe(log, "D")));
-  EXPECT_EQ(LinesOf(log, [&] { tree->execute(); }),
-            (Log{"A.execute", "B.execute", "C.execute", "D.execute"}));
+  EXPECT_EQ(LinesOf(log, [&] { tree->execute(); }), (Log{"A.execute", "B.execute", "C.execute", "D.execute"}));
   EXPECT_EQ(LinesOf(log, [&] { tree->unexecute(); }),
             (Log{"D.unexecute", "C.unexecute", "B.unexecute", "A.unexecute"}));
 }
@@ -43,7 +42,11 @@ TEST(CommandExecutor, UndoesMostRecentFirstAndTellsTheListenerOncePerUndo) {
   executor.Execute(Probe(log, "shake"), false);  // not remembered
   EXPECT_EQ(executor.Count(), 3);
 
-  EXPECT_EQ(LinesOf(log, [&] { executor.Unexecute(); executor.Unexecute(); }),
+  EXPECT_EQ(LinesOf(log,
+                    [&] {
+                      executor.Unexecute();
+                      executor.Unexecute();
+                    }),
             (Log{"C.unexecute", "B.unexecute"}));
   EXPECT_EQ(told, 2);
   EXPECT_TRUE(executor.HasCommands());

@@ -28,11 +28,14 @@ std::string TableFault(const Data& table) {
     bool faceUpSeen = false;
     for (const CardPtr& card : pile) {
       if (!seen.insert(card->id).second) fault << "card " << card->id << " twice; ";
-      if (faceUpSeen && !card->isOpened) fault << "face-down card " << card->id << " over a face-up one in " << c << "; ";
+      if (faceUpSeen && !card->isOpened)
+        fault << "face-down card " << card->id << " over a face-up one in " << c << "; ";
       faceUpSeen = faceUpSeen || card->isOpened;
-      if (c >= Data::THRON_MIN_INDEX && c <= Data::THRON_MAX_INDEX && !card->isOpened) fault << "closed foundation card; ";
+      if (c >= Data::THRON_MIN_INDEX && c <= Data::THRON_MAX_INDEX && !card->isOpened)
+        fault << "closed foundation card; ";
     }
-    if (c >= Data::COMMUNITY_MIN_INDEX && !pile.empty() && !pile.back()->isOpened) fault << "closed tableau top in " << c << "; ";
+    if (c >= Data::COMMUNITY_MIN_INDEX && !pile.empty() && !pile.back()->isOpened)
+      fault << "closed tableau top in " << c << "; ";
   }
   if (seen.size() != 52) fault << seen.size() << " cards on the table; ";
   return fault.str();
@@ -155,7 +158,8 @@ TEST(PlayAndUndo, ASolutionReplayedByTheListPlayerWinsTheGameWithoutPoints) {
     CommandListUpdater updater;
     int played = 0;
     int ended = 0;
-    updater.ExecuteList(list, [&] { ++played; }, [&] { ++ended; });
+    updater.ExecuteList(
+        list, [&] { ++played; }, [&] { ++ended; });
     int lastFrame = CommandListUpdater::FRAME_STEP * (static_cast<int>(list.size()) + 2);
     for (int frame = 1; frame <= lastFrame; ++frame) updater.OnFrame(frame);
 

@@ -17,15 +17,14 @@ namespace solitaire::test {
 using Log = std::vector<std::string>;
 using Namer = std::function<std::string(int)>;  // card id to a short name; holders stay numbers
 
-inline std::string NameOf(const Namer& namer, int id) {
-  return namer && id > 0 ? namer(id) : std::to_string(id);
-}
+inline std::string NameOf(const Namer& namer, int id) { return namer && id > 0 ? namer(id) : std::to_string(id); }
 
 class RecordingView final : public IViewBaseCommands {
  public:
   RecordingView(Log& sink, Namer cardNamer = nullptr) : log(&sink), namer(std::move(cardNamer)) {}
 
-  void Init(int, int, const std::array<int, 4>&, const std::array<int, 7>&, const CardList&, const DealContract&) override {
+  void Init(int, int, const std::array<int, 4>&, const std::array<int, 7>&, const CardList&,
+            const DealContract&) override {
     Add("view.Init");
   }
   void Restart(const std::vector<int>&, std::function<void()>) override { Add("view.Restart"); }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/App.h"
 #include "consent/ConsentDetailsDialog.h"
 #include "consent/ConsentDialog.h"
-#include "platform/consent/ConsentState.h"
-#include "platform/consent/ConsentStore.h"
 #include "consent/ConsentToggle.h"
 #include "consent/TermsOfServiceDialog.h"
+#include "platform/app/App.h"
+#include "platform/consent/ConsentState.h"
+#include "platform/consent/ConsentStore.h"
 #include "platform/consent/UrlOpener.h"
 #include "platform/core/Log.h"
 #include "platform/headless/Driver.h"
@@ -43,8 +43,8 @@ class ConsentDialogTest : public ::testing::Test {
     loop.RunFrames(1);
   }
   ConsentDialog* OpenTerms() {
-    ConsentDialog* d = TermsOfServiceDialog::Show(app, consent, {"https://t.example/terms", "https://t.example/privacy"},
-                                                  [this] { ++closed; });
+    ConsentDialog* d = TermsOfServiceDialog::Show(
+        app, consent, {"https://t.example/terms", "https://t.example/privacy"}, [this] { ++closed; });
     loop.RunFrames(2);
     return d;
   }
@@ -80,7 +80,8 @@ TEST_F(ConsentDialogTest, TermsDialogRecordsTheAnswerOfEachWayOut) {
     const char* node;
     ConsentState terms;
   };
-  const Case cases[] = {{"AcceptButton", ConsentState::Yes}, {"DeclineButton", ConsentState::No}, {"Close", ConsentState::No}};
+  const Case cases[] = {
+      {"AcceptButton", ConsentState::Yes}, {"DeclineButton", ConsentState::No}, {"Close", ConsentState::No}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.node);
     consent->SetTermsOfService(ConsentState::NotAsked);

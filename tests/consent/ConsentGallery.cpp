@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/App.h"
 #include "art/ArtGenerator.h"
 #include "consent/ConsentDetailsDialog.h"
 #include "consent/ConsentDialog.h"
-#include "platform/consent/ConsentStore.h"
 #include "consent/TermsOfServiceDialog.h"
+#include "platform/app/App.h"
+#include "platform/consent/ConsentStore.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/FrameworkStore.h"
@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
         ++failed;
       }
     };
-    ConsentDialog* terms = TermsOfServiceDialog::Show(
-        app, consent, {"https://example.com/terms", "https://example.com/privacy"}, [] {});
+    ConsentDialog* terms =
+        TermsOfServiceDialog::Show(app, consent, {"https://example.com/terms", "https://example.com/privacy"}, [] {});
     shot("consent-terms");
     terms->Close();
     ConsentDetailsDialog::Show(app, consent, Sections(),

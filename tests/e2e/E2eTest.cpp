@@ -25,8 +25,8 @@ fs::path FreshDataDir(const std::string& name) {
 }
 
 std::vector<std::string> Headless(const fs::path& dataDir, const std::string& script) {
-  return {SOLITAIRE_BINARY, "--headless", "--size", "1080x1920", "--data-dir", dataDir.string(), "--script", script,
-          "--no-logo", "--consent-region", "outside"};
+  return {SOLITAIRE_BINARY, "--headless", "--size",    "1080x1920",        "--data-dir", dataDir.string(),
+          "--script",       script,       "--no-logo", "--consent-region", "outside"};
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -59,8 +59,7 @@ TEST(EndToEnd, ABadScriptLineStopsTheRunWithCode2) {
   std::ofstream(script) << "frames 1\nfly away\nframes 1\n";
   Subprocess app(Headless(data, script.string()));
   EXPECT_EQ(app.Wait(), 2);
-  EXPECT_NE(app.Errors().find("script line 2 \"fly away\": unknown command 'fly'"), std::string::npos)
-      << app.Errors();
+  EXPECT_NE(app.Errors().find("script line 2 \"fly away\": unknown command 'fly'"), std::string::npos) << app.Errors();
   fs::remove_all(data);
 }
 

@@ -20,7 +20,6 @@
 #include <thread>
 #include <vector>
 
-
 #include "tests/e2e/Subprocess.h"
 #include "tests/e2e/TableDump.h"
 #include "tests/support/DumpState.h"
@@ -86,8 +85,9 @@ class Install {
 };
 
 std::vector<std::string> Headless(const fs::path& binary, const fs::path& dataDir, int seed, bool noLogo = true) {
-  std::vector<std::string> args = {binary.string(), "--headless", "--size", "1080x1920", "--data-dir", dataDir.string(),
-                                   "--script", "-", "--seed", std::to_string(seed), "--consent-region", "outside"};
+  std::vector<std::string> args = {binary.string(), "--headless",         "--size",           "1080x1920",
+                                   "--data-dir",    dataDir.string(),     "--script",         "-",
+                                   "--seed",        std::to_string(seed), "--consent-region", "outside"};
   if (noLogo) args.push_back("--no-logo");
   return args;
 }
@@ -138,7 +138,9 @@ TEST(HostileDeals, ADealTheRulesForbidIsNeverDealtTheNextGoodOneIsOrOneMadeOnThe
     return line;
   };
   const std::string firstId = cards.substr(0, cards.find(':'));
-  auto idTo = [](const std::string& id) { return [id](const std::string& card) { return id + card.substr(card.find(':')); }; };
+  auto idTo = [](const std::string& id) {
+    return [id](const std::string& card) { return id + card.substr(card.find(':')); };
+  };
   // Place 3 is the bottom card of the third tableau pile, under two face-down cards and a face-up one.
   auto faceUp = [](const std::string& card) { return card.substr(0, card.rfind(':') + 1) + "1"; };
   struct Case {
@@ -214,7 +216,8 @@ TEST(HostileDeals, AStoredSolutionIsCheckedStepByStepAndTheReplayEndsAsFailedAtT
     EXPECT_EQ(dialog.head, "FAILED");
     EXPECT_NE(dialog.info.find("step " + std::to_string(c.step)), std::string::npos) << dialog.info;
     EXPECT_EQ(e2e::Disagreement(state), "");
-    EXPECT_TRUE((state.engine.count(-101) ? state.engine.at(-101).size() : 0u) <= 1u) << "no pile carried onto a foundation";
+    EXPECT_TRUE((state.engine.count(-101) ? state.engine.at(-101).size() : 0u) <= 1u)
+        << "no pile carried onto a foundation";
     EXPECT_NE(ReadFile(install.DataDir() / "log.txt").find("breaks the rules at step " + std::to_string(c.step)),
               std::string::npos);
   }
@@ -227,7 +230,9 @@ TEST(HostileDeals, SolitaireCliRefusesIllegalStepsAndAListOfTheOtherDrawMode) {
   const std::string cli = SOLITAIRE_CLI;
   const std::string three = std::string(E2E_DATA) + "/deals-draw-three.txt";
   const std::string firstTwo = solution.substr(0, solution.find('*', solution.find('*') + 1));
-  EXPECT_EQ(Shell(cli + " replay --deal '" + cards + "' --steps '" + firstTwo + "*1:52:-101' >/dev/null 2>" + err.string()), 2);
+  EXPECT_EQ(
+      Shell(cli + " replay --deal '" + cards + "' --steps '" + firstTwo + "*1:52:-101' >/dev/null 2>" + err.string()),
+      2);
   EXPECT_NE(ReadFile(err).find("step 3 (1:52:-101)"), std::string::npos) << ReadFile(err);
   EXPECT_EQ(Shell(cli + " replay --deal '" + cards + "' --steps '" + firstTwo + "' >/dev/null 2>" + err.string()), 0)
       << ReadFile(err);
@@ -293,8 +298,9 @@ TEST(HostileCommandLines, AbsurdSizesDurationsAndCountsAreBadLinesNotEndlessRuns
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::TempFolder data;
-    std::vector<std::string> args = {SOLITAIRE_BINARY, "--headless", "--data-dir", data.Path().string(), "--script", "-",
-                                     "--no-logo", "--consent-region", "outside"};
+    std::vector<std::string> args = {SOLITAIRE_BINARY,     "--headless",       "--data-dir",
+                                     data.Path().string(), "--script",         "-",
+                                     "--no-logo",          "--consent-region", "outside"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     Subprocess app(args);
     app.WriteLine(c.line);
@@ -372,10 +378,11 @@ TEST(HostileCli, EveryWriteAndTheFinalFlushAreCheckedAndInputIsBounded) {
   const Case cases[] = {
       {"make-deals into a full disk", "make-deals --draw 1 --count 3 --seed 1 >/dev/full", 1, "cannot write"},
       {"solve into a full disk", "solve --draw 1 --count 5 --seed 1 >/dev/full", 1, "cannot write"},
-      {"verify-deals into a full disk", "verify-deals " + std::string(E2E_DATA) + "/deals-draw-one.txt --draw 1 >/dev/full",
-       1, "cannot write"},
+      {"verify-deals into a full disk",
+       "verify-deals " + std::string(E2E_DATA) + "/deals-draw-one.txt --draw 1 >/dev/full", 1, "cannot write"},
       {"verify-deals of an endless line", "verify-deals /dev/zero --draw 1 >/dev/null", 2, "longer than 65536"},
-      {"verify-deals of a file too large", "verify-deals " + huge.string() + " --draw 1 >/dev/null", 2, "larger than 64 MiB"},
+      {"verify-deals of a file too large", "verify-deals " + huge.string() + " --draw 1 >/dev/null", 2,
+       "larger than 64 MiB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
-// The framework services on the real binary. Advertising: a copy of the game beside a framework record that switches the
-// LocalTest provider on (and the pause of game and music during ads), driven line by line. The HUD
-// asks for an interstitial where it always does (the Solution button); the placeholder ad covers the
-// table with the game paused, its Close button ends it and the game plays on.
+// The framework services on the real binary. Advertising: a copy of the game beside a framework record that switches
+// the LocalTest provider on (and the pause of game and music during ads), driven line by line. The HUD asks for an
+// interstitial where it always does (the Solution button); the placeholder ad covers the table with the game paused,
+// its Close button ends it and the game plays on.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -31,7 +31,8 @@ class AdsInstall {
     const fs::path data = folder_.Path() / "data";
     fs::create_directories(data);
     for (const auto& entry : fs::directory_iterator(E2E_DATA))
-      if (entry.path().filename() != "NimboSettings.json") fs::create_symlink(entry.path(), data / entry.path().filename());
+      if (entry.path().filename() != "NimboSettings.json")
+        fs::create_symlink(entry.path(), data / entry.path().filename());
     std::ifstream in(fs::path(E2E_DATA) / "NimboSettings.json");
     json record = json::parse(in);
     record.update(changes);
@@ -52,8 +53,19 @@ json Dump(Subprocess& app) {
 }
 
 std::vector<std::string> Headless(const AdsInstall& install) {
-  return {install.Binary().string(), "--headless", "--size", "1080x1920", "--data-dir", install.DataDir().string(),
-          "--script", "-", "--seed", "5", "--no-logo", "--consent-region", "outside"};
+  return {install.Binary().string(),
+          "--headless",
+          "--size",
+          "1080x1920",
+          "--data-dir",
+          install.DataDir().string(),
+          "--script",
+          "-",
+          "--seed",
+          "5",
+          "--no-logo",
+          "--consent-region",
+          "outside"};
 }
 
 const json kLocalTest = {{"LoadAdvertisementModule", true},
@@ -140,8 +152,8 @@ std::string ReadText(const fs::path& file) {
 // (a development build, which ignores the rated flag, asks again).
 TEST(RateE2e, ThePromptWaitsForTheTableRateOpensTheStorePageAndTheNextLaunchAsksNoMore) {
   const std::string url = "https://games.example.com/solitaire/rate";
-  AdsInstall install({{"LoadRateManager", true},
-                      {"rateSettings", json({{"afterNumLaunches", 1}, {"rateDesktopURL", url}}).dump()}});
+  AdsInstall install(
+      {{"LoadRateManager", true}, {"rateSettings", json({{"afterNumLaunches", 1}, {"rateDesktopURL", url}}).dump()}});
   {
     Subprocess app(Headless(install));
     app.WriteLine("frames 3");
@@ -177,12 +189,13 @@ TEST(RateE2e, ThePromptWaitsForTheTableRateOpensTheStorePageAndTheNextLaunchAsks
 // milestone, the retention day a day later) become lines of analytics.jsonl, and only with the
 // player's analytics consent.
 json kAnalytics() {
-  return {{"LoadAdvertisementModule", true},
-          {"advertisementProviders", {"LocalTest"}},
-          {"LoadAnalyticsModule", true},
-          {"analyticsProviders", {3}},
-          {"analyticsSettings",
-           json({{"localFileLog", true}, {"numberOfInterstitialsToTrack", {1, 10}}, {"dayToTrackRetention", {1}}}).dump()}};
+  return {
+      {"LoadAdvertisementModule", true},
+      {"advertisementProviders", {"LocalTest"}},
+      {"LoadAnalyticsModule", true},
+      {"analyticsProviders", {3}},
+      {"analyticsSettings",
+       json({{"localFileLog", true}, {"numberOfInterstitialsToTrack", {1, 10}}, {"dayToTrackRetention", {1}}}).dump()}};
 }
 
 std::vector<std::string> ConsentInside(const AdsInstall& install) {

@@ -96,7 +96,8 @@ TEST(StartEndToEnd, AFreshStartGoesThroughLogoAndConsentToADealtTableWithItsReal
   app.WriteLine("quit");
   EXPECT_EQ(app.Wait(), 0) << app.Errors();
 
-  for (const char* shot : {"logo.png", "consent.png", "menu.png"}) EXPECT_GT(fs::file_size(shots / shot), 1000u) << shot;
+  for (const char* shot : {"logo.png", "consent.png", "menu.png"})
+    EXPECT_GT(fs::file_size(shots / shot), 1000u) << shot;
   // The framework store and its per-install key are in the fresh data folder, the key owner-only.
   EXPECT_TRUE(fs::exists(data / "framework.db"));
   EXPECT_EQ(fs::status(data / "framework.key").permissions() & fs::perms::all,

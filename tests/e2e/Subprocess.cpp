@@ -68,7 +68,8 @@ std::string Subprocess::ReadLine(int timeoutMs) {
       outBuffer_.erase(0, newline + 1);
       return line;
     }
-    int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+    int left =
+        int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
     if (left <= 0) return "<timeout>";
     pollfd p{out_, POLLIN, 0};
     if (poll(&p, 1, left) <= 0) return "<timeout>";
@@ -91,7 +92,8 @@ void Subprocess::Signal(int signal) {
 void Subprocess::Drain(int fd, std::string& into, int timeoutMs) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+    int left =
+        int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
     if (left <= 0) return;
     pollfd p{fd, POLLIN, 0};
     if (poll(&p, 1, left) <= 0) return;

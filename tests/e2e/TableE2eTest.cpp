@@ -8,9 +8,9 @@
 #include <string>
 
 #include "tests/e2e/Subprocess.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/SolutionInput.h"
 #include "tests/e2e/TableDump.h"
+#include "tests/support/SolutionInput.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -26,8 +26,9 @@ fs::path FreshDataDir(const std::string& name) {
 }
 
 std::vector<std::string> Interactive(const fs::path& dataDir, int seed) {
-  return {SOLITAIRE_BINARY, "--headless", "--size", "1080x1920", "--data-dir", dataDir.string(), "--script", "-",
-          "--seed", std::to_string(seed), "--no-logo", "--consent-region", "outside"};
+  return {SOLITAIRE_BINARY, "--headless",       "--size", "1080x1920", "--data-dir",
+          dataDir.string(), "--script",         "-",      "--seed",    std::to_string(seed),
+          "--no-logo",      "--consent-region", "outside"};
 }
 
 DumpState Dump(Subprocess& app) {

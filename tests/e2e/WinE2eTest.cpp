@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "tests/e2e/Subprocess.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/SolutionInput.h"
 #include "tests/e2e/TableDump.h"
+#include "tests/support/SolutionInput.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 // The app's command line in these runs, in one place: a scripted headless run on standard input,
 // straight to the table (no logo waits, no consent question).
 std::vector<std::string> AppCommandLine(const fs::path& dataDir, int seed) {
-  return {SOLITAIRE_BINARY, "--headless", "--size",    "1080x1920",        "--data-dir",
-          dataDir.string(), "--script",   "-",         "--seed",           std::to_string(seed),
+  return {SOLITAIRE_BINARY, "--headless",       "--size", "1080x1920", "--data-dir",
+          dataDir.string(), "--script",         "-",      "--seed",    std::to_string(seed),
           "--no-logo",      "--consent-region", "outside"};
 }
 
@@ -147,7 +147,9 @@ TEST(WinEndToEnd, AGameWonByHandDancesEndsOnATapAndNewGameDealsAFreshTable) {
 
   // The win window closes itself after 4 s and the dance starts with the next figure.
   state = run.FramesUntil(
-      [](const DumpState& s) { return s.At("dance/playing").kind == testsupport::Field::Kind::Bool && s.Bool("dance/playing"); },
+      [](const DumpState& s) {
+        return s.At("dance/playing").kind == testsupport::Field::Kind::Bool && s.Bool("dance/playing");
+      },
       45 * 6, 45);
   ASSERT_TRUE(state.Bool("dance/playing"));
   EXPECT_TRUE(state.windows.empty());

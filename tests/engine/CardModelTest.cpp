@@ -20,7 +20,7 @@ TEST(Card, DerivedFlagsFollowRankAndSuit) {
     bool red, ace, king;
   };
   const Case cases[] = {
-      {1, 0, true, true, false},  {13, 1, true, false, true}, {7, 2, false, false, false},
+      {1, 0, true, true, false},   {13, 1, true, false, true}, {7, 2, false, false, false},
       {13, 3, false, false, true}, {1, 3, false, true, false},
   };
   for (const Case& c : cases) {
@@ -155,7 +155,8 @@ TEST(Utils, RandomElementDrawsEveryElementAndRefusesAnEmptyList) {
   Utils utils(3);
   std::vector<int> list = {4, 8, 15};
   std::vector<int> seen(3, 0);
-  for (int i = 0; i < 300; ++i) ++seen[static_cast<std::size_t>(std::find(list.begin(), list.end(), utils.RandomElement(list)) - list.begin())];
+  for (int i = 0; i < 300; ++i)
+    ++seen[static_cast<std::size_t>(std::find(list.begin(), list.end(), utils.RandomElement(list)) - list.begin())];
   for (int count : seen) EXPECT_GT(count, 60);
   EXPECT_THROW(utils.RandomElement(std::vector<int>{}), std::invalid_argument);
 }

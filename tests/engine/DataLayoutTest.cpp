@@ -65,7 +65,7 @@ TEST(DataLayout, TopsCountsAndPiles) {
     int holder, top, count;
   };
   const Case cases[] = {{-100, CardId("3C"), 2}, {-300, CardId("5S"), 2}, {-105, CardId("QH"), 2},
-                        {-106, -106, 0},         {-101, -101, 0},          {7, -1, 0}};
+                        {-106, -106, 0},         {-101, -101, 0},         {7, -1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.holder);
     EXPECT_EQ(layout.Top(c.holder), c.top);

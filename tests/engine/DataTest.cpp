@@ -75,13 +75,13 @@ TEST(DataLocate, IdAnalizatorAnswers) {
     bool first, last;
   };
   const Case cases[] = {
-      {-101, true, true, false, 1, -1, -1, false, false},                         // a foundation holder
-      {-108, true, true, false, 8, -1, -1, false, false},                         // a tableau holder
-      {-100, false, false, false, -1, -1, -1, false, false},                      // the Deck holder is not matched
-      {CardId("QD"), true, false, true, 8, 0, -108, true, false},                 // bottom of pile 3
-      {CardId("TH"), true, false, true, 8, 2, CardId("JC"), false, true},         // top of pile 3
-      {CardId("3H"), true, false, true, 0, 1, CardId("2C"), false, false},        // inside the Deck pile
-      {99, false, false, false, -1, -1, -1, false, false},                        // nowhere
+      {-101, true, true, false, 1, -1, -1, false, false},                   // a foundation holder
+      {-108, true, true, false, 8, -1, -1, false, false},                   // a tableau holder
+      {-100, false, false, false, -1, -1, -1, false, false},                // the Deck holder is not matched
+      {CardId("QD"), true, false, true, 8, 0, -108, true, false},           // bottom of pile 3
+      {CardId("TH"), true, false, true, 8, 2, CardId("JC"), false, true},   // top of pile 3
+      {CardId("3H"), true, false, true, 0, 1, CardId("2C"), false, false},  // inside the Deck pile
+      {99, false, false, false, -1, -1, -1, false, false},                  // nowhere
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -130,10 +130,11 @@ TEST(DataMove, MovesRunsOntoPiles) {
        "deck: 2c 3H; fh: AH; t0: KS; t1: qd JC TH; t4: 9S"},
       {"onto a lower card lands on top of that pile", CardId("9S"), CardId("QD"), true,
        "deck: 2c 3H; fh: AH; t0: KS; t1: qd JC TH 9S"},
-      {"the waste top onto a foundation", CardId("3H"), -101, true, "deck: 2c; fh: AH 3H; t0: KS; t1: qd JC TH; t2: 9S"},
+      {"the waste top onto a foundation", CardId("3H"), -101, true,
+       "deck: 2c; fh: AH 3H; t0: KS; t1: qd JC TH; t2: 9S"},
       {"onto its own id", CardId("KS"), CardId("KS"), false, start},
-      {"onto the Deck holder goes back to the end of the Deck pile (the undo of its only card)", CardId("9S"),
-       -100, true, "deck: 2c 3H 9S; fh: AH; t0: KS; t1: qd JC TH"},
+      {"onto the Deck holder goes back to the end of the Deck pile (the undo of its only card)", CardId("9S"), -100,
+       true, "deck: 2c 3H 9S; fh: AH; t0: KS; t1: qd JC TH"},
       {"an unknown card", 99, -105, false, start},
       {"a holder as the moved card", -105, -106, false, start},
   };

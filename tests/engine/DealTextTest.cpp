@@ -15,7 +15,8 @@ std::string FullCardLine() {
   std::string line;
   for (int i = 0; i < 52; ++i) {
     if (i > 0) line += "*";
-    line += std::to_string(52 - i) + ":" + std::to_string(i % 13 + 1) + ":" + std::to_string(i / 13) + ":" + (i == 2 ? "1" : "0");
+    line += std::to_string(52 - i) + ":" + std::to_string(i % 13 + 1) + ":" + std::to_string(i / 13) + ":" +
+            (i == 2 ? "1" : "0");
   }
   return line;
 }

@@ -74,8 +74,7 @@ TEST(LogicDrop, OntoATableauCardOnlyTheNextLowerRankOfTheOtherColour) {
 
 // The diamonds foundation up to the 6. A lower card of its suit, or one of the same rank, cannot be
 // anywhere else: every lower diamond lies beneath the 6, so "too low" and "equal" have no case here.
-constexpr const char* kDiamondsToSix =
-    "fd: AD 2D 3D 4D 5D 6D; t0: 7D; t1: 8D; t2: 7H; t3: 7C; t4: 9s 7S 6H";
+constexpr const char* kDiamondsToSix = "fd: AD 2D 3D 4D 5D 6D; t0: 7D; t1: 8D; t2: 7H; t3: 7C; t4: 9s 7S 6H";
 
 TEST(LogicDrop, OntoAFoundationCardOnlyTheNextRankOfItsSuitAlone) {
   const DropCase cases[] = {
@@ -167,7 +166,10 @@ TEST(LogicPlaces, FindAllPlacesGivesOneKindOfPlace) {
       {"a card with a card on it skips the foundations", "fh: AH 2H; t0: 4S; t1: 3H 2C", Id("3H"), {Id("4S")}},
       {"a king to the first empty pile", "t0: 9c; t2: 9d; t4: KS", Id("KS"), {-106}},
       {"no empty pile for a king", "t0: 9c; t1: 9d; t2: 9h; t3: 9s; t4: 8c; t5: 8d; t6: KS", Id("KS"), {}},
-      {"every tableau top one higher of the other colour", "t0: 8H; t1: 8D; t2: 8S; t3: 7C", Id("7C"), {Id("8H"), Id("8D")}},
+      {"every tableau top one higher of the other colour",
+       "t0: 8H; t1: 8D; t2: 8S; t3: 7C",
+       Id("7C"),
+       {Id("8H"), Id("8D")}},
       {"nowhere", "t0: 8C; t1: 4S", Id("4S"), {}},
       {"a holder", "t0: 8C", -105, {}},
       {"the stock holder", "deck: 9s", -100, {}},

@@ -27,14 +27,15 @@ CardList OrderedDeck() {
 }
 
 TEST(SolitaireFacade, BuiltFromADealKeepsItsSolution) {
-  std::vector<ContractCommand> solution = {ContractCommand(State::ShiftDeckOnece), ContractCommand(State::Move, 5, -105)};
+  std::vector<ContractCommand> solution = {ContractCommand(State::ShiftDeckOnece),
+                                           ContractCommand(State::Move, 5, -105)};
   Solitaire game(OrderedDeck(), solution);
   EXPECT_EQ(game.GetSolution(), solution);
   std::vector<int> ids = game.GetStartingCardsId();
   ASSERT_EQ(ids.size(), 52u);
   for (int i = 0; i < 52; ++i) EXPECT_EQ(ids[static_cast<std::size_t>(i)], i + 1);
-  EXPECT_EQ(game.GetParentID(1), -105);   // bottom of pile 0
-  EXPECT_EQ(game.GetParentID(3), 2);      // on card 2 in pile 1
+  EXPECT_EQ(game.GetParentID(1), -105);  // bottom of pile 0
+  EXPECT_EQ(game.GetParentID(3), 2);     // on card 2 in pile 1
   EXPECT_EQ(game.GetParentID(99), -1);
   EXPECT_EQ(game.DeckRestCardsCount(), 24);
   EXPECT_EQ(game.GetStackHolderId().DECK_STACK_HOLDER(), -100);
@@ -68,7 +69,7 @@ TEST(SolitaireFacade, PileKindQueries) {
     int id;
     bool thron, community;
   };
-  const Case cases[] = {{-101, true, false},        {CardId("AH"), true, false}, {-105, false, true},
+  const Case cases[] = {{-101, true, false},         {CardId("AH"), true, false},  {-105, false, true},
                         {CardId("KS"), false, true}, {CardId("2C"), false, false}, {-100, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -84,7 +85,8 @@ TEST(SolitaireFacade, RandomDealsWithAndWithoutASolution) {
   EXPECT_TRUE(plain.GetSolution().empty());
   EXPECT_EQ(plain.GetTable()->GetCountElementsInHolder(Data::DECK_INDEX), 24);
   int tableau = 0;
-  for (int c = Data::COMMUNITY_MIN_INDEX; c <= Data::COMMUNITY_MAX_INDEX; ++c) tableau += plain.GetTable()->GetCountElementsInHolder(c);
+  for (int c = Data::COMMUNITY_MIN_INDEX; c <= Data::COMMUNITY_MAX_INDEX; ++c)
+    tableau += plain.GetTable()->GetCountElementsInHolder(c);
   EXPECT_EQ(tableau, 28);
 
   Solitaire solved(true, true, 4);
@@ -92,8 +94,9 @@ TEST(SolitaireFacade, RandomDealsWithAndWithoutASolution) {
   Solitaire again(true, true, 4);
   EXPECT_EQ(again.GetStartingCardsId(), solved.GetStartingCardsId());
   // The stored form of the deal and its solution make the same game again.
-  Solitaire reloaded(CalendarParser::DeckParse(CalendarParser::DeckFormat(solved.GetStartingCards())),
-                     CalendarParser::SolutionCommandsParse(CalendarParser::SolutionCommandsFormat(solved.GetSolution())));
+  Solitaire reloaded(
+      CalendarParser::DeckParse(CalendarParser::DeckFormat(solved.GetStartingCards())),
+      CalendarParser::SolutionCommandsParse(CalendarParser::SolutionCommandsFormat(solved.GetSolution())));
   EXPECT_EQ(DescribePosition(*reloaded.GetTable()), DescribePosition(*solved.GetTable()));
   EXPECT_EQ(reloaded.GetSolution(), solved.GetSolution());
 }
@@ -149,8 +152,11 @@ TEST(SolitaireFacade, DebugListing) {
   struct Row {
     int id, zone, zoneIndex, indexInPile;
   };
-  const Row rows[] = {{CardId("2C"), 0, 0, 0}, {CardId("3C"), 0, 0, 1}, {CardId("4H"), 0, 1, 0},
-                      {CardId("AD"), 1, 1, 0}, {CardId("KS"), 2, 1, 0}};
+  const Row rows[] = {{CardId("2C"), 0, 0, 0},
+                      {CardId("3C"), 0, 0, 1},
+                      {CardId("4H"), 0, 1, 0},
+                      {CardId("AD"), 1, 1, 0},
+                      {CardId("KS"), 2, 1, 0}};
   for (std::size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(cards[i].id, rows[i].id);

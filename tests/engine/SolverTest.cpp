@@ -84,7 +84,8 @@ TEST(SolverSteps, StockTurns) {
     const char* after;
   };
   const Case cases[] = {
-      {"draw one recycles a finished pass first", "deck: 2C 3C; t0: 9s", true, "6:-1:-1 3:-1:-1", "deck: 3c 2C; t0: 9s"},
+      {"draw one recycles a finished pass first", "deck: 2C 3C; t0: 9s", true, "6:-1:-1 3:-1:-1",
+       "deck: 3c 2C; t0: 9s"},
       {"draw three with two cards left in the stock", "deck: 2c 3c 4C 5C; t0: 9s", false, "4:-1:-1",
        "deck: 4C 5C 2C 3C; t0: 9s"},
       {"draw three with three or more", "deck: 2c 3c 4c 5c; t0: 9s", false, "5:-1:-1", "deck: 5c 2C 3C 4C; t0: 9s"},

@@ -43,7 +43,8 @@ void CheckTableDump(const nlohmann::ordered_json& state) {
   if (!state.contains("engine") || !state["engine"].is_object() || !state["engine"].contains("piles")) return;
   const auto& engine = state["engine"]["piles"];
   std::size_t count = 0;
-  Require(CardsOf(engine, "the engine", count).size() == 52 && count == 52, "the engine does not hold 52 distinct cards");
+  Require(CardsOf(engine, "the engine", count).size() == 52 && count == 52,
+          "the engine does not hold 52 distinct cards");
   if (!state.contains("view") || !state["view"].is_object() || !state["view"].contains("piles")) return;
   const auto& view = state["view"]["piles"];
   Require(CardsOf(view, "the view", count).size() == 52 && count == 52, "the view does not hold 52 distinct cards");

@@ -18,9 +18,9 @@ class KeyValueStore;
 namespace solitaire::fuzz {
 
 struct AppRunResult {
-  int linesRun = 0;          // lines carried out (a refused line included)
-  bool refused = false;      // a line could not be carried out and ended the run
-  std::string dump;          // the last state, as the driver's one-line JSON
+  int linesRun = 0;      // lines carried out (a refused line included)
+  bool refused = false;  // a line could not be carried out and ended the run
+  std::string dump;      // the last state, as the driver's one-line JSON
 };
 
 // Runs the app in a fresh folder named after `purpose`; `prepare` (may be empty) fills the game store

@@ -45,7 +45,8 @@ bool Rewrite(std::string_view raw, std::string& line, double& gameTime) {
     value = std::min(value, kMaxWait);
     line = "wait " + std::to_string(value);
     gameTime = value;
-  } else if (command == "frames" && words.size() == 2 && platform::Driver::ParseInteger(words[1], whole) && whole >= 0) {
+  } else if (command == "frames" && words.size() == 2 && platform::Driver::ParseInteger(words[1], whole) &&
+             whole >= 0) {
     whole = std::min(whole, kMaxFrames);
     line = "frames " + std::to_string(whole);
     gameTime = double(whole) * kFrameSeconds;

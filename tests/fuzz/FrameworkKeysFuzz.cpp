@@ -26,9 +26,18 @@ using Row = platform::StoreDatabase::Row;
 
 // The framework's keys, and a sample of the dated retention keys.
 const std::vector<std::string> kKeys = {
-    "OSTRA_levels", "Analyticas_Ko_Interstitials", "Analyticas_Ko_Rewarded", "FirstStartRetention",
-    "RetentionDay2024-03-15", "Ostra.SingularUserId", "RateManager::gameTime", "RateManager::showTime",
-    "RateManager::rated", "OSTRA_numAppLaunch", "soundsON", "musicON",
+    "OSTRA_levels",
+    "Analyticas_Ko_Interstitials",
+    "Analyticas_Ko_Rewarded",
+    "FirstStartRetention",
+    "RetentionDay2024-03-15",
+    "Ostra.SingularUserId",
+    "RateManager::gameTime",
+    "RateManager::showTime",
+    "RateManager::rated",
+    "OSTRA_numAppLaunch",
+    "soundsON",
+    "musicON",
 };
 
 constexpr const char* kKeySetting = "fuzz key setting";

@@ -51,7 +51,8 @@ int FuzzSavedGame(const std::uint8_t* data, std::size_t size) {
   const int before = log.Count(platform::LogLevel::Warning);
   const auto layout = SavedGameReader::ReadLayout(layoutText);
   if (layout) {
-    Require(SavedGameReader::CheckLayout(*layout).empty(), "a layout read with " + SavedGameReader::CheckLayout(*layout));
+    Require(SavedGameReader::CheckLayout(*layout).empty(),
+            "a layout read with " + SavedGameReader::CheckLayout(*layout));
     const std::string written = SavedGameReader::LayoutJson(*layout);
     const auto again = SavedGameReader::ReadLayout(written);
     Require(again && *again == *layout, "a layout written does not read back the same");
@@ -61,7 +62,8 @@ int FuzzSavedGame(const std::uint8_t* data, std::size_t size) {
   }
 
   const DataCardResumeGroup clicks = SavedGameReader::ReadClickLog(clickText);
-  Require(SavedGameReader::CheckClickLog(clicks).empty(), "a click log read with " + SavedGameReader::CheckClickLog(clicks));
+  Require(SavedGameReader::CheckClickLog(clicks).empty(),
+          "a click log read with " + SavedGameReader::CheckClickLog(clicks));
   Require(SavedGameReader::ReadClickLog(SavedGameReader::ClickLogJson(clicks)) == clicks,
           "a click log written does not read back the same");
   const StatusInMatch status = SavedGameReader::ReadStatus(statusText);
@@ -86,15 +88,14 @@ int FuzzSavedGame(const std::uint8_t* data, std::size_t size) {
     for (const DataCardResume& card : pile.dataCardResumes) laid.insert(card.id);
   Require(dealt == laid, "a saved game is resumed with cards not of its deal");
 
-  RunAppLines(
-      "resume",
-      [&](platform::KeyValueStore& store) {
-        store.SetString(PlayerPrefAPI::DATA_IN_MATCH_KEY, layoutText);
-        store.SetString(PlayerPrefAPI::CLICK_CARD_KEY, clickText);
-        store.SetString(PlayerPrefAPI::STATUS_IN_MATCH_KEY, statusText);
-        store.SetString(ContinueModeGame::DEAL_IN_MATCH_KEY, dealText);
-      },
-      {"wait 3", "dump -", "tap-node Undo", "wait 1", "dump -"});
+  RunAppLines("resume",
+              [&](platform::KeyValueStore& store) {
+                store.SetString(PlayerPrefAPI::DATA_IN_MATCH_KEY, layoutText);
+                store.SetString(PlayerPrefAPI::CLICK_CARD_KEY, clickText);
+                store.SetString(PlayerPrefAPI::STATUS_IN_MATCH_KEY, statusText);
+                store.SetString(ContinueModeGame::DEAL_IN_MATCH_KEY, dealText);
+              },
+              {"wait 3", "dump -", "tap-node Undo", "wait 1", "dump -"});
   return 0;
 }
 

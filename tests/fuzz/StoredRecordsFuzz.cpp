@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "art/ArtGenerator.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/StatsSettings.h"
-#include "settings/GameSettings.h"
-#include "art/ArtGenerator.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/storage/KeyValueStore.h"
+#include "settings/GameSettings.h"
 #include "tests/fuzz/DealChecks.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzEntries.h"
@@ -38,7 +38,8 @@ void CheckUsable(const GameSettings& s) {
   Require(std::llabs(s.scoreComulativeVegasOne) <= PlayerPrefAPI::MAX_CARRIED_SCORE &&
               std::llabs(s.scoreComulativeVegasThree) <= PlayerPrefAPI::MAX_CARRIED_SCORE,
           "an absurd carried score");
-  Require(s.danceCurrentCounter >= 0 && s.danceCurrentCounter < s.danceTotalCounter, "a dance figure outside the cycle");
+  Require(s.danceCurrentCounter >= 0 && s.danceCurrentCounter < s.danceTotalCounter,
+          "a dance figure outside the cycle");
 }
 
 }  // namespace

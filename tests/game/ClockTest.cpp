@@ -85,8 +85,7 @@ TEST(Clock, TheStandardPenaltyTakesTwoPointsEachTenSecondsAndNothingInVegas) {
       {Mode::Standard, 20, 25, 16},  // two firings
       {Mode::Standard, 3, 25, 0},    // stops at 0
       {Mode::Standard, 20, 10, 20},  // 10 s exactly is not yet past the alarm
-      {Mode::Vegas, 20, 25, 20},
-      {Mode::Cumulative, -5, 25, -5},
+      {Mode::Vegas, 20, 25, 20},    {Mode::Cumulative, -5, 25, -5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(ModeName(c.mode)) + ", " + std::to_string(c.seconds) + " s");
@@ -104,9 +103,9 @@ TEST(Clock, TheIdleHintBlinksOncePerIdlePeriod) {
   struct Case {
     const char* name;
     bool autoHint;
-    bool hintFound;       // what the controller's search answers
-    int seconds;          // of idleness
-    int expectedAsks;     // times the controller was asked to blink
+    bool hintFound;    // what the controller's search answers
+    int seconds;       // of idleness
+    int expectedAsks;  // times the controller was asked to blink
   };
   const Case cases[] = {
       {"one blink after ten idle seconds", true, true, 12, 1},

@@ -119,15 +119,24 @@ TEST(DamagedStorage, ADamagedStatisticsRecordIsKeptAsideAndEveryValueThatReadsIs
       {"not an object", [](auto& s) { s.SetString("StatsGame", "\"text\""); }, none, 0},
       {"a value that is not text", [](auto& s) { s.SetInt("StatsGame", 5); }, none, 0},
       {"one byte flipped between members", [&](auto& s) { s.SetString("StatsGame", flipped); }, {1, 2, 3, 4, 5, 6}, 6},
-      {"an array of five", [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("{\"private_ad\":[1,2,3,4,5]}")")); },
-       {1, 2, 3, 4, 5, 0}, 6},
-      {"an array of seven", [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("{\"private_ad\":[1,2,3,4,5,6,7]}")")); },
-       {1, 2, 3, 4, 5, 6}, 6},
-      {"a negative count", [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("{\"private_ad\":[1,-2,3,4,5,6]}")")); },
-       {1, 0, 3, 4, 5, 6}, 6},
-      {"a value of the wrong type", [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("{\"private_ad\":[\"a\",2,3,4,5,6]}")")); },
-       {0, 2, 3, 4, 5, 6}, 6},
-      {"an inner text that is not JSON", [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("[[[")")); }, none, 6},
+      {"an array of five",
+       [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("{\"private_ad\":[1,2,3,4,5]}")")); },
+       {1, 2, 3, 4, 5, 0},
+       6},
+      {"an array of seven",
+       [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("{\"private_ad\":[1,2,3,4,5,6,7]}")")); },
+       {1, 2, 3, 4, 5, 6},
+       6},
+      {"a negative count",
+       [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("{\"private_ad\":[1,-2,3,4,5,6]}")")); },
+       {1, 0, 3, 4, 5, 6},
+       6},
+      {"a value of the wrong type",
+       [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("{\"private_ad\":[\"a\",2,3,4,5,6]}")")); },
+       {0, 2, 3, 4, 5, 6},
+       6},
+      {"an inner text that is not JSON",
+       [](auto& s) { s.SetString("StatsGame", StatsWith("topScoreData", R"("[[[")")); }, none, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,7 +176,8 @@ TEST(DamagedStorage, DamagedSavedGameValuesReadAsNoSavedGameWithOneWarning) {
       {"an unknown pile", "DataInMatch", R"({"private_ad":[{"id":-112,"dataCardResumes":[]}]})"},
       {"a card id of 53", "DataInMatch", R"({"private_ad":[{"id":-105,"dataCardResumes":[{"id":53}]}]})"},
       {"a card saved twice", "DataInMatch",
-       R"({"private_ad":[{"id":-105,"dataCardResumes":[)" + card + "]},{\"id\":-106,\"dataCardResumes\":[" + card + "]}]}"},
+       R"({"private_ad":[{"id":-105,"dataCardResumes":[)" + card + "]},{\"id\":-106,\"dataCardResumes\":[" + card +
+           "]}]}"},
       {"click log not JSON", "ClickCard", "{\"id\":0,"},
       {"click log of the wrong type", "ClickCard", R"({"id":0,"dataCardResumes":{}})"},
       {"a step with an impossible card", "ClickCard",
@@ -208,8 +218,8 @@ TEST(DamagedStorage, ADamagedCalendarStartIsMadeAgain) {
     platform::DeviceOptions options;
     options.dataFolder = folder.Path();
     platform::Device device(options);
-    device.GetClock().SetToday(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::month{3},
-                                                           std::chrono::day{15}});
+    device.GetClock().SetToday(
+        std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::month{3}, std::chrono::day{15}});
     platform::KeyValueStore store;
     store.SetString("StartCallendarDate", stored);
     GameSettings s = GameSettings::Authored();

@@ -9,10 +9,10 @@
 #include "game/GameStore.h"
 #include "game/ManagerLogic.h"
 #include "game/StatsSettings.h"
-#include "settings/GameSettings.h"
 #include "hud/ICounterDisplay.h"
 #include "platform/app/App.h"
 #include "platform/storage/KeyValueStore.h"
+#include "settings/GameSettings.h"
 
 namespace solitaire::test {
 
@@ -73,8 +73,6 @@ struct GameFixture {
 
 // Microseconds of frame `i` (from 0) at `rate` frames a second, so that n frames add up to n / rate
 // seconds, as the headless loop steps.
-inline std::int64_t FrameUs(std::int64_t i, int rate) {
-  return (i + 1) * 1'000'000 / rate - i * 1'000'000 / rate;
-}
+inline std::int64_t FrameUs(std::int64_t i, int rate) { return (i + 1) * 1'000'000 / rate - i * 1'000'000 / rate; }
 
 }  // namespace solitaire::test

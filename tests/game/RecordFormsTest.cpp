@@ -82,12 +82,18 @@ TEST(RecordForms, TheStatisticsRecordAfterAReset) {
   GameFixture f;
   f.stats->ResetAllStats();
   const std::string zeros = R"(\"private_ad\":[0,0,0,0,0,0])";
-  EXPECT_EQ(f.store.GetString("StatsGame"),
-            R"({"movesData":"{\"private_ad\":[9999,9999,9999,9999,9999,9999]}",)"
-            R"("topScoreData":"{)" + zeros + R"(}","gamesPlayedData":"{)" + zeros + R"(}",)"
-            R"("gamesWonData":"{)" + zeros + R"(}","winRateData":"{)" + zeros + R"(}",)"
-            R"("shortestTimeData":"{)" + zeros + R"(}","currentWinningStreakData":"{)" + zeros + R"(}",)"
-            R"("currentLosingStreakData":"{)" + zeros + R"(}","maxWinningStreakData":"{)" + zeros + R"(}"})");
+  EXPECT_EQ(f.store.GetString("StatsGame"), R"({"movesData":"{\"private_ad\":[9999,9999,9999,9999,9999,9999]}",)"
+                                            R"("topScoreData":"{)" +
+                                                zeros + R"(}","gamesPlayedData":"{)" + zeros +
+                                                R"(}",)"
+                                                R"("gamesWonData":"{)" +
+                                                zeros + R"(}","winRateData":"{)" + zeros +
+                                                R"(}",)"
+                                                R"("shortestTimeData":"{)" +
+                                                zeros + R"(}","currentWinningStreakData":"{)" + zeros +
+                                                R"(}",)"
+                                                R"("currentLosingStreakData":"{)" +
+                                                zeros + R"(}","maxWinningStreakData":"{)" + zeros + R"(}"})");
 }
 
 }  // namespace

@@ -13,17 +13,17 @@
 #include "app/HeadlessSession.h"
 #include "game/ContinueModeGame.h"
 #include "game/GameFlowDispatcher.h"
+#include "game/GameStore.h"
 #include "game/LoadingScene.h"
 #include "game/StageManager.h"
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/headless/Driver.h"
+#include "platform/scene/Node.h"
 #include "platform/storage/KeyValueStore.h"
-#include "game/GameStore.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PopUpManager.h"
-#include "platform/scene/Node.h"
+#include "settings/GameSettings.h"
 #include "tests/support/DriverDump.h"
 #include "tests/support/TempFolder.h"
 
@@ -117,7 +117,8 @@ TEST(SceneFlow, TheRoutersOperationsSetTheMenuFlagAndDealOnlyWhereTheyShould) {
       {"FromMenuToGame with a game going on", nothing, &GameFlowDispatcher::FromMenuToGame, false, false},
       {"FromMenuToSettings", nothing, &GameFlowDispatcher::FromMenuToSettings, true, false},
       {"FromManagerToSettings", nothing, &GameFlowDispatcher::FromManagerToSettings, false, false},
-      {"FromMenuToCalendar", [](GameSettings& s) { s.isMenu = true; }, &GameFlowDispatcher::FromMenuToCalendar, false, false},
+      {"FromMenuToCalendar", [](GameSettings& s) { s.isMenu = true; }, &GameFlowDispatcher::FromMenuToCalendar, false,
+       false},
       {"FromSettingsToGame without a critical change", nothing, &GameFlowDispatcher::FromSettingsToGame, false, false},
       {"FromSettingsToGame after a critical change", [](GameSettings& s) { s.isCriticalChanges = true; },
        &GameFlowDispatcher::FromSettingsToGame, false, true},
@@ -158,7 +159,6 @@ TEST(SceneFlow, TheRoutersOperationsSetTheMenuFlagAndDealOnlyWhereTheyShould) {
   app.Run("wait 0.2");
   EXPECT_EQ(app.Dump().counters.moves, 0);
 }
-
 
 TEST(SceneFlow, TheHudsBackControlOpensTheMenuAndPlayGoesBackToTheSameGame) {
   FlowSession app(FreshFlowDir("menu"), "Stage");
@@ -221,8 +221,9 @@ TEST(SceneFlow, TheDailyChallengeInVegasScoringAsksToChangeTheScoringFirst) {
     } else {
       ASSERT_TRUE(dialog.has_value());
       EXPECT_EQ(dialog->head, "CHANGE SCORING");
-      EXPECT_EQ(dialog->info,
-                "The score setting will be changed\nto standard type for Daily Challenge.\nWould you like to continue?");
+      EXPECT_EQ(
+          dialog->info,
+          "The score setting will be changed\nto standard type for Daily Challenge.\nWould you like to continue?");
       EXPECT_EQ(dialog->buttons, (std::vector<std::string>{"Ok", "Cancel"}));
       app.Run(std::string("tap-text ") + c.press);
       app.Run("wait 0.5");

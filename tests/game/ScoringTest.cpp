@@ -93,14 +93,14 @@ struct Table : GameFixture {
 
 struct ModeCase {
   Mode mode;
-  int carried;             // scoreComulativeVegasOne before the deal
+  int carried;  // scoreComulativeVegasOne before the deal
   int afterDeal;
-  int afterFoundation;     // ace of hearts to its foundation, first time
-  int afterTableau;        // six of hearts onto the seven of spades, first time
-  int afterPenalty;        // 25 s of play
-  int afterUndoTableau;    // the tableau move undone (the penalty stays)
-  int afterUndoFoundation; // the foundation move undone
-  int afterRedoFoundation; // the ace to its foundation again: credited again
+  int afterFoundation;      // ace of hearts to its foundation, first time
+  int afterTableau;         // six of hearts onto the seven of spades, first time
+  int afterPenalty;         // 25 s of play
+  int afterUndoTableau;     // the tableau move undone (the penalty stays)
+  int afterUndoFoundation;  // the foundation move undone
+  int afterRedoFoundation;  // the ace to its foundation again: credited again
 };
 
 TEST(Scoring, EachRowOfTheScoringTableInEachMode) {
@@ -196,8 +196,9 @@ TEST(Scoring, TheTimeBonusIsComputedInSinglePrecision) {
     int bonus;
   };
   // 200 s gives 50 in single precision; the same sum in double precision truncates to 49.
-  const Case cases[] = {{200.0f, 50}, {7.0f, 1428}, {100.0f, 100}, {3.0f, 3333}, {0.5f, 20000},
-                        {10001.0f, 0}, {0.0f, 0}, {-1.0f, 0}, {1e-9f, ManagerLogic::MAX_TIME_BONUS}};
+  const Case cases[] = {{200.0f, 50}, {7.0f, 1428},  {100.0f, 100},
+                        {3.0f, 3333}, {0.5f, 20000}, {10001.0f, 0},
+                        {0.0f, 0},    {-1.0f, 0},    {1e-9f, ManagerLogic::MAX_TIME_BONUS}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
     EXPECT_EQ(ManagerLogic::TimeBonus(c.seconds), c.bonus);
@@ -229,8 +230,11 @@ TEST(Scoring, TheStockRecycleLimitFollowsTheScoringMode) {
     int recycles;
     bool hasDeckTurn;
   };
-  const Case cases[] = {{Mode::Vegas, 0, true},       {Mode::Vegas, 1, true},      {Mode::Vegas, 2, false},
-                        {Mode::Cumulative, 0, false}, {Mode::Standard, 1, true}};
+  const Case cases[] = {{Mode::Vegas, 0, true},
+                        {Mode::Vegas, 1, true},
+                        {Mode::Vegas, 2, false},
+                        {Mode::Cumulative, 0, false},
+                        {Mode::Standard, 1, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(ModeName(c.mode)) + " after " + std::to_string(c.recycles));
     GameFixture f;

@@ -12,17 +12,17 @@
 
 #include "game/GameProgress.h"
 #include "game/GameStore.h"
-#include "game/SettingsDump.h"
 #include "game/PlayerPrefAPI.h"
+#include "game/SettingsDump.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
-#include "settings/SettingsResources.h"
-#include "settings/GameSettings.h"
-#include "platform/device/Device.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/storage/KeyValueStore.h"
+#include "settings/GameSettings.h"
+#include "settings/SettingsResources.h"
 #include "tests/support/TempFolder.h"
 
 namespace solitaire::test {
@@ -177,9 +177,7 @@ TEST(StartUp, ThePlayerNameIsMadeOnceFromTheDeviceIdentifier) {
     const char* identifier;
     const char* name;
   };
-  const Case cases[] = {{"0123456789abcdef0123456789abcdef", "ID0123456789"},
-                        {"abcdefgh", "IDabcdefgh"},
-                        {"", "ID"}};
+  const Case cases[] = {{"0123456789abcdef0123456789abcdef", "ID0123456789"}, {"abcdefgh", "IDabcdefgh"}, {"", "ID"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.identifier);
     StartFixture f;

@@ -17,13 +17,13 @@
 #include "game/ContinueModeGame.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/StageManager.h"
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
-#include "view/CardItem.h"
-#include "view/SolitaireStageViewHelperClass.h"
+#include "settings/GameSettings.h"
 #include "tests/support/DriverDump.h"
 #include "tests/support/TempFolder.h"
+#include "view/CardItem.h"
+#include "view/SolitaireStageViewHelperClass.h"
 
 namespace solitaire::test {
 
@@ -105,10 +105,12 @@ class TableSession {
     Pile deck(state.ViewPile(-100).rbegin(), state.ViewPile(-100).rend());
     for (const auto& card : state.ViewPile(-300)) deck.push_back(card);
     std::ostringstream problem;
-    if (deck != engine(-100)) problem << "stock/waste " << Describe(deck) << " vs engine " << Describe(engine(-100)) << "; ";
+    if (deck != engine(-100))
+      problem << "stock/waste " << Describe(deck) << " vs engine " << Describe(engine(-100)) << "; ";
     for (int holder : kHolders)
       if (state.ViewPile(holder) != engine(holder))
-        problem << holder << " view " << Describe(state.ViewPile(holder)) << " vs engine " << Describe(engine(holder)) << "; ";
+        problem << holder << " view " << Describe(state.ViewPile(holder)) << " vs engine " << Describe(engine(holder))
+                << "; ";
     std::multiset<int> all;
     for (int id = 1; id <= 52; ++id) all.insert(id);
     if (ids != all) problem << "the view does not hold the 52 cards once each; ";

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/core/Log.h"
 #include "settings/SoundSettings.h"
 #include "settings/TextAsset.h"
-#include "platform/core/Log.h"
 #include "tests/game/TableFixture.h"
 #include "view/CardItemsDeck.h"
 #include "widgets/Sound.h"
@@ -53,7 +53,8 @@ TEST(TablePlay, WithoutAUsableDealListADealIsMadeAndSolvedOnTheSpot) {
     DumpState state = table.Dump();
     EXPECT_EQ(TableSession::Disagreement(state), "");
     EXPECT_EQ(state.ViewPile(-100).size(), 24u);
-    EXPECT_FALSE(GameSettings::Instance(table.App()).calendarData[1].empty()) << "the made deal comes with its solution";
+    EXPECT_FALSE(GameSettings::Instance(table.App()).calendarData[1].empty())
+        << "the made deal comes with its solution";
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "The deal list holds no usable deal"));
   }
 }
@@ -64,7 +65,8 @@ TEST(TablePlay, AMoveByTapAndByDragScoresAndARefusedDropPutsTheCardBack) {
   StageManager& manager = table.Manager();
   // A move the rules allow, made by a drag, then undone and made again by a tap.
   std::vector<ContractCommand> hints = manager.GetHints();
-  auto move = std::find_if(hints.begin(), hints.end(), [](const ContractCommand& h) { return h.action == ContractCommand::State::Move; });
+  auto move = std::find_if(hints.begin(), hints.end(),
+                           [](const ContractCommand& h) { return h.action == ContractCommand::State::Move; });
   if (move == hints.end()) GTEST_SKIP() << "this deal opens without a tableau move";
   int expected = manager.GetSolitaire()->IsIdInThronOrThronBase(move->idTo) ? 10 : 5;
   table.Run("drag-card " + std::to_string(move->idFrom) + " " + std::to_string(move->idTo));
@@ -101,7 +103,8 @@ TEST(TablePlay, AMoveByTapAndByDragScoresAndARefusedDropPutsTheCardBack) {
     EXPECT_EQ(card->parentCard->Id, parent);
     EXPECT_EQ(after.undoDepth, 1) << "a refused drop records nothing";
     EXPECT_EQ(after.counters.moves, 3);
-    EXPECT_TRUE(LiesAt(card->GetNode().LocalPosition(), table.View().GetOffset(card->parentCard))) << "the card is back in its place";
+    EXPECT_TRUE(LiesAt(card->GetNode().LocalPosition(), table.View().GetOffset(card->parentCard)))
+        << "the card is back in its place";
     break;
   }
 }
@@ -124,55 +127,55 @@ TEST(TablePlay, DrawAndRecycleFollowTheDrawModeAndTheVegasLimits) {
       {"draw one, Vegas cumulative", true, false, true, 0},
   };
   for (const char* stock : {"tap-card -100", "shortcut draw"})
-  for (const StockCase& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + ", " + stock);
-    TableSession table(FreshDir(std::string("stock-") + (c.oneCard ? "1" : "3") + (c.vegas ? "v" : "") +
-                                (c.cumulative ? "c" : "") + (stock[0] == 's' ? "-key" : "")));
-    table.Run("wait 2.5");
-    GameSettings& settings = table.Settings();
-    settings.isOneCardSet = c.oneCard;
-    settings.isStandardSet = !c.vegas && !c.cumulative;
-    settings.isVegasSet = c.vegas;
-    settings.isCumulativeVegasSet = c.cumulative;
-    table.Continue().ClearAllDataCard(true);
-    table.Manager().OnNewGamePressed();
-    table.Run("wait 2.5");
-    int draws = c.oneCard ? 24 : 8;
-    for (int i = 0; i < draws; ++i) table.Run(stock);
-    table.Run("wait 0.6");
-    DumpState state = table.Dump();
-    ASSERT_EQ(TableSession::Disagreement(state), "");
-    EXPECT_EQ(state.ViewPile(-100).size(), 0u);
-    EXPECT_EQ(state.ViewPile(-300).size(), 24u);
-    EXPECT_EQ(state.undoDepth, draws) << "one undoable step per tap, three cards at a time in draw three";
-    int recycles = 0;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      table.Run(stock);  // the empty stock: a recycle
+    for (const StockCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", " + stock);
+      TableSession table(FreshDir(std::string("stock-") + (c.oneCard ? "1" : "3") + (c.vegas ? "v" : "") +
+                                  (c.cumulative ? "c" : "") + (stock[0] == 's' ? "-key" : "")));
+      table.Run("wait 2.5");
+      GameSettings& settings = table.Settings();
+      settings.isOneCardSet = c.oneCard;
+      settings.isStandardSet = !c.vegas && !c.cumulative;
+      settings.isVegasSet = c.vegas;
+      settings.isCumulativeVegasSet = c.cumulative;
+      table.Continue().ClearAllDataCard(true);
+      table.Manager().OnNewGamePressed();
+      table.Run("wait 2.5");
+      int draws = c.oneCard ? 24 : 8;
+      for (int i = 0; i < draws; ++i) table.Run(stock);
       table.Run("wait 0.6");
-      state = table.Dump();
+      DumpState state = table.Dump();
       ASSERT_EQ(TableSession::Disagreement(state), "");
-      if (state.ViewPile(-100).size() == 24u) {
-        ++recycles;
-        for (int i = 0; i < draws; ++i) table.Run(stock);
+      EXPECT_EQ(state.ViewPile(-100).size(), 0u);
+      EXPECT_EQ(state.ViewPile(-300).size(), 24u);
+      EXPECT_EQ(state.undoDepth, draws) << "one undoable step per tap, three cards at a time in draw three";
+      int recycles = 0;
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        table.Run(stock);  // the empty stock: a recycle
         table.Run("wait 0.6");
+        state = table.Dump();
+        ASSERT_EQ(TableSession::Disagreement(state), "");
+        if (state.ViewPile(-100).size() == 24u) {
+          ++recycles;
+          for (int i = 0; i < draws; ++i) table.Run(stock);
+          table.Run("wait 0.6");
+        }
       }
+      EXPECT_EQ(recycles, c.recyclesAllowed < 0 ? 3 : c.recyclesAllowed);
+      EXPECT_EQ(table.Settings().countDeckTurn, recycles);
+      if (c.cumulative) {
+        EXPECT_FALSE(CardItemsDeck::instance()->DeckImageRefresh()) << "the stock shows it is locked";
+      }
+      // Undo back through the recycles: the count and the table follow.
+      int depth = table.Dump().undoDepth;
+      for (int i = 0; i < depth; ++i) {
+        table.Manager().OnUndoPressed();
+        table.Run("frames 3");
+        ASSERT_EQ(TableSession::Disagreement(table.TableState()), "") << "after undo " << i;
+      }
+      table.Run("wait 0.6");
+      EXPECT_EQ(table.Settings().countDeckTurn, 0);
+      EXPECT_EQ(table.Dump().ViewPile(-100).size(), 24u);
     }
-    EXPECT_EQ(recycles, c.recyclesAllowed < 0 ? 3 : c.recyclesAllowed);
-    EXPECT_EQ(table.Settings().countDeckTurn, recycles);
-    if (c.cumulative) {
-      EXPECT_FALSE(CardItemsDeck::instance()->DeckImageRefresh()) << "the stock shows it is locked";
-    }
-    // Undo back through the recycles: the count and the table follow.
-    int depth = table.Dump().undoDepth;
-    for (int i = 0; i < depth; ++i) {
-      table.Manager().OnUndoPressed();
-      table.Run("frames 3");
-      ASSERT_EQ(TableSession::Disagreement(table.TableState()), "") << "after undo " << i;
-    }
-    table.Run("wait 0.6");
-    EXPECT_EQ(table.Settings().countDeckTurn, 0);
-    EXPECT_EQ(table.Dump().ViewPile(-100).size(), 24u);
-  }
 }
 
 // The new-game sound: the deal laid out while the saved game is still being checked (the first one
@@ -216,14 +219,19 @@ TEST(TablePlay, RandomInputAtAnyMomentNeverPutsEngineAndViewApart) {
       std::vector<int> open = TableSession::OpenCards(state);
       std::string line;
       switch (pick(10)) {
-        case 0: case 1: line = "tap-card -100"; break;
-        case 2: case 3: case 4:
-          if (!open.empty()) line = "tap-card " + std::to_string(open[static_cast<std::size_t>(pick(static_cast<int>(open.size())))]);
-          break;
-        case 5: case 6:
+        case 0:
+        case 1: line = "tap-card -100"; break;
+        case 2:
+        case 3:
+        case 4:
           if (!open.empty())
-            line = "drag-card " + std::to_string(open[static_cast<std::size_t>(pick(static_cast<int>(open.size())))]) + " " +
-                   std::to_string(-101 - pick(11));
+            line = "tap-card " + std::to_string(open[static_cast<std::size_t>(pick(static_cast<int>(open.size())))]);
+          break;
+        case 5:
+        case 6:
+          if (!open.empty())
+            line = "drag-card " + std::to_string(open[static_cast<std::size_t>(pick(static_cast<int>(open.size())))]) +
+                   " " + std::to_string(-101 - pick(11));
           break;
         case 7: line = "drag 540 900 2000 -300 0.1"; break;  // released off the screen
         case 8: table.Manager().OnUndoPressed(); break;

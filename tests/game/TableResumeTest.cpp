@@ -176,7 +176,9 @@ TEST(TableResume, ADamagedSavedGameIsDroppedWithOneWarningAndAFreshDealIsDealt) 
       {"a reversed pile", reversed, goodDeal},
       {"not JSON", "{\"private_ad\":[", goodDeal},
       {"an unknown card id", replace(goodLayout, "{\"id\":" + firstId + ",", "{\"id\":77,"), goodDeal},
-      {"a card saved twice", replace(goodLayout, "{\"id\":" + firstId + ",", std::string("{\"id\":") + (firstId == "1" ? "2" : "1") + ","), goodDeal},
+      {"a card saved twice",
+       replace(goodLayout, "{\"id\":" + firstId + ",", std::string("{\"id\":") + (firstId == "1" ? "2" : "1") + ","),
+       goodDeal},
       {"no deal saved with it", goodLayout, ""},
       {"a deal that does not parse", goodLayout, "{\"data1\":\"1:2\",\"data2\":\"\"}"},
   };

@@ -7,8 +7,8 @@
 #include "engine/Solitaire.h"
 #include "hud/DanceIniter.h"
 #include "hud/DanceManager.h"
-#include "widgets/ParticleBurst.h"
 #include "tests/game/TableFixture.h"
+#include "widgets/ParticleBurst.h"
 
 namespace solitaire::test {
 namespace {
@@ -111,9 +111,9 @@ TEST(TableWin, TheCelebrationFinishesOnceWhicheverEndsItAndANewDealCutsItShort) 
       table.View().foundationStacks[2]->GetNode().WorldRect(), table.View().foundationStacks[3]->GetNode().WorldRect()};
   struct Case {
     const char* name;
-    std::vector<std::string> lines;   // after the start
-    int finished;                     // finishing actions run
-    bool playing;                     // the dance still plays at the end
+    std::vector<std::string> lines;  // after the start
+    int finished;                    // finishing actions run
+    bool playing;                    // the dance still plays at the end
   };
   const Case cases[] = {
       {"a tap 1 s in, then the fly-out's end", {"wait 1", "tap 540 700", "wait 1"}, 1, false},

@@ -12,12 +12,10 @@
 #include <memory>
 #include <sstream>
 
-
 #include "app/DriverExtensions.h"
 #include "app/Scenes.h"
 #include "game/ContinueModeGame.h"
 #include "game/StageManager.h"
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/device/Device.h"
@@ -25,6 +23,7 @@
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/sdl/WindowBackEnd.h"
 #include "services/StartOptions.h"
+#include "settings/GameSettings.h"
 #include "tests/support/DriverDump.h"
 #include "tests/support/TempFolder.h"
 

@@ -27,7 +27,8 @@ Data::HolderArray Table(std::string_view text) {
   static constexpr int CONTAINER_OF_SUIT[4] = {2, 1, 3, 4};
   for (int suit = 0; suit < 4; ++suit) {
     CardList& home = holder[static_cast<std::size_t>(CONTAINER_OF_SUIT[suit])].element;
-    for (int rank = 1; rank <= 13 && !present[suit][rank]; ++rank) home.push_back(MakeCard(13 * suit + rank, rank, suit, true));
+    for (int rank = 1; rank <= 13 && !present[suit][rank]; ++rank)
+      home.push_back(MakeCard(13 * suit + rank, rank, suit, true));
   }
   return holder;
 }

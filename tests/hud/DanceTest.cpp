@@ -5,13 +5,13 @@
 
 #include <stdexcept>
 
-#include "settings/AnimationSettings.h"
 #include "hud/DanceIniter.h"
 #include "hud/DanceManager.h"
 #include "hud/DancerCard.h"
 #include "hud/DancerData.h"
-#include "settings/GameSettings.h"
 #include "platform/ui/Canvas.h"
+#include "settings/AnimationSettings.h"
+#include "settings/GameSettings.h"
 #include "tests/hud/HudFixture.h"
 
 namespace solitaire {
@@ -57,8 +57,8 @@ TEST(DancerDataGeometry, CalculatePositionWalksASquareTrack) {
     float u;
     Vec2 expected;
   };
-  const Case cases[] = {{0, {0, 0}}, {0.125f, {0.5f, 0}}, {0.25f, {1, 0}}, {0.5f, {1, 1}},
-                        {0.875f, {0, 0.5f}}, {1, {0, 0}}, {1.2f, {0, 0}}};
+  const Case cases[] = {{0, {0, 0}},         {0.125f, {0.5f, 0}}, {0.25f, {1, 0}}, {0.5f, {1, 1}},
+                        {0.875f, {0, 0.5f}}, {1, {0, 0}},         {1.2f, {0, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.u);
     const Vec2 p = data.CalculatePosition(0, c.u);
@@ -206,8 +206,8 @@ TEST(DanceStart, OnAScaledScreenTheCardsCoverTheirFoundations) {
 TEST(DanceStop, AStopEndsTheDanceAtOnceWithoutItsEnd) {
   struct Case {
     const char* phase;
-    double seconds;   // into the dance
-    bool hideFirst;   // a tap's fly-out is under way
+    double seconds;  // into the dance
+    bool hideFirst;  // a tap's fly-out is under way
   };
   const Case cases[] = {{"waking", 1, false}, {"circling", 5, false}, {"flying out", 5, true}};
   for (const Case& c : cases) {
@@ -216,8 +216,9 @@ TEST(DanceStop, AStopEndsTheDanceAtOnceWithoutItsEnd) {
     int ended = 0;
     ASSERT_TRUE(scene.Show([&] { ++ended; }));
     DanceManager* m = scene.dance->Manager();
-    scene.StepsUntil([&] { return m->IsCircleAnimate() ? m->WorkAnimationTime() + 2.6 >= c.seconds
-                                                       : m->WorkAnimationTime() >= c.seconds; });
+    scene.StepsUntil([&] {
+      return m->IsCircleAnimate() ? m->WorkAnimationTime() + 2.6 >= c.seconds : m->WorkAnimationTime() >= c.seconds;
+    });
     if (c.hideFirst) scene.dance->Hide();
     ASSERT_TRUE(scene.dance->Playing());
     scene.dance->Stop();

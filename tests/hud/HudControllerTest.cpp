@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "hud/HUDController.h"
-#include "widgets/ParticleBurst.h"
-#include "widgets/SaluteAnimator.h"
 #include "hud/StatusBar.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "tests/hud/HudFixture.h"
 #include "widgets/ButtonModel.h"
+#include "widgets/ParticleBurst.h"
 #include "widgets/PopUpButton.h"
 #include "widgets/PopUpWindow.h"
-#include "tests/hud/HudFixture.h"
+#include "widgets/SaluteAnimator.h"
 
 namespace solitaire {
 namespace {
@@ -25,8 +25,8 @@ TEST(StatusBarText, FormatsTheThreeCounters) {
     int seconds;
     const char* expected;
   };
-  const Case cases[] = {{0, "Time:00:00"},     {59, "Time:00:59"},   {75, "Time:01:15"},
-                        {3600, "Time:60:00"},  {6000, "Time:100:00"}, {-5, "Time:00:00"}};
+  const Case cases[] = {{0, "Time:00:00"},    {59, "Time:00:59"},    {75, "Time:01:15"},
+                        {3600, "Time:60:00"}, {6000, "Time:100:00"}, {-5, "Time:00:00"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
     EXPECT_EQ(StatusBar::TimeText(c.seconds), c.expected);
@@ -86,7 +86,6 @@ std::vector<std::string> MenuTitles(HUDController& hud) {
   return titles;
 }
 
-
 TEST(HudMenu, NewOpensFiveEntriesAndASecondPressClosesIt) {
   HudScene scene;
   scene.AddWindow(PopUpKind::Calendar, "Calendar", PopUpManager::Direction::Central, true);
@@ -112,8 +111,7 @@ TEST(HudMenu, NewOpensFiveEntriesAndASecondPressClosesIt) {
 TEST(HudMenu, ControlsOfWindowsTheAppLacksAreNotShown) {
   HudScene scene;  // no calendar, statistics or settings window in this scene
   scene.hud->OnNewPressed();
-  EXPECT_EQ(MenuTitles(*scene.hud),
-            (std::vector<std::string>{"Random Shuffle", "Winning Deal", "Restart This Game"}));
+  EXPECT_EQ(MenuTitles(*scene.hud), (std::vector<std::string>{"Random Shuffle", "Winning Deal", "Restart This Game"}));
   platform::Node* options = scene.hud->ActiveLayout()->FindDescendant("Options");
   EXPECT_FALSE(options->ActiveSelf());
   scene.AddWindow(PopUpKind::Settings, "Settings", PopUpManager::Direction::FromLeft, true);

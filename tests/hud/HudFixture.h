@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "settings/GameSettings.h"
 #include "hud/HUDController.h"
 #include "hud/IHUDActions.h"
 #include "hud/IHUDTable.h"
@@ -19,6 +18,7 @@
 #include "screens/IPopUpActions.h"
 #include "screens/PopUpLayer.h"
 #include "screens/PopUpManager.h"
+#include "settings/GameSettings.h"
 
 namespace solitaire::test {
 
@@ -70,8 +70,7 @@ class RecordingTable : public IHUDTable, public IPopUpActions {
 
 class HudScene {
  public:
-  explicit HudScene(int width = 1080, int height = 1920)
-      : app(std::make_unique<platform::App>()), table(*app) {
+  explicit HudScene(int width = 1080, int height = 1920) : app(std::make_unique<platform::App>()), table(*app) {
     app->GetScreen().SetSize(width, height);
     app->GetWorld().SetScreenSize({float(width), float(height)});
     app->GetResources().Register<GameSettings>(std::string(GameSettings::RESOURCE_NAME),

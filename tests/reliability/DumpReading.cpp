@@ -54,7 +54,8 @@ std::vector<std::string> Labels(const State& state, const std::string& path, boo
   for (std::size_t i = 0; i < ListSize(state, path); ++i) {
     const std::string entry = path + "/" + std::to_string(i);
     const Field& field = state.At(entry);
-    if (field.kind == Field::Kind::String) labels.push_back(field.text);
+    if (field.kind == Field::Kind::String)
+      labels.push_back(field.text);
     else if (field.kind == Field::Kind::Object && (!usableOnly || BoolOf(state, entry + "/usable", false)))
       labels.push_back(StringOf(state, entry + "/label", ""));
   }

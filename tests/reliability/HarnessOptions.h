@@ -36,9 +36,10 @@ inline solitaire::SessionOptions SessionOptionsFor(const std::filesystem::path& 
 // same way.
 inline std::vector<std::string> BinaryCommandLine(const std::string& binary, const std::filesystem::path& dataDir,
                                                   std::uint64_t seed) {
-  return {binary,     "--headless", "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight),
-          "--data-dir", dataDir.string(), "--script", "-", "--seed", std::to_string(seed),
-          "--no-logo",  "--consent-region", "outside"};
+  return {binary,       "--headless",         "--size",    std::to_string(kWidth) + "x" + std::to_string(kHeight),
+          "--data-dir", dataDir.string(),     "--script",  "-",
+          "--seed",     std::to_string(seed), "--no-logo", "--consent-region",
+          "outside"};
 }
 
 }  // namespace reliability

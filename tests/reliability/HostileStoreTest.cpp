@@ -49,8 +49,9 @@ std::map<std::string, std::string> FilesIn(const fs::path& folder) {
       bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
     files[entry.path().filename().string()] =
-        entry.is_regular_file() ? std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(bytes))
-                                : "<folder>";
+        entry.is_regular_file()
+            ? std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(bytes))
+            : "<folder>";
   }
   return files;
 }
@@ -81,8 +82,8 @@ class SmallDisk {
 };
 
 const std::vector<std::string> kStart = {"wait 2.5"};
-const std::vector<std::string> kThreeDraws = {"wait 2.5", "tap-card -100", "wait 0.6", "tap-card -100", "wait 0.6",
-                                              "tap-card -100", "wait 0.6"};
+const std::vector<std::string> kThreeDraws = {"wait 2.5", "tap-card -100", "wait 0.6", "tap-card -100",
+                                              "wait 0.6", "tap-card -100", "wait 0.6"};
 
 std::string Notice(const State& state) { return StringOf(state, "storage/notice", ""); }
 

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: solitaire-killtest --points N [--seed S]\n";
     return 2;
   }
-  std::filesystem::path work = std::filesystem::temp_directory_path() / ("solitaire-killtest-" + std::to_string(getpid()));
+  std::filesystem::path work =
+      std::filesystem::temp_directory_path() / ("solitaire-killtest-" + std::to_string(getpid()));
   reliability::KillRunner runner(SOLITAIRE_BINARY, work);
   long long violations = 0, resumed = 0;
   for (long long p = 0; p < points; ++p) {

@@ -104,7 +104,8 @@ const char* ToString(KillMoment moment) {
   return "?";
 }
 
-KillRunner::KillRunner(std::string binary, fs::path workDir) : binary_(std::move(binary)), workDir_(std::move(workDir)) {
+KillRunner::KillRunner(std::string binary, fs::path workDir)
+    : binary_(std::move(binary)), workDir_(std::move(workDir)) {
   fs::create_directories(workDir_);
 }
 
@@ -152,7 +153,8 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
         // At any moment: random taps on any card between the solution's steps, at random paces.
         if (moment == KillMoment::AnyMoment && pick(4) == 0) game.Send("tap-card " + std::to_string(1 + pick(52)));
         if (moment == KillMoment::AnyMoment && pick(6) == 0) game.Send("shortcut undo");
-        game.Send(moment == KillMoment::AnyMoment && pick(3) == 0 ? "frames " + std::to_string(1 + pick(8)) : "wait 0.4");
+        game.Send(moment == KillMoment::AnyMoment && pick(3) == 0 ? "frames " + std::to_string(1 + pick(8))
+                                                                  : "wait 0.4");
       }
       // The last completed placement before the kill line.
       for (int i = 0; i < 20; ++i) {
@@ -198,7 +200,9 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
     history = game.Lines();
   }
   outcome.placementsBefore = IntOf(killed, "undoDepth", 0);
-  outcome.killedAt = killed.hasView ? std::string(killed.viewBusy ? "laying out" : killed.viewAnimating ? "cards moving" : "at rest") +
+  outcome.killedAt = killed.hasView ? std::string(killed.viewBusy        ? "laying out"
+                                                  : killed.viewAnimating ? "cards moving"
+                                                                         : "at rest") +
                                           (killed.isGameWin ? ", won" : "")
                                     : "before the table";
 
@@ -218,7 +222,8 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
       for (const auto& line : history) twin.Send(line);
       State same, landed;
       if (!twin.Dump(same)) return fail("the twin run: " + twin.failure);
-      if (!SamePiles(EnginePiles(same), EnginePiles(killed)) || CounterOf(same, "moves") != CounterOf(killed, "moves")) {
+      if (!SamePiles(EnginePiles(same), EnginePiles(killed)) ||
+          CounterOf(same, "moves") != CounterOf(killed, "moves")) {
         if (const char* keep = std::getenv("RELIABILITY_KEEP_LINES")) {
           std::ofstream out(keep);
           for (const auto& line : history) out << line << "\n";
@@ -257,8 +262,8 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
   bool fresh = IntOf(resumed, "undoDepth", -1) == 0 && CounterOf(resumed, "moves") == 0;
   if (!matched && !(freshExpected && fresh))
     return fail(std::string("killed ") + ToString(moment) + " (" + outcome.killedAt + ", " + Brief(killed) +
-                "), the resumed table " + Brief(resumed) + " is " + (fresh ? "a fresh deal" : "not the table of the last placement") +
-                ": " + differences);
+                "), the resumed table " + Brief(resumed) + " is " +
+                (fresh ? "a fresh deal" : "not the table of the last placement") + ": " + differences);
 
   // The undo history came back with it: undoing every step gives the interrupted game's own deal.
   if (matched && outcome.resumedAGame && dealtRead) {
@@ -271,13 +276,17 @@ KillOutcome KillRunner::Run(std::uint64_t seed, KillMoment moment) {
       std::string p = TableProblem(state);
       if (!p.empty()) return fail("undo after the resume: " + p);
     }
-    if (IntOf(state, "undoDepth", -1) != 0) return fail("undo after the resume stopped at depth " + std::to_string(IntOf(state, "undoDepth", -1)));
-    if (!SamePiles(EnginePiles(state), EnginePiles(dealt))) return fail("undoing every resumed step does not give the deal");
+    if (IntOf(state, "undoDepth", -1) != 0)
+      return fail("undo after the resume stopped at depth " + std::to_string(IntOf(state, "undoDepth", -1)));
+    if (!SamePiles(EnginePiles(state), EnginePiles(dealt)))
+      return fail("undoing every resumed step does not give the deal");
   }
   resumedRun.Send("quit");
   int code = resumedRun.Process().Finish(10000);
   std::string logged = ErrorsLogged(resumedRun.Process().Errors());
-  if (code != 0) return fail("the resumed app ended with exit code " + std::to_string(code) + ": " + Run::Tail(resumedRun.Process().Errors()));
+  if (code != 0)
+    return fail("the resumed app ended with exit code " + std::to_string(code) + ": " +
+                Run::Tail(resumedRun.Process().Errors()));
   if (!logged.empty()) return fail("after the resume: " + logged);
   fs::remove_all(dir);
   return outcome;

@@ -21,20 +21,19 @@ namespace reliability {
 // WinLastSecond: within the second after the last card lands on the foundations, before and while
 // the win window opens; the win must be kept and the full table never offered again.
 enum class KillMoment { DuringDeal, MidMove, AfterLanding, DuringRecycle, DuringWinWindow, AnyMoment, WinLastSecond };
-inline constexpr KillMoment kKillMoments[] = {KillMoment::DuringDeal,    KillMoment::MidMove,
-                                              KillMoment::AfterLanding,  KillMoment::DuringRecycle,
-                                              KillMoment::DuringWinWindow, KillMoment::AnyMoment,
-                                              KillMoment::WinLastSecond};
+inline constexpr KillMoment kKillMoments[] = {
+    KillMoment::DuringDeal,      KillMoment::MidMove,   KillMoment::AfterLanding, KillMoment::DuringRecycle,
+    KillMoment::DuringWinWindow, KillMoment::AnyMoment, KillMoment::WinLastSecond};
 inline constexpr int kKillMomentCount = static_cast<int>(sizeof(kKillMoments) / sizeof(kKillMoments[0]));
 const char* ToString(KillMoment moment);
 
 struct KillOutcome {
-  std::uint64_t seed = 0;                 // 0  the kill point's seed
+  std::uint64_t seed = 0;  // 0  the kill point's seed
   KillMoment moment = KillMoment::AnyMoment;
-  int placementsBefore = 0;               // 0  undo depth when killed
-  bool resumedAGame = false;              // false  the saved game came back (not a fresh deal)
-  std::string killedAt;                   // ""  what the app was doing when killed
-  std::string violation;                  // ""  what was wrong; "" when the resume was sound
+  int placementsBefore = 0;   // 0  undo depth when killed
+  bool resumedAGame = false;  // false  the saved game came back (not a fresh deal)
+  std::string killedAt;       // ""  what the app was doing when killed
+  std::string violation;      // ""  what was wrong; "" when the resume was sound
 };
 
 class KillRunner {

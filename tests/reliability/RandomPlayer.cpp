@@ -39,7 +39,10 @@ std::string Describe(const Violation& v) {
 }
 
 RandomPlayer::RandomPlayer(std::uint64_t seed, PlayOptions options)
-    : seed_(seed), options_(std::move(options)), random_(seed * 0x9E3779B97F4A7C15ull + 1), followSolution_(seed % 4 == 0) {}
+    : seed_(seed),
+      options_(std::move(options)),
+      random_(seed * 0x9E3779B97F4A7C15ull + 1),
+      followSolution_(seed % 4 == 0) {}
 
 int RandomPlayer::Pick(int n) { return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
 bool RandomPlayer::Chance(double p) { return static_cast<double>(random_() % 1000000) < p * 1e6; }
@@ -63,7 +66,9 @@ std::string RandomPlayer::NextLine(const State& state, StepFacts& facts) {
   for (const auto& l : Labels(state, "result/buttons", false)) windowButtons.push_back(l);
   for (const auto& l : Labels(state, "hud/menu", true)) windowButtons.push_back(l);
   bool covered = WindowOpen(state);
-  auto any = [this](const std::vector<int>& ids) { return std::to_string(ids[static_cast<std::size_t>(Pick(static_cast<int>(ids.size())))]); };
+  auto any = [this](const std::vector<int>& ids) {
+    return std::to_string(ids[static_cast<std::size_t>(Pick(static_cast<int>(ids.size())))]);
+  };
   auto x = [this] { return std::to_string(Pick(kWidth + 200) - 100); };
   auto y = [this] { return std::to_string(Pick(kHeight + 200) - 100); };
 
@@ -74,10 +79,11 @@ std::string RandomPlayer::NextLine(const State& state, StepFacts& facts) {
   auto add = [&mix](double weight, std::function<std::string()> make) { mix.emplace_back(weight, std::move(make)); };
   if (!open.empty()) add(22, [&] { return "tap-card " + any(open); });
   if (!all.empty()) add(4, [&] { return "tap-card " + any(all); });
-  if (!open.empty()) add(16, [&] {
-    std::string target = Chance(0.5) ? std::to_string(kHolders[Pick(13)]) : any(tops);
-    return "drag-card " + any(open) + " " + target;
-  });
+  if (!open.empty())
+    add(16, [&] {
+      std::string target = Chance(0.5) ? std::to_string(kHolders[Pick(13)]) : any(tops);
+      return "drag-card " + any(open) + " " + target;
+    });
   if (!all.empty()) add(2, [&] { return "drag-card " + any(all) + " " + any(tops); });
   add(12, [] { return std::string("tap-card -100"); });
   add(4, [&] {
@@ -101,20 +107,23 @@ std::string RandomPlayer::NextLine(const State& state, StepFacts& facts) {
   std::vector<std::string> others;
   for (const auto& label : hudButtons)
     if (label != "Back") others.push_back(label);
-  if (!others.empty()) add(5, [&] {
-    facts.mayReset = facts.undo = true;
-    return "tap-text " + others[static_cast<std::size_t>(Pick(static_cast<int>(others.size())))];
-  });
-  if (others.size() < hudButtons.size()) add(0.4, [&] {
-    facts.mayReset = facts.undo = true;
-    return std::string("tap-text Back");
-  });
+  if (!others.empty())
+    add(5, [&] {
+      facts.mayReset = facts.undo = true;
+      return "tap-text " + others[static_cast<std::size_t>(Pick(static_cast<int>(others.size())))];
+    });
+  if (others.size() < hudButtons.size())
+    add(0.4, [&] {
+      facts.mayReset = facts.undo = true;
+      return std::string("tap-text Back");
+    });
   for (const auto& label : hudButtons)
     if (label == "Auto") add(6, [] { return std::string("tap-node AutoComplete"); });
-  if (!windowButtons.empty()) add(covered ? 45 : 6, [&] {
-    facts.mayReset = facts.undo = true;
-    return "tap-text " + windowButtons[static_cast<std::size_t>(Pick(static_cast<int>(windowButtons.size())))];
-  });
+  if (!windowButtons.empty())
+    add(covered ? 45 : 6, [&] {
+      facts.mayReset = facts.undo = true;
+      return "tap-text " + windowButtons[static_cast<std::size_t>(Pick(static_cast<int>(windowButtons.size())))];
+    });
   add(covered ? 3 : 0.4, [&] {
     facts.mayReset = facts.undo = true;
     return std::string("key back");
@@ -126,7 +135,7 @@ std::string RandomPlayer::NextLine(const State& state, StepFacts& facts) {
   add(0.6, [&] {
     facts.mayReset = facts.undo = true;
     return BoolOf(state, "screen/portrait", true) ? "resize " + std::to_string(kHeight) + " " + std::to_string(kWidth)
-                                                             : "resize " + std::to_string(kWidth) + " " + std::to_string(kHeight);
+                                                  : "resize " + std::to_string(kWidth) + " " + std::to_string(kHeight);
   });
 
   // A game that follows the deal's stored solution plays its next step most of the time, among
@@ -177,11 +186,11 @@ std::string RandomPlayer::NextLine(const State& state, StepFacts& facts) {
 std::string RandomPlayer::TimingLine() {
   int kind = Pick(100);
   if (followSolution_ && kind < 35) return "wait 0.4";
-  if (kind < 35) return "";                                                   // the next input at once
-  if (kind < 65) return "frames " + std::to_string(1 + Pick(3));              // mid-animation
-  if (kind < 90) return "wait " + std::to_string(0.1 + Pick(6) * 0.1);        // about one move's time
-  if (kind < 99) return "wait " + std::to_string(1 + Pick(3));                // the card lands, the game settles
-  return "wait 11";                                                           // the idle hint, the time penalty
+  if (kind < 35) return "";                                             // the next input at once
+  if (kind < 65) return "frames " + std::to_string(1 + Pick(3));        // mid-animation
+  if (kind < 90) return "wait " + std::to_string(0.1 + Pick(6) * 0.1);  // about one move's time
+  if (kind < 99) return "wait " + std::to_string(1 + Pick(3));          // the card lands, the game settles
+  return "wait 11";                                                     // the idle hint, the time penalty
 }
 
 GameResult RandomPlayer::Play(const fs::path& dataDir) {
@@ -194,8 +203,8 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
         std::make_unique<solitaire::HeadlessSession>(SessionOptionsFor(dataDir, seed_), out, err);
     std::size_t logSeen = 0;
     std::optional<Piles> deal;  // the engine's piles of the current deal, as dealt
-    bool dealKnown = false; // the undo stack leads back to `deal`
-    bool quit = false;      // the app has left (the back key with nothing open)
+    bool dealKnown = false;     // the undo stack leads back to `deal`
+    bool quit = false;          // the app has left (the back key with nothing open)
 
     auto dump = [&](int step, const std::string& line, State& into) -> bool {
       try {
@@ -207,7 +216,8 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
       }
     };
     // `before` null: the first state of a run.
-    auto check = [&](int step, const std::string& line, const State* before, const State& after, const StepFacts& facts) {
+    auto check = [&](int step, const std::string& line, const State* before, const State& after,
+                     const StepFacts& facts) {
       std::string problem = TableProblem(after);
       if (before) problem += CountersProblem(*before, after, facts);
       auto lines = capture.Lines();
@@ -250,7 +260,8 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
       if (!check(step, line + " (started again)", nullptr, resumed, {})) return false;
       bool placed = IntOf(left, "undoDepth", 0) > 0 || CounterOf(left, "moves") > 0;
       std::string problem;
-      if (!Settled(resumed)) problem = "the table is not ready 10 s after the start; ";
+      if (!Settled(resumed))
+        problem = "the table is not ready 10 s after the start; ";
       else if (Settled(left) && placed && !SolutionRunning(left) && !left.isGameWin) {
         std::string d = ResumeDifference(resumed, left);
         if (!d.empty()) problem += "the resumed game differs from the game left in: " + d;
@@ -261,7 +272,9 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
         problem += "a game left before any placement is not resumed as a fresh deal; ";
       }
       if (!problem.empty()) {
-        auto brief = [](const State& j) { return CountersText(j) + " undo " + std::to_string(IntOf(j, "undoDepth", -1)); };
+        auto brief = [](const State& j) {
+          return CountersText(j) + " undo " + std::to_string(IntOf(j, "undoDepth", -1));
+        };
         problem += "left " + brief(left) + ", resumed " + brief(resumed);
         result.violations.push_back({seed_, step, line + " (started again)", problem});
       }
@@ -319,7 +332,8 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
       run(SolutionRunning(state) && !WindowOpen(state) ? "tap-node SolutionExit" : "key back");
       run("wait 1");
       State next;
-      if (!dump(undoStep, "closing the windows", next) || !check(undoStep, "closing the windows", &state, next, {true, true}))
+      if (!dump(undoStep, "closing the windows", next) ||
+          !check(undoStep, "closing the windows", &state, next, {true, true}))
         return result;
       track(next);
       if (quit) {
@@ -329,15 +343,16 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
       }
       state = std::move(next);
     }
-    if (options_.undoAtEnd && dealKnown && !WindowOpen(state) && !SolutionRunning(state) &&
-        !state.isGameWin && Settled(state)) {
+    if (options_.undoAtEnd && dealKnown && !WindowOpen(state) && !SolutionRunning(state) && !state.isGameWin &&
+        Settled(state)) {
       int depth = IntOf(state, "undoDepth", 0);
       for (int i = 0; i < depth + 10 && IntOf(state, "undoDepth", 0) > 0; ++i) {
         std::string line = i % 2 ? "shortcut undo" : "tap-node Undo";
         run(line);
         run("wait 0.4");
         State next;
-        if (!dump(undoStep, line, next) || !check(undoStep, line + " (undo of everything)", &state, next, {true, false}))
+        if (!dump(undoStep, line, next) ||
+            !check(undoStep, line + " (undo of everything)", &state, next, {true, false}))
           return result;
         state = std::move(next);
       }

@@ -3,8 +3,8 @@
 // on cards, holders and screen points, the stock, the HUD's buttons, window buttons by label, the
 // back key, shortcuts, a resize), at any moment, well or badly timed, and checks the table's
 // invariants after every step. Every 4th seed follows the deal's stored solution among harmless
-// input, so wins, the win window and the result window are played through too. The same seed plays the same game, so a violation is replayed with
-// its seed up to its step.
+// input, so wins, the win window and the result window are played through too. The same seed plays the same game, so a
+// violation is replayed with its seed up to its step.
 
 #include <cstdint>
 #include <filesystem>
@@ -25,22 +25,22 @@ struct Violation {
 };
 
 struct PlayOptions {
-  int steps = 150;             // 150  steps per game (one input line and a timing line each)
-  int stopAfterStep = -1;      // -1   replay: stop after this step and skip the final undo
+  int steps = 150;                // 150  steps per game (one input line and a timing line each)
+  int stopAfterStep = -1;         // -1   replay: stop after this step and skip the final undo
   std::ostream* trace = nullptr;  // null  every line played, with its step, for a replay
-  bool undoAtEnd = true;       // true  undo every step of the deal at the end and compare with the deal
-  bool strict = false;         // false  known faults count as violations (else they are listed apart)
+  bool undoAtEnd = true;          // true  undo every step of the deal at the end and compare with the deal
+  bool strict = false;            // false  known faults count as violations (else they are listed apart)
 };
 
 struct GameResult {
-  int steps = 0;                        // 0  steps played
-  int refused = 0;                      // 0  lines the driver could not carry out (no such button now, ...)
-  bool undoChecked = false;             // false  the final undo of every step ran and was compared
-  bool won = false;                     // false  a game was won on the way
-  int restarts = 0;                     // 0  times the app left (back key) and was started again
-  std::vector<Violation> violations;    // {}  at most one: a game stops at its first violation
-  std::vector<Violation> knownFaults;   // {}  known faults met (not violations unless strict)
-  State lastState;                      // {}  the dump after the last step
+  int steps = 0;                       // 0  steps played
+  int refused = 0;                     // 0  lines the driver could not carry out (no such button now, ...)
+  bool undoChecked = false;            // false  the final undo of every step ran and was compared
+  bool won = false;                    // false  a game was won on the way
+  int restarts = 0;                    // 0  times the app left (back key) and was started again
+  std::vector<Violation> violations;   // {}  at most one: a game stops at its first violation
+  std::vector<Violation> knownFaults;  // {}  known faults met (not violations unless strict)
+  State lastState;                     // {}  the dump after the last step
 };
 
 class RandomPlayer {
@@ -59,11 +59,11 @@ class RandomPlayer {
   std::uint64_t seed_;
   PlayOptions options_;
   std::mt19937_64 random_;
-  bool followSolution_;                  // every 4th seed: a game that follows the stored solution
-  std::string solutionText_;             // the solution line the steps below were read from
+  bool followSolution_;       // every 4th seed: a game that follows the stored solution
+  std::string solutionText_;  // the solution line the steps below were read from
   std::vector<std::string> solutionLines_;
   std::size_t nextSolutionLine_ = 0;
-  int solutionStepDepth_ = -1;           // the undo depth before the last solution step played, or -1
+  int solutionStepDepth_ = -1;  // the undo depth before the last solution step played, or -1
 };
 
 // A violation as one line: seed, step, line and what was wrong, with the replay command.

@@ -93,9 +93,9 @@ TEST(TableInvariants, CatchTheFaultsOfATableAndPassASoundOne) {
          engine(s)[-100].push_back(drawn);
        },
        ""},
-      {"the stock compared in the wrong direction",
-       [&](State& s) { engine(s)[-100] = view(s)[-100]; }, "stock+waste"},
-      {"a face state differs between view and engine", [&](State& s) { engine(s)[-111].back().faceUp = false; }, "-111 view"},
+      {"the stock compared in the wrong direction", [&](State& s) { engine(s)[-100] = view(s)[-100]; }, "stock+waste"},
+      {"a face state differs between view and engine", [&](State& s) { engine(s)[-111].back().faceUp = false; },
+       "-111 view"},
       {"a card on the screen twice and one missing",
        [&](State& s) {
          view(s)[-105][0].id = 2;
@@ -199,8 +199,8 @@ TEST(RandomPlay, TheSameSeedPlaysTheSameGame) {
     options.steps = 40;
     options.trace = &lines;
     options.undoAtEnd = false;
-    GameResult result = RandomPlayer(seed, options).Play(ScratchFolder() /
-                                                         ("solitaire-replay-" + std::to_string(seed)));
+    GameResult result =
+        RandomPlayer(seed, options).Play(ScratchFolder() / ("solitaire-replay-" + std::to_string(seed)));
     EXPECT_TRUE(result.violations.empty()) << Describe(result.violations.front());
     return lines.str() + testsupport::Describe(result.lastState.engine);
   };
@@ -216,8 +216,8 @@ TEST(RandomPlay, AnUndoHistoryEmptiedOnTheWayToTheMenuStaysEmptyAfterAStart) {
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     PlayOptions options;
     options.strict = true;
-    GameResult result = RandomPlayer(seed, options).Play(ScratchFolder() /
-                                                         ("solitaire-back-menu-" + std::to_string(seed)));
+    GameResult result =
+        RandomPlayer(seed, options).Play(ScratchFolder() / ("solitaire-back-menu-" + std::to_string(seed)));
     for (const auto& v : result.violations) ADD_FAILURE() << Describe(v);
   }
 }
@@ -240,8 +240,8 @@ TEST(RandomPlay, TheSeedsThatFoundFaultsPlayWithoutAViolation) {
     SCOPED_TRACE(std::to_string(c.seed) + ": " + c.fault);
     PlayOptions options;
     options.strict = true;
-    GameResult result = RandomPlayer(c.seed, options).Play(ScratchFolder() /
-                                                            ("solitaire-seed-" + std::to_string(c.seed)));
+    GameResult result =
+        RandomPlayer(c.seed, options).Play(ScratchFolder() / ("solitaire-seed-" + std::to_string(c.seed)));
     for (const auto& v : result.violations) ADD_FAILURE() << Describe(v);
   }
 }

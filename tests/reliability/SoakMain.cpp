@@ -38,8 +38,11 @@ int main(int argc, char** argv) {
       strict = true;
       continue;
     }
-    long long* into = arg == "--games" ? &games : arg == "--seed" ? &seed : arg == "--steps" ? &steps
-                    : arg == "--replay-to" ? &replayTo : nullptr;
+    long long* into = arg == "--games"       ? &games
+                      : arg == "--seed"      ? &seed
+                      : arg == "--steps"     ? &steps
+                      : arg == "--replay-to" ? &replayTo
+                                             : nullptr;
     if (!into || i + 1 >= argc || !Number(argv[++i], *into)) {
       std::cerr << "usage: solitaire-soak --games N [--seed S] [--steps K] [--strict] | --seed S --replay-to STEP\n";
       return 2;
@@ -81,14 +84,15 @@ int main(int argc, char** argv) {
     }
     if (replayTo >= 0) {
       const reliability::State& last = result.lastState;
-      std::cout << "# state after step " << result.steps - 1 << ": counters " << reliability::CountersText(last) << ", undo "
-                << last.undoDepth << "\n#   view " << testsupport::Describe(last.view) << "\n#   engine "
+      std::cout << "# state after step " << result.steps - 1 << ": counters " << reliability::CountersText(last)
+                << ", undo " << last.undoDepth << "\n#   view " << testsupport::Describe(last.view) << "\n#   engine "
                 << testsupport::Describe(last.engine) << "\n";
     }
   }
   std::filesystem::remove_all(base);
   std::cerr << "undo of every step checked in " << undoChecked << " games, " << won << " games won, " << restarts
-            << " starts again after the app left, known faults met " << known << " times in " << knownGames << " games\n";
+            << " starts again after the app left, known faults met " << known << " times in " << knownGames
+            << " games\n";
   std::cout << "games " << games << ", steps " << totalSteps << ", violations " << violations << std::endl;
   return violations ? 1 : 0;
 }

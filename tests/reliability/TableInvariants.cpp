@@ -112,10 +112,12 @@ std::string PilesProblem(const State& state) {
     problem << "stock+waste " << Describe(deck) << " vs engine Deck " << Describe(PileOf(*engine, -100)) << "; ";
   for (int holder : kFoundations)
     if (PileOf(view, holder) != PileOf(*engine, holder))
-      problem << holder << " view " << Describe(PileOf(view, holder)) << " vs engine " << Describe(PileOf(*engine, holder)) << "; ";
+      problem << holder << " view " << Describe(PileOf(view, holder)) << " vs engine "
+              << Describe(PileOf(*engine, holder)) << "; ";
   for (int holder : kTableau)
     if (PileOf(view, holder) != PileOf(*engine, holder))
-      problem << holder << " view " << Describe(PileOf(view, holder)) << " vs engine " << Describe(PileOf(*engine, holder)) << "; ";
+      problem << holder << " view " << Describe(PileOf(view, holder)) << " vs engine "
+              << Describe(PileOf(*engine, holder)) << "; ";
   return problem.str();
 }
 
@@ -170,8 +172,7 @@ std::string ResumeDifference(const State& resumed, const State& expected) {
   int lost = Counter(resumed, "score") - Counter(expected, "score");
   bool standard = StandardScoring(expected);
   // (A penalty may be cut short by the floor at 0, so any loss up to 2 points per 10 s.)
-  if (lost != 0 && !(standard && lost > 0 && lost <= 2 * (Counter(expected, "time") / 10 + 1)))
-    d += "score; ";
+  if (lost != 0 && !(standard && lost > 0 && lost <= 2 * (Counter(expected, "time") / 10 + 1))) d += "score; ";
   if (Counter(resumed, "time") > Counter(expected, "time")) d += "time; ";
   if (IntOf(resumed, "undoDepth", -1) != IntOf(expected, "undoDepth", -2)) d += "undo depth; ";
   return d;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/HudDriverExtensions.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
-#include "app/HudDriverExtensions.h"
 #include "tests/hud/HudFixture.h"
 #include "tests/support/DriverDump.h"
 
@@ -85,7 +85,13 @@ TEST(HudDriver, DialogAndWindowsSectionsAndTapTextOnADialogButton) {
   EXPECT_FALSE(d.Dump().dialog.has_value());
   int yes = 0;
   PopUpManager* popUps = &d.PopUps();
-  d.PopUps().ShowDialog("Question", "Really?", {{"Yes", 1, [&, popUps] { ++yes; popUps->Close(); }}, {"No", 2, {}}});
+  d.PopUps().ShowDialog("Question", "Really?",
+                        {{"Yes", 1,
+                          [&, popUps] {
+                            ++yes;
+                            popUps->Close();
+                          }},
+                         {"No", 2, {}}});
   ASSERT_TRUE(d.Run("wait 0.5"));
   auto dump = d.Dump();
   EXPECT_EQ(dump.windows, std::vector<std::string>{"DialogWindow"});
@@ -118,7 +124,7 @@ TEST(HudDriver, ADialogOverTheFullBlockerTakesItsOwnTaps) {
 TEST(HudDriver, MashingButtonsNeverStacksWindowsOrLeavesABlocker) {
   DrivenHud d;
   // Double taps, a tap during a slide, the back key during a dialog, undo during a hint.
-  const char* lines[] = {"tap-text New", "tap-text New", "tap-text New", "tap-text Restart This Game",
+  const char* lines[] = {"tap-text New",   "tap-text New",  "tap-text New",  "tap-text Restart This Game",
                          "tap-node Hints", "tap-node Undo", "tap-node Hints"};
   for (const char* line : lines) {
     SCOPED_TRACE(line);

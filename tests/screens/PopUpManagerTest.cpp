@@ -5,24 +5,23 @@
 
 #include <functional>
 
-#include "widgets/ParticleBurst.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
-#include "widgets/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
-#include "widgets/ResultButtonIniter.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
 #include "screens/WinWindowsScreen.h"
 #include "tests/hud/HudFixture.h"
+#include "widgets/ParticleBurst.h"
+#include "widgets/PopUpAnimator.h"
+#include "widgets/ResultButtonIniter.h"
 
 namespace solitaire {
 namespace {
 
 using test::HudScene;
-
 
 std::vector<ResultButtonData> Buttons(std::vector<std::string> names, std::vector<std::string>* log = nullptr) {
   std::vector<ResultButtonData> out;
@@ -177,9 +176,10 @@ TEST(ResultWindow, FillsTheRowsAndShowsTheBestScoreBurstOnANewBestTime) {
   scene.Settings().isGameWon = true;
   scene.table.bestTime = true;
   const platform::Color black{0, 0, 0, 1};
-  scene.PopUps().ShowResult("", {{"850", black, true, "900", black}, {"02:10", black, false, "01:50", black},
-                                 {"120", black, false, "98", black}},
-                            true, Buttons({"New Game"}));
+  scene.PopUps().ShowResult(
+      "",
+      {{"850", black, true, "900", black}, {"02:10", black, false, "01:50", black}, {"120", black, false, "98", black}},
+      true, Buttons({"New Game"}));
   scene.Frames(2);
   ResultWindowScreen* result = scene.PopUps().Result();
   EXPECT_EQ(result->RowTexts(), (std::vector<std::string>{"850", "900", "02:10", "01:50", "120", "98"}));
@@ -193,11 +193,13 @@ TEST(ResultWindow, FillsTheRowsAndShowsTheBestScoreBurstOnANewBestTime) {
 TEST(ResultWindow, WhiteValuesAreWrittenInTheInkOfItsLightRows) {
   HudScene scene;
   const platform::Color white{1, 1, 1, 1}, green{0, 1, 0, 1};
-  scene.PopUps().ShowResult("", {{"850", white, false, "900", green}, {"02:10", white, false, "01:50", white},
-                                 {"120", white, false, "98", white}},
+  scene.PopUps().ShowResult("",
+                            {{"850", white, false, "900", green},
+                             {"02:10", white, false, "01:50", white},
+                             {"120", white, false, "98", white}},
                             true, Buttons({"New Game"}));
   scene.Frames(2);
-  std::vector<platform::Color> colours;   // current, best per row, in draw order
+  std::vector<platform::Color> colours;  // current, best per row, in draw order
   std::function<void(platform::Node&)> walk = [&](platform::Node& n) {
     if (auto* text = n.GetComponent<platform::Text>(); text && (n.Name() == "Current" || n.Name() == "BestValue"))
       colours.push_back(text->GetColor());

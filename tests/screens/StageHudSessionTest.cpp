@@ -9,14 +9,14 @@
 #include <sstream>
 
 #include "app/HeadlessSession.h"
+#include "app/HudDriverExtensions.h"
 #include "game/GameStore.h"
-#include "settings/GameSettings.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/headless/Driver.h"
-#include "app/HudDriverExtensions.h"
+#include "platform/storage/KeyValueStore.h"
 #include "screens/PopUpManager.h"
+#include "settings/GameSettings.h"
 #include "tests/support/DriverDump.h"
 
 namespace solitaire {
@@ -44,9 +44,7 @@ class StageSession {
     session.reset();
     std::filesystem::remove_all(dir);
   }
-  bool Run(const std::string& line) {
-    return session->GetDriver().Execute(line) != platform::Driver::Outcome::Failed;
-  }
+  bool Run(const std::string& line) { return session->GetDriver().Execute(line) != platform::Driver::Outcome::Failed; }
   testsupport::DumpState Dump() { return testsupport::ReadDump(session->GetDriver()); }
   bool WindowOpen(const std::string& name) {
     for (const std::string& w : Dump().windows)

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/app/App.h"
@@ -16,8 +16,8 @@
 #include "platform/storage/FrameworkStore.h"
 #include "services/DevelopmentOnly.h"
 #include "services/Dispatcher.h"
-#include "services/LocalTestAdManager.h"
 #include "services/FrameworkPrefs.h"
+#include "services/LocalTestAdManager.h"
 #include "services/MessageManager.h"
 
 namespace solitaire {
@@ -111,7 +111,8 @@ TEST(AdvertisementManagerWithoutInstance, EveryOperationAnswersFalse) {
   EXPECT_FALSE(AdvertisementManager::IsBannerReady());
   EXPECT_FALSE(AdvertisementManager::WillShowInterstitial(4));
   bool called = false;
-  EXPECT_FALSE(AdvertisementManager::ShowInterstitial(0, [&](AdResult) { called = true; }, InterstitialKind::Any));
+  EXPECT_FALSE(AdvertisementManager::ShowInterstitial(
+      0, [&](AdResult) { called = true; }, InterstitialKind::Any));
   EXPECT_FALSE(AdvertisementManager::ShowRewardedVideo(nullptr));
   EXPECT_FALSE(AdvertisementManager::ShowBanner());
   AdvertisementManager::HideBanner();
@@ -199,15 +200,23 @@ TEST_F(AdvertisementManagerTest, WaterfallOrderByMediationType) {
     std::vector<std::string> expected;  // the adapter that showed each of four videos ("-" none)
   };
   const Case cases[] = {
-      {"first served always starts at the top", MediationType::FirstServed, {false, true, true}, false,
+      {"first served always starts at the top",
+       MediationType::FirstServed,
+       {false, true, true},
+       false,
        {"1", "1", "1", "1"}},
-      {"sequential alternates two ready adapters", MediationType::Sequential, {true, true}, false,
+      {"sequential alternates two ready adapters",
+       MediationType::Sequential,
+       {true, true},
+       false,
        {"0", "1", "0", "1"}},
-      {"sequential skips one not ready and wraps", MediationType::Sequential, {true, false, true}, false,
+      {"sequential skips one not ready and wraps",
+       MediationType::Sequential,
+       {true, false, true},
+       false,
        {"0", "2", "2", "0"}},
       {"nothing ready falls back", MediationType::FirstServed, {false, false}, true, {"F", "F", "F", "F"}},
-      {"nothing ready and no fallback shows nothing", MediationType::Sequential, {false}, false,
-       {"-", "-", "-", "-"}},
+      {"nothing ready and no fallback shows nothing", MediationType::Sequential, {false}, false, {"-", "-", "-", "-"}},
       {"random with no adapters skips the walk", MediationType::Random, {}, false, {"-", "-", "-", "-"}},
       {"random with no adapters still reaches the fallback", MediationType::Random, {}, true, {"F", "F", "F", "F"}},
   };
@@ -346,8 +355,8 @@ TEST_F(AdvertisementManagerTest, ARefusedRequestRestoresTheTimeScaleAndEndsItsCa
     bool refusedByTime;
     AdResult expected;
   };
-  for (const Case& c : {Case{"refused by the time rule", true, AdResult::NotReady},
-                        Case{"nothing ready", false, AdResult::Failed}}) {
+  for (const Case& c :
+       {Case{"refused by the time rule", true, AdResult::NotReady}, Case{"nothing ready", false, AdResult::Failed}}) {
     SCOPED_TRACE(c.name);
     manager->TimeLastShowAd.reset();
     if (c.refusedByTime) manager->TimeLastShowAd = app.GetTime().UnscaledTimeUs();

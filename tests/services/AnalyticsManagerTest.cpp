@@ -58,7 +58,8 @@ class AnalyticsManagerTest : public ::testing::Test {
 TEST_F(AnalyticsManagerTest, MessagesReachTheControllersWithTheBaseNamesAndTheSwitches) {
   Start(R"({"homeScreen":true,"rate":true,"levelsToTrack":[3],"coinsAdded":true})");
   MessageManager& bus = MessageManager::Of(app);
-  bus.PostNotification("AnalyticsManager.TrackScreen", {}, MessageData{{"screenName", std::any(std::string("Main Menu"))}});
+  bus.PostNotification("AnalyticsManager.TrackScreen", {},
+                       MessageData{{"screenName", std::any(std::string("Main Menu"))}});
   bus.PostNotification("AnalyticsManager.TrackScreen");
   bus.PostNotification("AnalyticsManager.TrackShowRatePopup");
   bus.PostNotification("AnalyticsManager.TrackRate");
@@ -135,8 +136,9 @@ TEST(LocalFileAnalytics, WritesOneLinePerEventRotatesNearOneMegabyteAndStopsQuie
   std::ifstream in(file.File());
   std::string line;
   std::getline(in, line);
-  EXPECT_EQ(line,
-            R"({"time":"2026-01-02T03:04:05Z","name":"Rated","params":{"n":2,"origin":"Rate"},"installId":"install-1"})");
+  EXPECT_EQ(
+      line,
+      R"({"time":"2026-01-02T03:04:05Z","name":"Rated","params":{"n":2,"origin":"Rate"},"installId":"install-1"})");
   const std::string big(1000, 'x');
   for (int i = 0; i < 1100; ++i) file.TrackEvent("Big", {{"pad", std::any(big)}});
   EXPECT_TRUE(std::filesystem::exists(file.File().string() + ".1"));

@@ -95,11 +95,11 @@ TEST(FrameworkPrefs, AStoreThatCannotBeReadStartsEmptyWithOneWarning) {
     void (*spoil)(const fs::path& folder);
   };
   const Case cases[] = {
-      {"sealed with another key", [](const fs::path& f) {
-         std::ofstream(f / "framework.key") << std::string(64, 'a') << "\n";
-       }},
+      {"sealed with another key",
+       [](const fs::path& f) { std::ofstream(f / "framework.key") << std::string(64, 'a') << "\n"; }},
       {"key file lost", [](const fs::path& f) { fs::remove(f / "framework.key"); }},
-      {"store file damaged", [](const fs::path& f) {
+      {"store file damaged",
+       [](const fs::path& f) {
          fs::remove(f / "framework.db-wal");
          fs::remove(f / "framework.db-shm");
          std::ofstream(f / "framework.db", std::ios::binary | std::ios::trunc) << "this is not a store at all";
@@ -181,7 +181,10 @@ TEST(FrameworkPrefs, TheKeyFileNameIsAPlainNameOfItsOwnInsideTheDataFolder) {
 // memory.
 TEST(FrameworkPrefs, AKeyFileThatCannotBeReadIsLeftAndTheStoreRunsInMemory) {
   testsupport::TempFolder folder;
-  { AppRun first(folder.Path(), Sealed()); first.store->SetBool("consent", true); }
+  {
+    AppRun first(folder.Path(), Sealed());
+    first.store->SetBool("consent", true);
+  }
   const std::string key = ReadKey(folder.Path() / "framework.key");
   // What root reads anyway: a folder in the key file's place stands for a file that cannot be read.
   fs::rename(folder.Path() / "framework.key", folder.Path() / "key.saved");

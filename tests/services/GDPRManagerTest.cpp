@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/App.h"
 #include "consent/ConsentDialog.h"
+#include "platform/app/App.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/consent/ConsentState.h"
 #include "platform/consent/ConsentStore.h"
@@ -18,8 +18,8 @@
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/FrameworkStore.h"
-#include "tests/support/DriverDump.h"
 #include "services/ConsentDriverExtensions.h"
+#include "tests/support/DriverDump.h"
 #include "tests/support/TempFolder.h"
 
 namespace solitaire {
@@ -191,7 +191,8 @@ TEST_F(GDPRManagerTest, LinksCarryTheProductNameEscapedAndOpenFromTheDialog) {
       {"https://m.example", "Cards&Kings=1#top?",
        "https://m.example/GDPR/terms_conditions.php?appName=Cards%26Kings%3D1%23top%3F",
        "https://m.example/GDPR/private_policy.php?appName=Cards%26Kings%3D1%23top%3F"},
-      {"https://m.example", "Solitaire/../admin", "https://m.example/GDPR/terms_conditions.php?appName=Solitaire%2F..%2Fadmin",
+      {"https://m.example", "Solitaire/../admin",
+       "https://m.example/GDPR/terms_conditions.php?appName=Solitaire%2F..%2Fadmin",
        "https://m.example/GDPR/private_policy.php?appName=Solitaire%2F..%2Fadmin"},
   };
   for (const Case& c : cases) {

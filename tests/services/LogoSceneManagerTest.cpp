@@ -40,9 +40,8 @@ class LogoSceneTest : public ::testing::Test {
     record.logoBackgroundSprite = "logo/background";
     record.logoCorporationSprite = "logo/corporation";
     record.logoSoundClip = "logo/chime";
-    trackBase = MessageManager::Of(app).AddObserver(LogoSceneManager::TRACK_BASE_MESSAGE, [this](const Message&) {
-      ++trackBasePosts;
-    });
+    trackBase = MessageManager::Of(app).AddObserver(LogoSceneManager::TRACK_BASE_MESSAGE,
+                                                    [this](const Message&) { ++trackBasePosts; });
     app.Scenes().Register("Next", [this](platform::App&) { ++nextLoads; });
     LogoScene::RegisterResources(app);
     app.Scenes().Register(LogoScene::kSceneName, LogoScene::Build);
@@ -54,7 +53,8 @@ class LogoSceneTest : public ::testing::Test {
 
   void Start(bool withRecord = true) {
     if (withRecord)
-      app.GetResources().Register<OstraSettings>(OstraSettings::RESOURCE_NAME, std::make_shared<const OstraSettings>(record));
+      app.GetResources().Register<OstraSettings>(OstraSettings::RESOURCE_NAME,
+                                                 std::make_shared<const OstraSettings>(record));
     app.Scenes().LoadNow(LogoScene::kSceneName);
     manager = app.Instances().Find<LogoSceneManager>();
   }
@@ -190,7 +190,8 @@ TEST_F(LogoSceneTest, ASplashPanelAdvancesOnItsOwnOrWaitsForItsButton) {
     OstraSettings withPanel = record;
     withPanel.splashPanel = "TestSplash";
     withPanel.animationTime = 2;
-    own.GetResources().Register<OstraSettings>(OstraSettings::RESOURCE_NAME, std::make_shared<const OstraSettings>(withPanel));
+    own.GetResources().Register<OstraSettings>(OstraSettings::RESOURCE_NAME,
+                                               std::make_shared<const OstraSettings>(withPanel));
     own.Scenes().Register(LogoScene::kSceneName, LogoScene::Build);
     own.Scenes().LoadNow(LogoScene::kSceneName);
     LogoSceneManager* m = own.Instances().Find<LogoSceneManager>();
@@ -233,7 +234,8 @@ TEST_F(LogoSceneTest, ARecordWithoutALoadableSceneIsReportedAndQuitsWithCodeMinu
     own.Scenes().Register(LogoScene::kSceneName, LogoScene::Build);
     OstraSettings bad = record;
     bad.sceneToLoad = scene;
-    own.GetResources().Register<OstraSettings>(OstraSettings::RESOURCE_NAME, std::make_shared<const OstraSettings>(bad));
+    own.GetResources().Register<OstraSettings>(OstraSettings::RESOURCE_NAME,
+                                               std::make_shared<const OstraSettings>(bad));
     platform::LogCapture log;
     own.Scenes().LoadNow(LogoScene::kSceneName);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Nimbo Settings not found!"));

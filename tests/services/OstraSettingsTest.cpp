@@ -51,14 +51,27 @@ TEST(OstraSettings, ANewRecordListsItsMembersInTheAuthoredOrderWithItsDefaults) 
     nlohmann::ordered_json value;
   };
   const Case defaults[] = {
-      {"enableInterstitial", true}, {"useTimeBetweenInterstitials", true},
-      {"timePreventInterstitialFromReward", 30}, {"timePreventInterstitualFromInterstitial", 40},
-      {"enableRewardedVideo", true}, {"enableBanner", true}, {"bannerPosition", 0},
-      {"advertisementProviders", nlohmann::ordered_json::array()}, {"UsePauseMusicOnIos", true},
-      {"UsePauseGameOnIos", true}, {"UsePauseMusicOnAndroid", false}, {"TestDeviceIds", nlohmann::ordered_json::array()},
-      {"analyticsProviders", nlohmann::ordered_json::array()}, {"localizationLanguage", "base"},
-      {"sceneToLoad", ""}, {"animationTime", 3}, {"encryptedPlayerPrefs", true}, {"copyrightNotice", ""},
-      {"splashPanel", ""}, {"LoadAdvertisementModule", false}, {"frameworkKeyFile", "framework.key"},
+      {"enableInterstitial", true},
+      {"useTimeBetweenInterstitials", true},
+      {"timePreventInterstitialFromReward", 30},
+      {"timePreventInterstitualFromInterstitial", 40},
+      {"enableRewardedVideo", true},
+      {"enableBanner", true},
+      {"bannerPosition", 0},
+      {"advertisementProviders", nlohmann::ordered_json::array()},
+      {"UsePauseMusicOnIos", true},
+      {"UsePauseGameOnIos", true},
+      {"UsePauseMusicOnAndroid", false},
+      {"TestDeviceIds", nlohmann::ordered_json::array()},
+      {"analyticsProviders", nlohmann::ordered_json::array()},
+      {"localizationLanguage", "base"},
+      {"sceneToLoad", ""},
+      {"animationTime", 3},
+      {"encryptedPlayerPrefs", true},
+      {"copyrightNotice", ""},
+      {"splashPanel", ""},
+      {"LoadAdvertisementModule", false},
+      {"frameworkKeyFile", "framework.key"},
   };
   for (const Case& c : defaults) {
     SCOPED_TRACE(c.member);
@@ -105,7 +118,8 @@ TEST(OstraSettings, BadRecordTextIsReportedAndAWrongMemberKeepsItsDefault) {
       {R"({"animationTime": "slow", "sceneToLoad": "Splash"})", true, 3, "Splash"},
       {R"({"sceneToLoad": "Splash", "unknownMember": 1})", true, 3, "Splash"},
       {R"({"sceneToLoad": "Splash", "animationTime": 1e9})", true, 3, "Splash"},
-      {R"({"sceneToLoad": "Splash", "animationTime": -1, "timePreventInterstitialFromReward": 1e30})", true, 3, "Splash"},
+      {R"({"sceneToLoad": "Splash", "animationTime": -1, "timePreventInterstitialFromReward": 1e30})", true, 3,
+       "Splash"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -75,8 +75,8 @@ class RateManagerTest : public ::testing::Test {
 TEST_F(RateManagerTest, TriggerTable) {
   struct Case {
     const char* name;
-    std::string settings;       // the rate record's members besides the URL and launchAtStartup
-    int storedLaunches;         // launches before this one
+    std::string settings;  // the rate record's members besides the URL and launchAtStartup
+    int storedLaunches;    // launches before this one
     bool storedRated;
     bool development;
     float storedGameTime;
@@ -95,8 +95,8 @@ TEST_F(RateManagerTest, TriggerTable) {
        false, 5400},
       {"time trigger due moves the next prompt an interval of total play on",
        R"("useFirstTrigger":true,"useNumLaunches":false)", 0, false, false, 5000, 5400, 500, true, 5500 + 1200},
-      {"neither trigger on", R"("useFirstTrigger":false,"useNumLaunches":false)", 50, false, false, 9999, 0, 0,
-       false, 0},
+      {"neither trigger on", R"("useFirstTrigger":false,"useNumLaunches":false)", 50, false, false, 9999, 0, 0, false,
+       0},
       {"both on: the launch count alone is enough", R"("useFirstTrigger":true,"afterNumLaunches":2)", 5, false, false,
        0, 5400, 0, true, 5400},
   };

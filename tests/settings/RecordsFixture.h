@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "settings/SettingsResources.h"
-#include "widgets/Sound.h"
-#include "platform/app/App.h"
 #include "art/ArtGenerator.h"
+#include "platform/app/App.h"
+#include "settings/SettingsResources.h"
 #include "sounds/SoundCatalogue.h"
+#include "widgets/Sound.h"
 
 namespace solitaire::test {
 

@@ -7,14 +7,14 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/core/Log.h"
 #include "settings/AnimationSettings.h"
 #include "settings/GameSettings.h"
 #include "settings/ImageSettings.h"
-#include "widgets/Sound.h"
 #include "settings/SoundSettings.h"
 #include "settings/WindowSettings.h"
-#include "platform/core/Log.h"
 #include "tests/settings/RecordsFixture.h"
+#include "widgets/Sound.h"
 
 namespace solitaire::test {
 namespace {
@@ -104,7 +104,8 @@ TEST(SettingsRecords, TheImageRecordIndexesEveryAuthoredPicture) {
   EXPECT_EQ(images.cardbackHiResolurion.size(), std::size_t(solitaire::ArtGenerator::kBackCount));
   EXPECT_EQ(images.medal.size(), 4u);
   std::vector<std::string> names = images.background;
-  for (const auto* list : {&images.backgroundPortrait, &images.cardbackHiResolurion, &images.cardFacesIcon, &images.medal})
+  for (const auto* list :
+       {&images.backgroundPortrait, &images.cardbackHiResolurion, &images.cardFacesIcon, &images.medal})
     names.insert(names.end(), list->begin(), list->end());
   for (const CardFaceGroup& set : images.cardFaceGroups) {
     names.push_back(set.blankCard);
@@ -128,10 +129,11 @@ TEST(SettingsRecords, TheSoundRecordNamesEveryClipOfTheCatalogue) {
   EXPECT_EQ(sounds.win, clips.Field("win"));
   EXPECT_EQ(sounds.claps, clips.Field("claps"));
   const std::pair<const char*, SoundSettings::Clip> singles[] = {
-      {"buttonClick", sounds.buttonClick}, {"destroyTwoCard", sounds.destroyTwoCard}, {"destroyKCard", sounds.destroyKCard},
-      {"missCard", sounds.missCard},       {"clearRowCard", sounds.clearRowCard},     {"startNew", sounds.startNew},
-      {"touchCard", sounds.touchCard},     {"undoCard", sounds.undoCard},             {"drawCard", sounds.drawCard},
-      {"hintCard", sounds.hintCard}};
+      {"buttonClick", sounds.buttonClick},   {"destroyTwoCard", sounds.destroyTwoCard},
+      {"destroyKCard", sounds.destroyKCard}, {"missCard", sounds.missCard},
+      {"clearRowCard", sounds.clearRowCard}, {"startNew", sounds.startNew},
+      {"touchCard", sounds.touchCard},       {"undoCard", sounds.undoCard},
+      {"drawCard", sounds.drawCard},         {"hintCard", sounds.hintCard}};
   for (const auto& [field, clip] : singles) {
     SCOPED_TRACE(field);
     ASSERT_EQ(clips.Field(field).size(), 1u);

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "platform/audio/ClipStats.h"
-#include "sounds/SoundCatalogue.h"
 #include "platform/audio/WavFile.h"
 #include "platform/core/Log.h"
+#include "sounds/SoundCatalogue.h"
 
 namespace solitaire {
 namespace {
@@ -44,9 +44,9 @@ TEST(SoundCatalogue, EveryFieldHasShortCleanClips) {
     double maxSeconds;
   };
   const Case cases[] = {
-      {"up", 2, 0.3},           {"down", 2, 0.3},       {"win", 2, 2.0},          {"claps", 2, 2.0},
+      {"up", 2, 0.3},           {"down", 2, 0.3},           {"win", 2, 2.0},          {"claps", 2, 2.0},
       {"buttonClick", 1, 0.3},  {"destroyTwoCard", 1, 0.3}, {"destroyKCard", 1, 0.3}, {"missCard", 1, 0.3},
-      {"clearRowCard", 1, 0.3}, {"startNew", 1, 0.3},   {"touchCard", 1, 0.3},    {"undoCard", 1, 0.3},
+      {"clearRowCard", 1, 0.3}, {"startNew", 1, 0.3},       {"touchCard", 1, 0.3},    {"undoCard", 1, 0.3},
       {"drawCard", 1, 0.3},     {"hintCard", 1, 0.3},
   };
   ASSERT_EQ(std::size(cases), SoundCatalogue::FIELD_NAMES.size());

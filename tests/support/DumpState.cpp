@@ -209,7 +209,8 @@ bool DumpState::Bool(std::string_view path) const {
 
 int DumpState::Int(std::string_view path) const {
   const Field& field = At(path);
-  if (field.kind != Field::Kind::Number || std::floor(field.number) != field.number) WrongKind(path, field, "a whole number");
+  if (field.kind != Field::Kind::Number || std::floor(field.number) != field.number)
+    WrongKind(path, field, "a whole number");
   return static_cast<int>(field.number);
 }
 
@@ -227,7 +228,8 @@ std::string DumpState::String(std::string_view path) const {
 
 std::size_t DumpState::Size(std::string_view path) const {
   const Field& field = At(path);
-  if (field.kind != Field::Kind::Array && field.kind != Field::Kind::Object) WrongKind(path, field, "an array or object");
+  if (field.kind != Field::Kind::Array && field.kind != Field::Kind::Object)
+    WrongKind(path, field, "an array or object");
   return field.size;
 }
 

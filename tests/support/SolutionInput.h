@@ -23,8 +23,10 @@ inline std::vector<SolutionStep> SolutionInput(const std::string& solution) {
     char colon = 0;
     std::stringstream fields(step);
     fields >> action >> colon >> from >> colon >> to;
-    if (action == 1) steps.push_back({action, "drag-card " + std::to_string(from) + " " + std::to_string(to)});
-    else if (action >= 3 && action <= 6) steps.push_back({action, "tap-card -100"});
+    if (action == 1)
+      steps.push_back({action, "drag-card " + std::to_string(from) + " " + std::to_string(to)});
+    else if (action >= 3 && action <= 6)
+      steps.push_back({action, "tap-card -100"});
   }
   return steps;
 }

@@ -51,7 +51,8 @@ TEST(DealAssets, HoldEnoughDistinctDealsMadeByTheRecordedCommand) {
     EXPECT_EQ(cardLines.size(), lines / 2);  // no deal twice
 
     std::ostringstream made, err;
-    ASSERT_EQ(SolitaireCli::Run({"make-deals", "--draw", asset.draw, "--count", "2", "--seed", asset.seed}, made, err), 0);
+    ASSERT_EQ(SolitaireCli::Run({"make-deals", "--draw", asset.draw, "--count", "2", "--seed", asset.seed}, made, err),
+              0);
     EXPECT_EQ(text.substr(0, made.str().size()), made.str());
   }
 }

@@ -15,7 +15,8 @@ namespace {
 CardList OrderedDeck(int faceUpId = 0) {
   CardList cards;
   for (int suit = 0; suit < 4; ++suit) {
-    for (int rank = 1; rank <= 13; ++rank) cards.push_back(MakeCard(13 * suit + rank, rank, suit, 13 * suit + rank == faceUpId));
+    for (int rank = 1; rank <= 13; ++rank)
+      cards.push_back(MakeCard(13 * suit + rank, rank, suit, 13 * suit + rank == faceUpId));
   }
   return cards;
 }

@@ -50,8 +50,8 @@ TEST(ProveCommand, RandomDealsAnswerOneLineEachAndEveryWinReplays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("draw ") + c.draw + (c.vegas ? " Vegas" : ""));
     std::string asset = TempPath(std::string("asset-") + c.draw + (c.vegas ? "v" : ""));
-    std::vector<std::string> args = {"prove", "--draw", c.draw, "--count", "3", "--seed", "21", "--budget-ms", "300",
-                                     "--asset", asset};
+    std::vector<std::string> args = {"prove", "--draw",      c.draw, "--count", "3",  "--seed",
+                                     "21",    "--budget-ms", "300",  "--asset", asset};
     if (c.vegas) args.push_back("--vegas");
     CliRun run = Cli(args);
     ASSERT_EQ(run.code, 0) << run.err;
@@ -86,8 +86,8 @@ TEST(ProveCommand, AStoredDealPartlyPlayedIsNeverCalledLost) {
   DealFile::Deal deal = DealFile::Parse(text.str()).front();
   std::vector<ContractCommand> played(deal.solution.begin(), deal.solution.begin() + 20);
   std::string cardLine = CalendarParser::DeckFormat(deal.cards);
-  CliRun run = Cli({"prove", "--draw", "1", "--deal", cardLine, "--steps", CalendarParser::SolutionCommandsFormat(played),
-                    "--budget-ms", "5000"});
+  CliRun run = Cli({"prove", "--draw", "1", "--deal", cardLine, "--steps",
+                    CalendarParser::SolutionCommandsFormat(played), "--budget-ms", "5000"});
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out.find("deal 1: not winnable"), std::string::npos) << run.out;
   std::size_t steps = run.out.find("  steps ");
@@ -111,7 +111,7 @@ TEST(ProveCommand, RefusesBadInputNamingTheField) {
     line.pop_back();  // CR
     return line;
   }();
-  std::string shortLine = cardLine.substr(0, cardLine.rfind('*'));           // the last card missing
+  std::string shortLine = cardLine.substr(0, cardLine.rfind('*'));                  // the last card missing
   std::string repeated = shortLine + "*" + cardLine.substr(0, cardLine.find('*'));  // the first card twice
   struct Case {
     const char* name;
@@ -129,7 +129,8 @@ TEST(ProveCommand, RefusesBadInputNamingTheField) {
       {"a step that is not legal", {"prove", "--draw", "1", "--deal", cardLine, "--steps", "1:9:3"}, "--steps, step 1"},
       {"a third recycle in Vegas",
        {"prove", "--draw", "3", "--vegas", "--deal", cardLine, "--steps",
-        "5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*6:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*"
+        "5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*6:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-"
+        "1*"
         "5:-1:-1*5:-1:-1*5:-1:-1*6:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*5:-1:-1*6:-1:-1"},
        "--steps, step 27"},
       {"unknown option", {"prove", "--draw", "1", "--count", "1", "--fast", "1"}, "--fast"},

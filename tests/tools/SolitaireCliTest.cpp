@@ -85,15 +85,17 @@ TEST(SolitaireCli, VerifyDealsReportsABadDealByNumberAndStep) {
   TempFile file(broken);
   CliRun run = Cli({"verify-deals", file.Path(), "--draw", "1"});
   EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.out, "deal 2 (line 3): after the last step: the solution ends with 1 card off the foundations\n"
-                     "2 deals, 1 bad\n");
+  EXPECT_EQ(run.out,
+            "deal 2 (line 3): after the last step: the solution ends with 1 card off the foundations\n"
+            "2 deals, 1 bad\n");
 }
 
 TEST(SolitaireCli, ReplayPrintsTheTwelvePiles) {
   CliRun run = Cli({"replay", "--deal", OrderedCardLine(), "--steps", "1:1:-102*3:-1:-1*0:-1:-1"});
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out.rfind("{\"piles\": {\"-100\": [[30, false], ", 0), 0u);
-  EXPECT_NE(run.out.find("[52, false], [29, true]], \"-101\": [], \"-102\": [[1, true]], \"-103\": []"), std::string::npos);
+  EXPECT_NE(run.out.find("[52, false], [29, true]], \"-101\": [], \"-102\": [[1, true]], \"-103\": []"),
+            std::string::npos);
   EXPECT_NE(run.out.find("\"-105\": [], \"-106\": [[2, false], [3, true]]"), std::string::npos);
   EXPECT_NE(run.out.find("\"-111\": [[22, false], "), std::string::npos);
   EXPECT_EQ(run.out.substr(run.out.size() - 5), "]]}}\n");
@@ -103,7 +105,8 @@ TEST(SolitaireCli, SolveReportsCountsAndSpeed) {
   CliRun run = Cli({"solve", "--draw", "1", "--count", "20", "--seed", "3"});
   ASSERT_EQ(run.code, 0) << run.err;
   int solved = -1, failed = -1;
-  ASSERT_EQ(std::sscanf(run.out.c_str(), "draw 1, seed 3: 20 deals, %d solved, %d failed", &solved, &failed), 2) << run.out;
+  ASSERT_EQ(std::sscanf(run.out.c_str(), "draw 1, seed 3: 20 deals, %d solved, %d failed", &solved, &failed), 2)
+      << run.out;
   EXPECT_EQ(solved + failed, 20);
   EXPECT_GT(solved, 0);
   EXPECT_NE(run.out.find("deals per second, mean solution length"), std::string::npos);
@@ -122,19 +125,35 @@ TEST(SolitaireCli, MalformedInputGivesOneLineAndExitCodeTwo) {
       {"an unknown command", {"shuffle"}, "\"shuffle\": unknown command"},
       {"a missing --draw", {"make-deals", "--count", "3"}, "--draw: missing argument"},
       {"a draw of two", {"make-deals", "--draw", "2", "--count", "3"}, "--draw: \"2\" is neither 1 nor 3"},
-      {"a count that is not a number", {"solve", "--draw", "1", "--count", "x"}, "--count: \"x\" is not a decimal number"},
+      {"a count that is not a number",
+       {"solve", "--draw", "1", "--count", "x"},
+       "--count: \"x\" is not a decimal number"},
       {"a count of zero", {"solve", "--draw", "1", "--count", "0"}, "--count: 0 is outside"},
-      {"a negative seed", {"solve", "--draw", "1", "--count", "2", "--seed", "-4"}, "--seed: \"-4\" is not a decimal number"},
+      {"a negative seed",
+       {"solve", "--draw", "1", "--count", "2", "--seed", "-4"},
+       "--seed: \"-4\" is not a decimal number"},
       {"a value missing at the end", {"solve", "--draw", "1", "--count"}, "--count: missing value"},
       {"an unknown option", {"solve", "--draw", "1", "--count", "2", "--fast", "1"}, "--fast: unknown option"},
       {"a stray argument", {"solve", "extra", "--draw", "1", "--count", "2"}, "\"extra\": unexpected argument"},
       {"verify without a file", {"verify-deals", "--draw", "1"}, "FILE: missing argument"},
-      {"a file that cannot be read", {"verify-deals", "/no/such/file.txt", "--draw", "1"}, "/no/such/file.txt: cannot be read"},
-      {"a file with LF endings", {"verify-deals", lfOnly.Path(), "--draw", "1"}, lfOnly.Path() + ": line 1: does not end in CR LF"},
-      {"a short card line", {"replay", "--deal", "1:1:0:1", "--steps", ""}, "--deal, the card line holds 1 cards, not 52"},
-      {"a repeated id", {"replay", "--deal", std::string("2").append(card, 1), "--steps", ""}, "--deal, card 2, field 1: id 2 is repeated"},
-      {"a bad step field", {"replay", "--deal", card, "--steps", "1:x:3"}, "--steps, step 1, field 2: \"x\" is not a decimal number"},
-      {"an unknown action", {"replay", "--deal", card, "--steps", "3:-1:-1*8:1:1"}, "--steps, step 2, field 1: unknown action 8"},
+      {"a file that cannot be read",
+       {"verify-deals", "/no/such/file.txt", "--draw", "1"},
+       "/no/such/file.txt: cannot be read"},
+      {"a file with LF endings",
+       {"verify-deals", lfOnly.Path(), "--draw", "1"},
+       lfOnly.Path() + ": line 1: does not end in CR LF"},
+      {"a short card line",
+       {"replay", "--deal", "1:1:0:1", "--steps", ""},
+       "--deal, the card line holds 1 cards, not 52"},
+      {"a repeated id",
+       {"replay", "--deal", std::string("2").append(card, 1), "--steps", ""},
+       "--deal, card 2, field 1: id 2 is repeated"},
+      {"a bad step field",
+       {"replay", "--deal", card, "--steps", "1:x:3"},
+       "--steps, step 1, field 2: \"x\" is not a decimal number"},
+      {"an unknown action",
+       {"replay", "--deal", card, "--steps", "3:-1:-1*8:1:1"},
+       "--steps, step 2, field 1: unknown action 8"},
       {"missing steps", {"replay", "--deal", card}, "--steps: missing argument"},
   };
   for (const Case& c : cases) {

@@ -7,12 +7,12 @@
 #include <string>
 #include <tuple>
 
-#include "settings/GameSettings.h"
-#include "settings/ImageSettings.h"
-#include "platform/app/App.h"
 #include "art/ArtGenerator.h"
 #include "art/FaceComposer.h"
+#include "platform/app/App.h"
 #include "platform/ui/Image.h"
+#include "settings/GameSettings.h"
+#include "settings/ImageSettings.h"
 #include "view/CardImage.h"
 
 namespace solitaire {

@@ -22,12 +22,12 @@ struct StepCase {
 
 TEST(PileSpacing, TheStepRuleShortensLongPilesByOrientationAndScreenShape) {
   const StepCase cases[] = {
-      {8, true, 1.33f, -90, -40},    {10, false, 1.78f, -90, -40},   // up to 9 cards: the base steps
-      {20, true, 1.78f, -90, -40},                                    // tall phone portrait: never shortened
-      {11, true, 1.33f, -90, -23.64f}, {14, true, 1.33f, -90, -18.57f}, {15, true, 1.33f, -85.8f, -17.33f},
-      {20, true, 1.33f, -64.35f, -13},                                // tablet portrait
-      {11, false, 1.78f, -81, -16.36f}, {14, false, 1.78f, -63.64f, -12.86f}, {15, false, 1.78f, -59.4f, -12},
-      {20, false, 1.78f, -44.55f, -9},                                // landscape
+      {8, true, 1.33f, -90, -40},         {10, false, 1.78f, -90, -40},  // up to 9 cards: the base steps
+      {20, true, 1.78f, -90, -40},                                       // tall phone portrait: never shortened
+      {11, true, 1.33f, -90, -23.64f},    {14, true, 1.33f, -90, -18.57f},
+      {15, true, 1.33f, -85.8f, -17.33f}, {20, true, 1.33f, -64.35f, -13},  // tablet portrait
+      {11, false, 1.78f, -81, -16.36f},   {14, false, 1.78f, -63.64f, -12.86f},
+      {15, false, 1.78f, -59.4f, -12},    {20, false, 1.78f, -44.55f, -9},  // landscape
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE("length " + std::to_string(c.length) + (c.portrait ? " portrait" : " landscape") + " ratio " +
@@ -51,13 +51,17 @@ struct LayoutCase {
 
 TEST(StageLayoutPlaces, HoldersAndTheWasteFanNeverOverlapAndStayOnTheTable) {
   const LayoutCase cases[] = {
-      {"phone portrait, right hand", {1080, 1920}, true, false}, {"phone portrait, left hand", {1080, 1920}, true, true},
-      {"tall phone portrait", {1080, 2400}, true, false},        {"phone landscape", {1920, 1080}, false, false},
-      {"phone landscape, left hand", {1920, 1080}, false, true}, {"wide landscape", {2400, 1080}, false, false},
+      {"phone portrait, right hand", {1080, 1920}, true, false},
+      {"phone portrait, left hand", {1080, 1920}, true, true},
+      {"tall phone portrait", {1080, 2400}, true, false},
+      {"phone landscape", {1920, 1080}, false, false},
+      {"phone landscape, left hand", {1920, 1080}, false, true},
+      {"wide landscape", {2400, 1080}, false, false},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
-    float scale = (c.portrait ? StageLayout::SIZE_CARD_PORTRAIT.x : StageLayout::SIZE_CARD_LANDSPACE.x) / StageLayout::CARD_SIZE.x;
+    float scale = (c.portrait ? StageLayout::SIZE_CARD_PORTRAIT.x : StageLayout::SIZE_CARD_LANDSPACE.x) /
+                  StageLayout::CARD_SIZE.x;
     StageLayout layout = StageLayout::Compute(c.table, c.portrait, c.leftHand, scale);
     std::vector<platform::Rect> boxes = {Box(layout.stock, scale)};
     // The waste with its fan of three (two steps of 75 units to the right).

@@ -9,10 +9,10 @@
 #include <set>
 
 #include "settings/GameSettings.h"
-#include "widgets/Sound.h"
-#include "widgets/SoundButton.h"
 #include "settings/SoundSettings.h"
 #include "tests/settings/RecordsFixture.h"
+#include "widgets/Sound.h"
+#include "widgets/SoundButton.h"
 
 namespace solitaire::test {
 namespace {

@@ -10,10 +10,10 @@
 
 #include <string>
 
+#include "art/ArtGalleryScene.h"
 #include "art/ArtGenerator.h"
 #include "art/ArtNames.h"
 #include "art/FaceComposer.h"
-#include "art/ArtGalleryScene.h"
 #include "platform/render/BitmapScaler.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/SoftwareRenderer.h"
@@ -116,8 +116,8 @@ void FrameWhole(benchmark::State& state) {
     target.drawer->Draw(table.world, 1080, 1920);
     SDL_RenderFlush(target.renderer);
   }
-  state.counters["imagesPerFrame"] =
-      double(target.drawer->Stats().imagesDrawn) / double(std::max<std::int64_t>(1, target.drawer->Stats().framesDrawn));
+  state.counters["imagesPerFrame"] = double(target.drawer->Stats().imagesDrawn) /
+                                     double(std::max<std::int64_t>(1, target.drawer->Stats().framesDrawn));
 }
 BENCHMARK(FrameWhole)->ArgName("layered")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

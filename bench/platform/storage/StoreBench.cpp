@@ -14,8 +14,8 @@
 namespace {
 
 std::filesystem::path BenchFolder(const char* name) {
-  auto folder = std::filesystem::temp_directory_path() /
-                ("solitaire-store-bench-" + std::to_string(getpid()) + "-" + name);
+  auto folder =
+      std::filesystem::temp_directory_path() / ("solitaire-store-bench-" + std::to_string(getpid()) + "-" + name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

@@ -33,9 +33,7 @@ struct Fixture {
   App app;
   HeadlessLoop loop{app};
   Fixture() {
-    app.Scenes().Register("Splash", [](App& a) {
-      a.GetWorld().CreateNode("SplashRoot")->AddComponent<Controller>();
-    });
+    app.Scenes().Register("Splash", [](App& a) { a.GetWorld().CreateNode("SplashRoot")->AddComponent<Controller>(); });
     app.Scenes().Register("Stage", [](App& a) {
       Node* root = a.GetWorld().CreateNode("StageRoot");
       root->AddComponent<Controller>();
@@ -119,7 +117,10 @@ TEST(App, VisibleChangesMoveTheCounterAndIdleFramesDoNot) {
   const Change changes[] = {
       {"text", [&] { text->SetText("Moves:1"); }},
       {"activity", [&] { node->SetActive(false); }},
-      {"position", [&] { node->SetAnchoredPosition({5, 5}); }},
+      {"position",
+       [&] {
+         node->SetAnchoredPosition({5, 5});
+       }},
       {"sibling order", [&] { app.GetWorld().CreateNode("other")->SetAsFirstSibling(); }},
   };
   for (const Change& c : changes) {

@@ -73,8 +73,8 @@ struct RefresherApp {
 TEST(ArtRefresher, DrawsThePartsThatChangedThroughItsSource) {
   struct Case {
     const char* what;
-    int width, height;          // the screen after the resize (from 200 × 400)
-    unsigned parts;             // what the source is asked to draw again; 0: nothing
+    int width, height;  // the screen after the resize (from 200 × 400)
+    unsigned parts;     // what the source is asked to draw again; 0: nothing
   };
   const Case cases[] = {
       {"larger cards, same longer side", 300, 400, kCards},

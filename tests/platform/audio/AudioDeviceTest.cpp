@@ -16,9 +16,9 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerClip.h"
+#include "platform/core/Log.h"
 #include "sounds/CardSounds.h"
 #include "sounds/JingleSounds.h"
-#include "platform/core/Log.h"
 
 namespace platform {
 namespace {

@@ -67,7 +67,8 @@ TEST(Synth, RenderedTonesFollowTheirEnvelope) {
   const AudioClip clip = synth.Render("tone", -6.0);
   auto level = [&](double t) {
     int peak = 0;
-    for (auto i = static_cast<std::size_t>((t - 0.0005) * RATE); i < static_cast<std::size_t>((t + 0.0005) * RATE); ++i) {
+    for (auto i = static_cast<std::size_t>((t - 0.0005) * RATE); i < static_cast<std::size_t>((t + 0.0005) * RATE);
+         ++i) {
       peak = std::max(peak, std::abs(static_cast<int>(clip.samples[i])));
     }
     return static_cast<double>(peak);

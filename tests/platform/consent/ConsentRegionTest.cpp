@@ -27,11 +27,18 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1); else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
+
  private:
   const char* name_;
   std::optional<std::string> old_;
@@ -44,13 +51,27 @@ TEST_F(ConsentRegionTest, LocaleNamesGiveTheirCountryAndVerdict) {
     bool inside;
   };
   const Case cases[] = {
-      {"de_DE.UTF-8", "DE", true},   {"en_GB.UTF-8", "GB", true},     {"fr_CH", "CH", true},
-      {"nb_NO.UTF-8", "NO", true},   {"is_IS", "IS", true},           {"el_GR.UTF-8", "GR", true},
-      {"ga_IE.ISO-8859-1", "IE", true}, {"de-AT", "AT", true},        {"ca_ES@valencia", "ES", true},
-      {"en_us.utf8", "US", false},   {"pt_BR", "BR", false},          {"sr_RS@latin", "RS", false},
-      {"tr_TR", "TR", false},        {"zh_Hans_CN", "CN", false},     {"es_419", "", false},
-      {"C.UTF-8", "", false},        {"POSIX", "", false},            {"", "", false},
-      {"de", "", false},             {"en_", "", false},              {"en_GBR", "", false},
+      {"de_DE.UTF-8", "DE", true},
+      {"en_GB.UTF-8", "GB", true},
+      {"fr_CH", "CH", true},
+      {"nb_NO.UTF-8", "NO", true},
+      {"is_IS", "IS", true},
+      {"el_GR.UTF-8", "GR", true},
+      {"ga_IE.ISO-8859-1", "IE", true},
+      {"de-AT", "AT", true},
+      {"ca_ES@valencia", "ES", true},
+      {"en_us.utf8", "US", false},
+      {"pt_BR", "BR", false},
+      {"sr_RS@latin", "RS", false},
+      {"tr_TR", "TR", false},
+      {"zh_Hans_CN", "CN", false},
+      {"es_419", "", false},
+      {"C.UTF-8", "", false},
+      {"POSIX", "", false},
+      {"", "", false},
+      {"de", "", false},
+      {"en_", "", false},
+      {"en_GBR", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
@@ -70,8 +91,8 @@ TEST_F(ConsentRegionTest, CommandLineBeatsTheRecordWhichBeatsTheLocale) {
     bool inside;
   };
   const Case cases[] = {
-      {O::Auto, O::Auto, "de_DE.UTF-8", true},     {O::Auto, O::Auto, "en_US.UTF-8", false},
-      {O::Auto, O::Outside, "de_DE.UTF-8", false}, {O::Auto, O::Inside, "en_US.UTF-8", true},
+      {O::Auto, O::Auto, "de_DE.UTF-8", true},      {O::Auto, O::Auto, "en_US.UTF-8", false},
+      {O::Auto, O::Outside, "de_DE.UTF-8", false},  {O::Auto, O::Inside, "en_US.UTF-8", true},
       {O::Inside, O::Outside, "en_US.UTF-8", true}, {O::Outside, O::Inside, "de_DE.UTF-8", false},
       {O::Outside, O::Auto, "fr_FR", false},
   };

@@ -110,8 +110,8 @@ TEST(ConsentStore, AnUnusableFrameworkStoreStartsWithoutAnswers) {
        "key A", 1, false},
       // The data folder is a plain file: nothing can be created there, the answers live in memory.
       {"no folder to write in",
-       [](const std::filesystem::path& f) { std::ofstream(f.parent_path().parent_path() / "data") << "x"; },
-       "key A", 1, false},
+       [](const std::filesystem::path& f) { std::ofstream(f.parent_path().parent_path() / "data") << "x"; }, "key A", 1,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

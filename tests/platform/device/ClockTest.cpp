@@ -52,14 +52,10 @@ TEST(Clock, ParsesOnlyValidDates) {
     std::optional<year_month_day> expected;
   };
   const Case cases[] = {
-      {"2024-03-15", 2024y / March / 15},
-      {"2024-02-29", 2024y / February / 29},
-      {"2023-02-29", std::nullopt},
-      {"2024-13-01", std::nullopt},
-      {"2024-3-15", std::nullopt},
-      {"2024-03-15x", std::nullopt},
-      {"+024-03-15", std::nullopt},
-      {"", std::nullopt},
+      {"2024-03-15", 2024y / March / 15}, {"2024-02-29", 2024y / February / 29},
+      {"2023-02-29", std::nullopt},       {"2024-13-01", std::nullopt},
+      {"2024-3-15", std::nullopt},        {"2024-03-15x", std::nullopt},
+      {"+024-03-15", std::nullopt},       {"", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

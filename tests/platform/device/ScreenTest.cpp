@@ -27,8 +27,8 @@ TEST(Screen, SizeAndOrientationLockTellListenersOnlyOfChanges) {
       {"sizes below one pixel are one pixel", [](Screen& s) { s.SetSize(0, -5); }, 1, 1, 1},
       {"portrait lock on a portrait screen keeps the size", [](Screen& s) { s.LockOrientation(Orientation::Portrait); },
        1080, 1920, 1},
-      {"landscape lock swaps the proportions", [](Screen& s) { s.LockOrientation(Orientation::Landscape); }, 1920,
-       1080, 1},
+      {"landscape lock swaps the proportions", [](Screen& s) { s.LockOrientation(Orientation::Landscape); }, 1920, 1080,
+       1},
       {"the same lock twice is one change",
        [](Screen& s) {
          s.LockOrientation(Orientation::Landscape);

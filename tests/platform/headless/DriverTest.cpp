@@ -25,7 +25,9 @@ using platform::Driver;
 using platform::HeadlessLoop;
 using platform::Node;
 
-class DragLog : public platform::Component, public platform::IBeginDragHandler, public platform::IDragHandler,
+class DragLog : public platform::Component,
+                public platform::IBeginDragHandler,
+                public platform::IDragHandler,
                 public platform::IEndDragHandler {
  public:
   int begins = 0, drags = 0, ends = 0;

@@ -192,8 +192,12 @@ TEST(JsonRecord, MutatedTextNeverBreaksTheReader) {
     for (int e = 0; e < edits; ++e) {
       size_t at = random() % (text.size() + 1);
       switch (random() % 3) {
-        case 0: if (at < text.size()) text[at] = alphabet[random() % alphabet.size()]; break;
-        case 1: if (at < text.size()) text.erase(at, 1 + random() % 3); break;
+        case 0:
+          if (at < text.size()) text[at] = alphabet[random() % alphabet.size()];
+          break;
+        case 1:
+          if (at < text.size()) text.erase(at, 1 + random() % 3);
+          break;
         default: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
       }
     }

@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "platform/app/App.h"
-#include "platform/art/ArtCatalogue.h"
 #include "art/ArtGenerator.h"
 #include "art/ArtGeneratorSource.h"
 #include "art/ArtNames.h"
-#include "platform/art/ArtRefresher.h"
 #include "art/FaceComposer.h"
+#include "platform/app/App.h"
+#include "platform/art/ArtCatalogue.h"
+#include "platform/art/ArtRefresher.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "tests/platform/render/RenderFixture.h"

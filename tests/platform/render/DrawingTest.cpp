@@ -107,11 +107,11 @@ TEST(Alpha, AButtonTintsTheImageOnItsNode) {
 TEST(FlipScale, AHorizontalScaleSquashesThePictureAboutItsPivotAndANegativeOneMirrorsIt) {
   struct Case {
     float scale;
-    int width;          // drawn columns
+    int width;           // drawn columns
     std::uint32_t left;  // colour at the left edge of what is drawn
   };
-  const Case cases[] = {{1, 100, kRed}, {0.5f, 50, kRed}, {0.25f, 25, kRed}, {0.02f, 2, kRed}, {-1, 100, kBlue},
-                        {-0.5f, 50, kBlue}};
+  const Case cases[] = {{1, 100, kRed},   {0.5f, 50, kRed}, {0.25f, 25, kRed},
+                        {0.02f, 2, kRed}, {-1, 100, kBlue}, {-0.5f, 50, kBlue}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scale);
     auto world = MakeWorld(200, 200);

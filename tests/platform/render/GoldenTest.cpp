@@ -67,8 +67,8 @@ void FadeScene(World& world) {
     inner->AddComponent<platform::FadeGroup>()->SetAlpha(alphas[i][1]);
     Block(inner, {0.2f, 0.3f, 0.8f, 0.7f});
     for (int k = 0; k < 3; ++k) Picture(Box(world, inner, "Card", 20 + 150.0f * k, 30, 120, 168), card);
-    Words(Box(world, inner, "Label", 0, 190, 460, 30), "alpha " + std::to_string(int(alphas[i][0] * alphas[i][1] * 100)),
-          22, {1, 1, 1, 1});
+    Words(Box(world, inner, "Label", 0, 190, 460, 30),
+          "alpha " + std::to_string(int(alphas[i][0] * alphas[i][1] * 100)), 22, {1, 1, 1, 1});
   }
 }
 
@@ -138,10 +138,8 @@ TEST(GoldenScreenshots, ScenesDrawTheSamePixelsAsBefore) {
     const char* hash;
   };
   const Case cases[] = {
-      {"fade-groups", FadeScene, "468f6cf6d4f76ce4"},
-      {"flip-scale", FlipScene, "1c5a9e985b998cc4"},
-      {"fill-amount", FillScene, "3e3181f984228513"},
-      {"nine-slice", NineSliceScene, "88e0801ca37169f6"},
+      {"fade-groups", FadeScene, "468f6cf6d4f76ce4"}, {"flip-scale", FlipScene, "1c5a9e985b998cc4"},
+      {"fill-amount", FillScene, "3e3181f984228513"}, {"nine-slice", NineSliceScene, "88e0801ca37169f6"},
       {"texts", TextScene, "405c817bb35bfa69"},
   };
   const std::filesystem::path failures = std::filesystem::path(GOLDEN_OUTPUT_DIR) / "golden-failures";

@@ -62,21 +62,39 @@ TEST(IncrementalFrames, HaveThePixelsOfWholeFrames) {
     double maxShare;  // most of the screen it may draw again
   };
   const Step steps[] = {
-      {"a card moves a little", [&] { cards[2]->SetAnchoredPosition(cards[2]->AnchoredPosition() + Vec2{13, -7}); }, 0.15},
+      {"a card moves a little",
+       [&] {
+         cards[2]->SetAnchoredPosition(cards[2]->AnchoredPosition() + Vec2{13, -7});
+       },
+       0.15},
       // The text lies on the panel's stretched middle, which is drawn whole.
       {"the text changes", [&] { label->SetText("Moves:13"); }, 0.15},
-      {"a card is squashed in its flip", [&] { cards[1]->SetLocalScale({0.4f, 1}); }, 0.1},
-      {"and turned over, mirrored", [&] { cards[1]->SetLocalScale({-0.7f, 1}); }, 0.1},
+      {"a card is squashed in its flip",
+       [&] {
+         cards[1]->SetLocalScale({0.4f, 1});
+       },
+       0.1},
+      {"and turned over, mirrored",
+       [&] {
+         cards[1]->SetLocalScale({-0.7f, 1});
+       },
+       0.1},
       {"a card is hidden", [&] { cards[4]->SetActive(false); }, 0.1},
       {"a nine-slice bar fills a third", [&] { bar->SetFillAmount(0.33f); }, 0.2},
       {"the panel fades", [&] { fade->SetAlpha(0.5f); }, 0.3},
       {"a card comes to the front", [&] { cards[0]->SetAsLastSibling(); }, 1.0},
       {"nothing visible", [&] { world->MarkVisualChange(); }, 0.0},
-      {"the text's colour", [&] { label->SetColor({1, 0.8f, 0.2f, 1}); }, 0.15},
-      {"two far apart changes", [&] {
+      {"the text's colour",
+       [&] {
+         label->SetColor({1, 0.8f, 0.2f, 1});
+       },
+       0.15},
+      {"two far apart changes",
+       [&] {
          cards[5]->SetAnchoredPosition(cards[5]->AnchoredPosition() + Vec2{-40, 0});
          label->SetText("Moves:14");
-       }, 0.3},
+       },
+       0.3},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.change);

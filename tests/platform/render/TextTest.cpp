@@ -31,14 +31,24 @@ TEST(TextCache, ATextDrawnTwiceIsRenderedOnce) {
   };
   const Step steps[] = {
       {"nothing: the next frame draws from the cache", [&] { world->MarkVisualChange(); }, 1},
-      {"another alpha only: the same texture, faded", [&] { a->SetColor({1, 1, 1, 0.5f}); }, 1},
-      {"another colour", [&] { a->SetColor({1, 0, 0, 1}); }, 2},
+      {"another alpha only: the same texture, faded",
+       [&] {
+         a->SetColor({1, 1, 1, 0.5f});
+       },
+       1},
+      {"another colour",
+       [&] {
+         a->SetColor({1, 0, 0, 1});
+       },
+       2},
       {"another size", [&] { b->SetFontSize(20); }, 3},
       {"another string", [&] { b->SetText("Moves:13"); }, 4},
-      {"back to an earlier string and size: still cached", [&] {
+      {"back to an earlier string and size: still cached",
+       [&] {
          b->SetText("Moves:12");
          b->SetFontSize(32);
-       }, 4},
+       },
+       4},
       {"another font", [&] { a->SetFont("DejaVuSans-Bold"); }, 5},
   };
   for (const Step& s : steps) {
@@ -66,8 +76,10 @@ TEST(TextLayout, AlignmentPlacesTheTextInItsRectangle) {
     Alignment align;
     float across, down;  // where the text's centre should be, as fractions of the box
   };
-  const Case cases[] = {{Alignment::UpperLeft, 0, 0},     {Alignment::MiddleCenter, 0.5f, 0.5f},
-                        {Alignment::LowerRight, 1, 1},    {Alignment::MiddleLeft, 0, 0.5f},
+  const Case cases[] = {{Alignment::UpperLeft, 0, 0},
+                        {Alignment::MiddleCenter, 0.5f, 0.5f},
+                        {Alignment::LowerRight, 1, 1},
+                        {Alignment::MiddleLeft, 0, 0.5f},
                         {Alignment::UpperCenter, 0.5f, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.align));

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/App.h"
 #include "art/ArtGenerator.h"
 #include "art/ArtGeneratorSource.h"
 #include "art/ArtNames.h"
+#include "platform/app/App.h"
 #include "platform/art/ArtRefresher.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/scene/World.h"
@@ -118,9 +118,9 @@ TEST_F(Translation, OtherButtonsAndTouchEchoesAreIgnoredAndOneFingerIsThePointer
   EXPECT_EQ(recorder->seen, "") << "right clicks and mouse events made from touches do nothing";
 
   Feed(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
-  Feed(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));   // a second finger
+  Feed(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));  // a second finger
   Feed(Finger(SDL_FINGERUP, 8, 0.1f, 0.1f));
-  Feed(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));       // the mouse while a finger is down
+  Feed(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));  // the mouse while a finger is down
   Feed(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
   EXPECT_EQ(recorder->seen, "down 540,1440 drag 540,960 up 540,960");
 }
@@ -143,11 +143,16 @@ TEST_F(Translation, KeysBecomeTheGamesKeys) {
     int key;  // -1: no key
   };
   const Case cases[] = {
-      {"Escape", SDLK_ESCAPE, KMOD_NONE, int(Key::Back)},   {"Android back", SDLK_AC_BACK, KMOD_NONE, int(Key::Back)},
-      {"Ctrl+Z", SDLK_z, KMOD_LCTRL, int(Key::Undo)},       {"Z alone", SDLK_z, KMOD_NONE, -1},
-      {"Backspace", SDLK_BACKSPACE, KMOD_NONE, int(Key::Undo)}, {"H", SDLK_h, KMOD_NONE, int(Key::Hint)},
-      {"N", SDLK_n, KMOD_NONE, int(Key::NewGame)},          {"Ctrl+N", SDLK_n, KMOD_LCTRL, -1},
-      {"Space", SDLK_SPACE, KMOD_NONE, int(Key::Draw)},     {"A", SDLK_a, KMOD_NONE, -1},
+      {"Escape", SDLK_ESCAPE, KMOD_NONE, int(Key::Back)},
+      {"Android back", SDLK_AC_BACK, KMOD_NONE, int(Key::Back)},
+      {"Ctrl+Z", SDLK_z, KMOD_LCTRL, int(Key::Undo)},
+      {"Z alone", SDLK_z, KMOD_NONE, -1},
+      {"Backspace", SDLK_BACKSPACE, KMOD_NONE, int(Key::Undo)},
+      {"H", SDLK_h, KMOD_NONE, int(Key::Hint)},
+      {"N", SDLK_n, KMOD_NONE, int(Key::NewGame)},
+      {"Ctrl+N", SDLK_n, KMOD_LCTRL, -1},
+      {"Space", SDLK_SPACE, KMOD_NONE, int(Key::Draw)},
+      {"A", SDLK_a, KMOD_NONE, -1},
   };
   const Key all[] = {Key::Back, Key::Undo, Key::Hint, Key::NewGame, Key::Draw};
   for (const Case& c : cases) {

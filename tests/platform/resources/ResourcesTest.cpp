@@ -35,9 +35,8 @@ TEST(Resources, RecordsLoadByNameAndTypeAndLoadersRunOnce) {
 
 TEST(Resources, AFailingLoaderIsLoggedAndGivesNothing) {
   Resources resources;
-  resources.RegisterLoader<Settings>("Broken", []() -> std::shared_ptr<const Settings> {
-    throw std::runtime_error("bad asset");
-  });
+  resources.RegisterLoader<Settings>(
+      "Broken", []() -> std::shared_ptr<const Settings> { throw std::runtime_error("bad asset"); });
   platform::LogCapture log;
   EXPECT_EQ(resources.Load<Settings>("Broken"), nullptr);
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "bad asset"));

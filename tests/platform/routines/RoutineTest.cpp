@@ -75,12 +75,12 @@ TEST(Routines, TimingTable) {
       {"30 frames of 1/60 s end a 0.5 s wait on frame 30", 60, 1,
        [](Fixture& f, std::int64_t& e) { return WaitThen(f, e, 0.5); }, 30},
       {"a 0 s wait costs one frame", 60, 1, [](Fixture& f, std::int64_t& e) { return WaitThen(f, e, 0); }, 1},
-      {"0.03 s at 45 fps (0.022 s a frame)", 45, 1,
-       [](Fixture& f, std::int64_t& e) { return WaitThen(f, e, 0.03); }, 2},
-      {"half speed doubles a game-time wait", 60, 0.5f,
-       [](Fixture& f, std::int64_t& e) { return WaitThen(f, e, 0.5); }, 60},
-      {"time scale 0 stops a game-time wait", 60, 0,
-       [](Fixture& f, std::int64_t& e) { return WaitThen(f, e, 0.1); }, -1},
+      {"0.03 s at 45 fps (0.022 s a frame)", 45, 1, [](Fixture& f, std::int64_t& e) { return WaitThen(f, e, 0.03); },
+       2},
+      {"half speed doubles a game-time wait", 60, 0.5f, [](Fixture& f, std::int64_t& e) { return WaitThen(f, e, 0.5); },
+       60},
+      {"time scale 0 stops a game-time wait", 60, 0, [](Fixture& f, std::int64_t& e) { return WaitThen(f, e, 0.1); },
+       -1},
       {"time scale 0 does not stop a real-time wait", 60, 0,
        [](Fixture& f, std::int64_t& e) { return RealWaitThen(f, e, 1.0); }, 60},
       {"a nested routine runs in place", 60, 1, [](Fixture& f, std::int64_t& e) { return Nested(f, e); }, 7},
@@ -113,7 +113,8 @@ TEST(Routines, FramePhasesAndConditions) {
   std::vector<std::string> seen;
   f.owner->StartRoutine(Phases(f, seen));
   f.loop.RunFrames(6);
-  EXPECT_EQ(seen, (std::vector<std::string>{"next frame 1 after update", "end of frame 1", "end of frame 2", "until 5"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"next frame 1 after update", "end of frame 1", "end of frame 2", "until 5"}));
 }
 
 Routine Forever(int& steps, int& destroyed) {
@@ -219,9 +220,8 @@ TEST(Routines, AnExceptionIsLoggedWithTheNodeAndOthersGoOn) {
   int before = 0, steps = 0, destroyed = 0;
   f.owner->StartRoutine(Throws(before));
   f.owner->StartRoutine(Forever(steps, destroyed));
-  f.owner->StartRoutine([]() -> Routine {
-    co_await WaitUntil([]() -> bool { throw std::runtime_error("condition broke"); });
-  }());
+  f.owner->StartRoutine(
+      []() -> Routine { co_await WaitUntil([]() -> bool { throw std::runtime_error("condition broke"); }); }());
   f.loop.RunFrames(3);
   EXPECT_EQ(steps, 3);
   EXPECT_EQ(log.Count(platform::LogLevel::Error), 2);

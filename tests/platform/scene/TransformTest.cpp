@@ -44,7 +44,8 @@ TEST(Transform, AnchoringOnTheScreen) {
       {"full width with margins", Make({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-40, 60}), {20, 370, 960, 60}},
       {"pivot off centre", Make({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {200, 100}), {500, 300, 200, 100}},
       {"scaled about a corner pivot", Make({0, 0}, {0, 0}, {0, 0}, {0, 0}, {50, 50}, {2, 3}), {0, 0, 100, 150}},
-      {"mirrored scale keeps a positive rect", Make({0, 0}, {0, 0}, {0, 0}, {100, 0}, {50, 50}, {-1, 1}),
+      {"mirrored scale keeps a positive rect",
+       Make({0, 0}, {0, 0}, {0, 0}, {100, 0}, {50, 50}, {-1, 1}),
        {50, 0, 50, 50}},
   };
   for (const Case& c : cases) {

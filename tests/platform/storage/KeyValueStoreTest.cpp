@@ -43,8 +43,9 @@ std::vector<TypeCase> TypeCases() {
   return {
       {"plain string", [](KeyValueStore& s) { s.SetString(kKey, "hello"); }, "hello", -7, -7.5f},
       {"empty string is a value, not a missing key", [](KeyValueStore& s) { s.SetString(kKey, ""); }, "", -7, -7.5f},
-      {"string with a zero byte and UTF-8", [](KeyValueStore& s) { s.SetString(kKey, std::string("a\0b \xC3\xA9", 6)); },
-       std::string("a\0b \xC3\xA9", 6), -7, -7.5f},
+      {"string with a zero byte and UTF-8",
+       [](KeyValueStore& s) { s.SetString(kKey, std::string("a\0b \xC3\xA9", 6)); }, std::string("a\0b \xC3\xA9", 6),
+       -7, -7.5f},
       {"string that looks like SQL", [](KeyValueStore& s) { s.SetString(kKey, "x'); DROP TABLE prefs; --"); },
        "x'); DROP TABLE prefs; --", -7, -7.5f},
       {"int max", [](KeyValueStore& s) { s.SetInt(kKey, std::numeric_limits<int>::max()); }, "fallback",
@@ -56,7 +57,11 @@ std::vector<TypeCase> TypeCases() {
       {"float infinity", [](KeyValueStore& s) { s.SetFloat(kKey, -inf); }, "fallback", -7, -inf},
       {"float NaN", [](KeyValueStore& s) { s.SetFloat(kKey, nan); }, "fallback", -7, nan},
       {"a later write of another type replaces the value",
-       [](KeyValueStore& s) { s.SetString(kKey, "old"); s.SetInt(kKey, 42); }, "fallback", 42, -7.5f},
+       [](KeyValueStore& s) {
+         s.SetString(kKey, "old");
+         s.SetInt(kKey, 42);
+       },
+       "fallback", 42, -7.5f},
   };
 }
 
@@ -96,7 +101,10 @@ TEST(KeyValueStore, MissingKeysReadTheFallbackAndDeletionRemovesKeys) {
   EXPECT_EQ(store.GetInt("StatsGame", 3), 3);
 
   store.SetString("Name", "ID12345");
-  store.SetInt("0003" "2020", 1);
+  store.SetInt(
+      "0003"
+      "2020",
+      1);
   store.SetString("", "empty key is a key like any other");
   store.DeleteKey("Name");
   EXPECT_FALSE(store.HasKey("Name"));
@@ -196,14 +204,17 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideWithOneWarningAndTheStoreStartsEmpty)
          io << std::string(100, '\0');
        }},
       {"another program's database",
-       [](const auto& f) { ExecSql(f, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);"); }},
+       [](const auto& f) {
+         ExecSql(f, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
+       }},
       // Our version number and our very table, only the application id differs: the id alone must
       // refuse it.
       {"another program's database of version 1 with our table",
        [](const auto& f) {
-         ExecSql(f, "PRAGMA application_id=1234; PRAGMA user_version=1;"
-                    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
-                    "INSERT INTO prefs VALUES('key1', 1, 'theirs');");
+         ExecSql(f,
+                 "PRAGMA application_id=1234; PRAGMA user_version=1;"
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+                 "INSERT INTO prefs VALUES('key1', 1, 'theirs');");
        }},
       {"our mark but the wrong table",
        [](const auto& f) {
@@ -256,7 +267,8 @@ std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) 
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::ifstream in(entry.path(), std::ios::binary);
     files[entry.path().filename().string()] =
-        entry.is_regular_file() ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : "<folder>";
+        entry.is_regular_file() ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())
+                                : "<folder>";
   }
   return files;
 }
@@ -325,7 +337,8 @@ struct UnusableCase {
 // checks is damaged.
 TEST(KeyValueStore, AFileThatCannotBeUsedIsLeftAsItIsAndTheValuesLiveInMemory) {
   const UnusableCase cases[] = {
-      {"a folder in its place", [](const auto& d) { std::filesystem::create_directories(d / "prefs.db" / "inside"); }, false, false},
+      {"a folder in its place", [](const auto& d) { std::filesystem::create_directories(d / "prefs.db" / "inside"); },
+       false, false},
       {"an I/O error opening it",
        [](const auto& d) {
          MakeStoreWithValue(d / "prefs.db");
@@ -359,8 +372,10 @@ TEST(KeyValueStore, AFileThatCannotBeUsedIsLeftAsItIsAndTheValuesLiveInMemory) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     c.prepare(folder.Path());
-    std::string problem = c.needsPermissions ? WithoutPrivileges(folder.Path(), [&] { return InMemoryAndUntouched(folder.Path(), c.readsOld); })
-                                             : InMemoryAndUntouched(folder.Path(), c.readsOld);
+    std::string problem =
+        c.needsPermissions
+            ? WithoutPrivileges(folder.Path(), [&] { return InMemoryAndUntouched(folder.Path(), c.readsOld); })
+            : InMemoryAndUntouched(folder.Path(), c.readsOld);
     StoreFaults::Clear();
     EXPECT_EQ(problem, "");
     EXPECT_FALSE(std::filesystem::exists(folder / "prefs.db.damaged-1"));
