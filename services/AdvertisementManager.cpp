@@ -201,7 +201,7 @@ void AdvertisementManager::CreateAdapters() {
 void AdvertisementManager::OnEnable() {
   if (!claimed_) return;
   MessageManager& bus = MessageManager::Of(GetApp());
-  interstitialObserver_ = bus.AddObserver(SHOW_INTERSTITIAL_MESSAGE, [this](const Message& message) {
+  interstitialObserver_ = bus.AddObserver(SHOW_INTERSTITIAL_MESSAGE, [](const Message& message) {
     InterstitialCallback callback;
     int level = 0;
     try {
@@ -216,7 +216,7 @@ void AdvertisementManager::OnEnable() {
     }
     ShowInterstitial(level, std::move(callback), InterstitialKind::Any);
   });
-  rewardedObserver_ = bus.AddObserver(SHOW_REWARDED_MESSAGE, [this](const Message& message) {
+  rewardedObserver_ = bus.AddObserver(SHOW_REWARDED_MESSAGE, [](const Message& message) {
     RewardedAdCallback callback;
     try {
       if (message.data)
