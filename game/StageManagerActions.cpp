@@ -76,7 +76,7 @@ void StageManager::OnClickCard(int id, int parent_id) {
   if (solitaire->HasBetterPlace(id)) {
     MoveByPlayer(id, solitaire->GetBetterPlace(id), parent_id);
   } else {
-    TableSound::MissCard();
+    TableSound::MissCard(GetApp());
     executor.Execute(std::make_shared<ShakeCardCommand>(*viewer, id), false);
   }
 }
@@ -99,12 +99,12 @@ void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nea
       return;
     }
   }
-  TableSound::MissCard();
+  TableSound::MissCard(GetApp());
   PutBack(id);
 }
 
 void StageManager::OnClickDeck() {
-  TableSound::TouchCard();
+  TableSound::TouchCard(GetApp());
   if (!AcceptsInput() || solitaire->IsDeckEmpty()) return;
   managerLogic->StartCountGame();
   commandUpdater->Reset();
@@ -119,7 +119,7 @@ void StageManager::OnClickDeck() {
 }
 
 void StageManager::OnTurnDeck() {
-  TableSound::TouchCard();
+  TableSound::TouchCard(GetApp());
   if (!AcceptsInput() || !solitaire->IsDeckEmpty()) return;
   managerLogic->StartCountGame();
   commandUpdater->Reset();
@@ -131,7 +131,7 @@ void StageManager::OnTurnDeck() {
     executor.Execute(command, true);
     managerLogic->AddMoves();
   } else {
-    TableSound::MissCard();
+    TableSound::MissCard(GetApp());
   }
 }
 
@@ -149,13 +149,13 @@ void StageManager::OnOptionsPressed() { GeneralBackToSettings(); }
 
 void StageManager::OnSolutionPressed() {
   if (!solitaire || (View() && View()->IsBusy()) || solutionRunning_) return;
-  TableSound::Up();
+  TableSound::Up(GetApp());
   if (viewer) viewer->UnblinkAll();
   ShowSolution();
 }
 
 void StageManager::OnNewGamePressed() {
-  TableSound::Up();
+  TableSound::Up(GetApp());
   GeneralNewGame();
 }
 
@@ -175,7 +175,7 @@ void StageManager::OnStatisticPressed() {
 }
 
 void StageManager::OnUndoPressed() {
-  TableSound::Up();
+  TableSound::Up(GetApp());
   SolitaireStageViewHelperClass* view = View();
   if (!AcceptsInput() || !executor.HasCommands() || (view && view->IsDragging())) return;
   commandUpdater->Reset();
@@ -272,10 +272,10 @@ void StageManager::ReverseDeck(bool isOpenCard) {
   if (!EngineActs()) return;
   GameSettings& settings = Settings();
   if (isOpenCard) {
-    TableSound::Up();
+    TableSound::Up(GetApp());
     settings.countDeckTurn -= 1;
   } else {
-    TableSound::Down();
+    TableSound::Down(GetApp());
     settings.countDeckTurn += 1;
   }
   PlayerPrefAPI::Current().Set();

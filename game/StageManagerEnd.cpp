@@ -167,7 +167,7 @@ void StageManager::OnGameCompleted() {
     RecordWin();
     return;
   }
-  TableSound::Win();
+  TableSound::Win(GetApp());
   hud.SetWinGame(true);
   hud.VisibleLayout(false);
   hud.SetSolutionLayout(false);
@@ -183,7 +183,7 @@ void StageManager::OnCardDance() {
     OnGameCompletedAction();
     return;
   }
-  TableSound::Claps();
+  TableSound::Claps(GetApp());
   // Each suit's dance cards rise from the foundation that holds that suit (the holder of a suit is
   // fixed: -102 diamonds, -101 hearts, -103 clubs, -104 spades).
   static constexpr int SUIT_HOLDER[4] = {-102, -101, -103, -104};

@@ -17,7 +17,7 @@ void CardTouchHandler::OnPointerDown(const platform::PointerEvent&) {
   if (!targetCard || !view || CoveredWasteCard()) return;
   view->pressByCard(targetCard);
   pressedIn = true;
-  TableSound::TouchCard();
+  TableSound::TouchCard(GetApp());
 }
 
 void CardTouchHandler::OnPointerUp(const platform::PointerEvent&) {

@@ -128,7 +128,7 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(DealContract contract
   activeAutoMove = false;
   // The new-game sound waits for the game to be ready: the deal laid out while the saved game is
   // still being checked is silent.
-  if (LoadSuccess()) TableSound::StartNew();
+  if (LoadSuccess()) TableSound::StartNew(GetApp());
   host->DealStarted();
   co_await platform::WaitSeconds(waitTime);
   host->BlockInput(true);

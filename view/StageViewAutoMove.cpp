@@ -39,7 +39,7 @@ platform::Routine SolitaireStageViewHelperClass::AutoMoveRoutine(std::function<v
       if (!activeAutoMove) break;
       CardItem* card = entry.Get();
       if (!card || card->childCard) continue;
-      TableSound::TouchCard();
+      TableSound::TouchCard(GetApp());
       isNewGame = false;
       tap(card);
     }
