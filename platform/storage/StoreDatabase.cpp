@@ -58,9 +58,31 @@ int RunSimple(sqlite3* db, const char* sql, std::string* firstText = nullptr, st
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// A failure while the store is in use: only damaged pages or marks count as damage (a refused
+// statement or an oversized value must never cost the player the whole store).
 bool IsDamageCode(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A failure while a file that opened is first read and checked: what the machine refuses (space,
+// rights, locks, the disk itself) says nothing about the file's contents; every other failure (a
+// damaged header, pages or schema, "file is not a database", "unsupported file format") is damage.
+bool IsDamagedAtOpen(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_AUTH:
+    case SQLITE_INTERRUPT:
+    case SQLITE_PROTOCOL: return false;
+    default: return true;
+  }
 }
 
 std::string PathText(const std::filesystem::path& path) { return path.string(); }
@@ -144,7 +166,7 @@ StoreDatabase::Opened StoreDatabase::TryOpen(const std::filesystem::path& path, 
   // disk, no permission, a lock held elsewhere) says nothing about its contents.
   auto failed = [&](int code) {
     reason = sqlite3_errmsg(db_);
-    return IsDamageCode(code) ? Opened::Damaged : Opened::CannotOpen;
+    return IsDamagedAtOpen(code) ? Opened::Damaged : Opened::CannotOpen;
   };
 
   std::string mode;

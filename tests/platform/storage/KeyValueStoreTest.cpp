@@ -216,6 +216,15 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideWithOneWarningAndTheStoreStartsEmpty)
                  "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
                  "INSERT INTO prefs VALUES('key1', 1, 'theirs');");
        }},
+      // SQLite opens it but refuses the schema format written in its header ("unsupported file
+      // format"): damage, not a machine that refuses the file.
+      {"a schema format the header should not have",
+       [](const auto& f) {
+         MakeLargeStore(f);
+         std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
+         io.seekp(44);
+         io << std::string(4, '\xcc');
+       }},
       {"our mark but the wrong table",
        [](const auto& f) {
          ExecSql(f, "PRAGMA application_id=1397705777; PRAGMA user_version=1; CREATE TABLE prefs(key TEXT, value);");
