@@ -98,6 +98,17 @@ std::optional<DumpState> Dump(Subprocess& app) {
   return testsupport::TryParseDump(app.ReadLine(20000));
 }
 
+// Starts the binary again on `dataDir`, lets its start run for 3 s, reads the table and quits (exit 0).
+DumpState StartAgainAndRead(const fs::path& dataDir, int seed) {
+  Subprocess app(Headless(SOLITAIRE_BINARY, dataDir, seed));
+  app.WriteLine("wait 3");
+  std::optional<DumpState> state = Dump(app);
+  app.WriteLine("quit");
+  EXPECT_EQ(app.Wait(), 0);
+  EXPECT_TRUE(state.has_value()) << "no dump from the second start";
+  return state.value_or(DumpState{});
+}
+
 // Every card id the view shows, once per showing.
 std::multiset<int> ViewCards(const DumpState& state) {
   std::multiset<int> ids;
@@ -349,11 +360,7 @@ TEST(HostileSignals, SigtermAndSigintEndTheAppCleanlyAtTheNextFrameWithTheGameSa
     std::error_code ec;
     EXPECT_TRUE(!fs::exists(data.Path() / "prefs.db-wal", ec) || fs::file_size(data.Path() / "prefs.db-wal", ec) == 0)
         << "the store is flushed into its file";
-    Subprocess again(Headless(SOLITAIRE_BINARY, data.Path(), 4));
-    again.WriteLine("wait 3");
-    DumpState after = Dump(again).value();
-    again.WriteLine("quit");
-    EXPECT_EQ(again.Wait(), 0);
+    DumpState after = StartAgainAndRead(data.Path(), 4);
     EXPECT_EQ(after.counters.moves, before.counters.moves);
     EXPECT_EQ(after.view, before.view);
   }
@@ -454,11 +461,7 @@ TEST(HostileCopies, ASecondCopyOnTheSameDataFolderSaysSoAndSavesNothing) {
   first.WriteLine("quit");
   EXPECT_EQ(first.Wait(), 0);
 
-  Subprocess next(Headless(SOLITAIRE_BINARY, data.Path(), 5));
-  next.WriteLine("wait 3");
-  DumpState shown = Dump(next).value();
-  next.WriteLine("quit");
-  EXPECT_EQ(next.Wait(), 0);
+  DumpState shown = StartAgainAndRead(data.Path(), 5);
   EXPECT_EQ(shown.counters.moves, mine.counters.moves);
   EXPECT_EQ(shown.view, mine.view);
 }
@@ -474,11 +477,7 @@ TEST(HostileCopies, ACleanQuitKeepsTheTimePlayedSinceTheLastMove) {
     app.WriteLine("quit");
     EXPECT_EQ(app.Wait(), 0);
   }
-  Subprocess again(Headless(SOLITAIRE_BINARY, data.Path(), 4));
-  again.WriteLine("wait 3");
-  DumpState state = Dump(again).value();
-  again.WriteLine("quit");
-  EXPECT_EQ(again.Wait(), 0);
+  DumpState state = StartAgainAndRead(data.Path(), 4);
   EXPECT_GE(state.counters.time, 30);
 }
 

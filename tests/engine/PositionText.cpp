@@ -98,4 +98,23 @@ std::string DescribePosition(const Data& data) {
   return text;
 }
 
+Data::HolderArray ParsePositionRestHome(std::string_view text) {
+  Data::HolderArray holder = ParsePosition(text);
+  bool present[4][14] = {};
+  for (const Conteiner& pile : holder) {
+    for (const CardPtr& card : pile.element) present[card->suit][card->rank] = true;
+  }
+  static constexpr int CONTAINER_OF_SUIT[4] = {2, 1, 3, 4};
+  for (int suit = 0; suit < 4; ++suit) {
+    int top = 0;
+    while (top < 13 && !present[suit][top + 1]) ++top;
+    for (int rank = top + 1; rank <= 13; ++rank) {
+      if (!present[suit][rank]) throw std::invalid_argument("a card left out above the lowest ones");
+    }
+    CardList& home = holder[static_cast<std::size_t>(CONTAINER_OF_SUIT[suit])].element;
+    for (int rank = 1; rank <= top; ++rank) home.push_back(MakeCard(13 * suit + rank, rank, suit, true));
+  }
+  return holder;
+}
+
 }  // namespace solitaire::test

@@ -20,6 +20,9 @@ namespace solitaire::test {
 int CardId(std::string_view card);
 // The holder array of a position; throws std::invalid_argument for bad text.
 Data::HolderArray ParsePosition(std::string_view text);
+// The same, with every card the text leaves out lying on its foundation: for each suit the cards left
+// out must be its lowest ones (else std::invalid_argument). For end-game positions.
+Data::HolderArray ParsePositionRestHome(std::string_view text);
 // A table whose deal is the given position.
 Data MakeData(std::string_view text);
 // The position of a table in the same text form: non-empty piles in the order deck, fh, fd, fc, fs,

@@ -17,26 +17,7 @@ using State = ContractCommand::State;
 
 int Card(int rank, int suit) { return 13 * suit + rank - 1; }
 
-// A position as text (PositionText), every card not written lying on its foundation: for each suit
-// the cards left out must be its lowest ones.
-Data::HolderArray Table(std::string_view text) {
-  Data::HolderArray holder = test::ParsePosition(text);
-  bool present[4][14] = {};
-  for (const Conteiner& pile : holder) {
-    for (const CardPtr& card : pile.element) present[card->suit][card->rank] = true;
-  }
-  static constexpr int CONTAINER_OF_SUIT[4] = {2, 1, 3, 4};
-  for (int suit = 0; suit < 4; ++suit) {
-    int top = 0;
-    while (top < 13 && !present[suit][top + 1]) ++top;
-    for (int rank = top + 1; rank <= 13; ++rank) {
-      if (!present[suit][rank]) throw std::invalid_argument("a card left out above the lowest ones");
-    }
-    CardList& home = holder[static_cast<std::size_t>(CONTAINER_OF_SUIT[suit])].element;
-    for (int rank = 1; rank <= top; ++rank) home.push_back(MakeCard(13 * suit + rank, rank, suit, true));
-  }
-  return holder;
-}
+Data::HolderArray Table(std::string_view text) { return test::ParsePositionRestHome(text); }
 
 bool IsRed(const solitaire::Card& card) { return card.suit <= 1; }
 

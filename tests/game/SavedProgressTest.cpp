@@ -33,22 +33,6 @@ int SendACardHome(TableSession& table) {
   return 0;
 }
 
-// Plays the deal's solution through the driver until `stop` says so after a step.
-void PlaySolution(TableSession& table, const std::function<bool()>& stop) {
-  for (const ContractCommand& step : table.Manager().GetSolitaire()->GetSolution()) {
-    if (step.action == State::Move) {
-      table.Run("drag-card " + std::to_string(step.idFrom) + " " + std::to_string(step.idTo));
-    } else if (step.action == State::ShiftDeckOnece || step.action == State::ShiftDeckTwice ||
-               step.action == State::ShiftDeckThird || step.action == State::ReverseDeck) {
-      table.Run("tap-card -100");
-    } else {
-      continue;
-    }
-    table.Run("wait 0.3");
-    if (stop()) return;
-  }
-}
-
 int Played(TableSession& table) { return StatsSettings::Instance(table.App()).Get(StatsType::gamesPlayed, 1); }
 int Won(TableSession& table) { return StatsSettings::Instance(table.App()).Get(StatsType::gamesWon, 1); }
 

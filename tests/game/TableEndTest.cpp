@@ -12,7 +12,7 @@ namespace {
 using testsupport::DumpState;
 
 // Plays the deal's solution through the driver, as a player would, until `stop` says so.
-void PlaySolution(TableSession& table, const std::function<bool()>& stop) {
+void PlaySolutionCheckingEachStep(TableSession& table, const std::function<bool()>& stop) {
   for (const ContractCommand& step : table.Manager().GetSolitaire()->GetSolution()) {
     if (stop()) return;
     using State = ContractCommand::State;
@@ -32,7 +32,7 @@ void PlaySolution(TableSession& table, const std::function<bool()>& stop) {
 TEST(TableEnd, TheStoredSolutionPlayedByHandWinsAndTheWinIsRecorded) {
   TableSession table(FreshDir("win"), 21);
   table.Run("wait 2.5");
-  PlaySolution(table, [] { return false; });
+  PlaySolutionCheckingEachStep(table, [] { return false; });
   table.Run("wait 1");
   // Read from the objects: the HUD's own dump section does not survive its hidden layout yet.
   EXPECT_TRUE(table.Manager().GetManagerLogic().isGameWin);
@@ -67,7 +67,7 @@ TEST(TableEnd, AutoCompleteFinishesTheGameEvenWithTapToMoveOff) {
   TableSession table(FreshDir("auto"), 22);
   table.Run("wait 2.5");
   table.Settings().isAutoTapMoveSet = false;
-  PlaySolution(table, [&table] { return table.Manager().IsRuleAprooveAutoComplete(); });
+  PlaySolutionCheckingEachStep(table, [&table] { return table.Manager().IsRuleAprooveAutoComplete(); });
   ASSERT_TRUE(table.Manager().IsRuleAprooveAutoComplete());
   int before = table.TableState().undoDepth;
   table.Manager().AutoCompleteGame();

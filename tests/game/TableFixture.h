@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -153,6 +154,25 @@ inline std::filesystem::path FreshDir(const std::string& name) {
   std::filesystem::path dir = testsupport::ProcessTempPath("solitaire-table-" + name);
   std::filesystem::remove_all(dir);
   return dir;
+}
+
+// Plays the deal's solution through the driver, as a player would (a drag per move, a tap on the
+// stock per draw or recycle), until `stop` says so after a step.
+inline void PlaySolution(TableSession& table, const std::function<bool()>& stop) {
+  for (const ContractCommand& step : table.Manager().GetSolitaire()->GetSolution()) {
+    if (step.action == ContractCommand::State::Move) {
+      table.Run("drag-card " + std::to_string(step.idFrom) + " " + std::to_string(step.idTo));
+    } else if (step.action == ContractCommand::State::ShiftDeckOnece ||
+               step.action == ContractCommand::State::ShiftDeckTwice ||
+               step.action == ContractCommand::State::ShiftDeckThird ||
+               step.action == ContractCommand::State::ReverseDeck) {
+      table.Run("tap-card -100");
+    } else {
+      continue;
+    }
+    table.Run("wait 0.3");
+    if (stop()) return;
+  }
 }
 
 }  // namespace solitaire::test

@@ -16,22 +16,6 @@ namespace {
 using testsupport::DumpState;
 using State = ContractCommand::State;
 
-// Plays the deal's solution through the driver, as a player would, until `stop` says so after a step.
-void PlaySolution(TableSession& table, const std::function<bool()>& stop) {
-  for (const ContractCommand& step : table.Manager().GetSolitaire()->GetSolution()) {
-    if (step.action == State::Move) {
-      table.Run("drag-card " + std::to_string(step.idFrom) + " " + std::to_string(step.idTo));
-    } else if (step.action == State::ShiftDeckOnece || step.action == State::ShiftDeckTwice ||
-               step.action == State::ShiftDeckThird || step.action == State::ReverseDeck) {
-      table.Run("tap-card -100");
-    } else {
-      continue;
-    }
-    table.Run("wait 0.3");
-    if (stop()) return;
-  }
-}
-
 // The cards whose salute burst is playing now.
 std::set<int> Saluting(TableSession& table) {
   std::set<int> ids;

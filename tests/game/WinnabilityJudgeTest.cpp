@@ -17,21 +17,7 @@ namespace {
 using Shown = WinnabilityJudge::Shown;
 using namespace std::chrono_literals;
 
-// Every card not written lies on its foundation (the cards left out of a suit are its lowest ones).
-Data::HolderArray Table(std::string_view text) {
-  Data::HolderArray holder = test::ParsePosition(text);
-  bool present[4][14] = {};
-  for (const Conteiner& pile : holder) {
-    for (const CardPtr& card : pile.element) present[card->suit][card->rank] = true;
-  }
-  static constexpr int CONTAINER_OF_SUIT[4] = {2, 1, 3, 4};
-  for (int suit = 0; suit < 4; ++suit) {
-    CardList& home = holder[static_cast<std::size_t>(CONTAINER_OF_SUIT[suit])].element;
-    for (int rank = 1; rank <= 13 && !present[suit][rank]; ++rank)
-      home.push_back(MakeCard(13 * suit + rank, rank, suit, true));
-  }
-  return holder;
-}
+Data::HolderArray Table(std::string_view text) { return test::ParsePositionRestHome(text); }
 
 // Polls like a frame loop until an answer comes (or 10 s pass).
 std::optional<WinnabilityJudge::Judgement> PollUntilAnswer(WinnabilityJudge& judge) {

@@ -2,6 +2,7 @@
 // verifier, a stored solvable deal is never called lost, and bad input is refused naming its field.
 
 #include "engine/CalendarParser.h"
+#include "tests/tools/CliRun.h"
 #include "tools/DealFile.h"
 #include "tools/DealVerifier.h"
 #include "tools/SolitaireCli.h"
@@ -16,19 +17,8 @@
 namespace solitaire {
 namespace {
 
-struct CliRun {
-  int code = 0;
-  std::string out, err;
-};
-
-CliRun Cli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  CliRun run;
-  run.code = SolitaireCli::Run(args, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
+using test::Cli;
+using test::CliRun;
 
 std::string TempPath(const std::string& name) {
   return (std::filesystem::temp_directory_path() / ("prove-test-" + std::to_string(getpid()) + "-" + name)).string();

@@ -1,6 +1,7 @@
 // solitaire-cli run in process: its four commands and its answers to malformed input.
 
 #include "engine/CalendarParser.h"
+#include "tests/tools/CliRun.h"
 #include "tools/SolitaireCli.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +15,8 @@
 namespace solitaire {
 namespace {
 
-struct CliRun {
-  int code = 0;
-  std::string out, err;
-};
-
-CliRun Cli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  CliRun run;
-  run.code = SolitaireCli::Run(args, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
+using test::Cli;
+using test::CliRun;
 
 std::string OrderedCardLine() {
   CardList cards;
