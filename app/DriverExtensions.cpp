@@ -5,6 +5,7 @@
 #include "app/HudDriverExtensions.h"
 #include "app/PlaceholderScreen.h"
 #include "app/ServicesDriverExtensions.h"
+#include "app/SettingsDriverExtensions.h"
 #include "app/TableDriverExtensions.h"
 #include "game/LoadingScene.h"
 #include "platform/app/App.h"
@@ -46,6 +47,8 @@ void RegisterDriverExtensions(platform::Driver& driver) {
   RegisterTableDriverExtensions(driver);
   // The HUD and the windows: tap-text, shortcut and their dump sections.
   RegisterHudDriverExtensions(driver);
+  // The settings and statistics windows' dump sections.
+  RegisterSettingsDriverExtensions(driver);
   // The framework services: advertising.
   RegisterServicesDriverExtensions(driver);
 }

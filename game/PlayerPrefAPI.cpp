@@ -1,5 +1,6 @@
 #include "game/PlayerPrefAPI.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "art/ArtGenerator.h"
@@ -143,24 +144,19 @@ std::string PlayerPrefAPI::CopyChecked(const RecordPref& r) {
   settings.isAutoCompleteSet = r.isAutoCompleteSet;
   settings.isCongratsScreenSet = r.isCongratsScreenSet;
 
-  // Indexes into the appearance record must name an authored entry.
-  if (InRange(r.visualPlayBackgroundSet, solitaire::ArtGenerator::kBackgroundCount))
-    settings.visualPlayBackgroundSet = r.visualPlayBackgroundSet;
-  else
-    Note(damaged, "visualPlayBackgroundSet", r.visualPlayBackgroundSet);
-  if (InRange(r.visualCardBacksSet, solitaire::ArtGenerator::kBackCount))
-    settings.visualCardBacksSet = r.visualCardBacksSet;
-  else
-    Note(damaged, "visualCardBacksSet", r.visualCardBacksSet);
-  if (InRange(r.visualCardFacesSet, solitaire::ArtGenerator::kFaceSetCount))
-    settings.visualCardFacesSet = r.visualCardFacesSet;
-  else
-    Note(damaged, "visualCardFacesSet", r.visualCardFacesSet);
-
-  if (InRange(r.orientationType, 3))
-    settings.orientationType = static_cast<OrientationType>(r.orientationType);
-  else
-    Note(damaged, "orientationType", r.orientationType);  // the current orientation setting stays
+  // Indexes into the appearance record must name an authored entry, and the orientation one of its
+  // three values: a value out of range is taken as the nearest valid one.
+  auto nearest = [&damaged](const char* name, int value, int count) {
+    if (InRange(value, count)) return value;
+    Note(damaged, name, value);
+    return std::clamp(value, 0, count - 1);
+  };
+  settings.visualPlayBackgroundSet =
+      nearest("visualPlayBackgroundSet", r.visualPlayBackgroundSet, solitaire::ArtGenerator::kBackgroundCount);
+  settings.visualCardBacksSet = nearest("visualCardBacksSet", r.visualCardBacksSet, solitaire::ArtGenerator::kBackCount);
+  settings.visualCardFacesSet =
+      nearest("visualCardFacesSet", r.visualCardFacesSet, solitaire::ArtGenerator::kFaceSetCount);
+  settings.orientationType = static_cast<OrientationType>(nearest("orientationType", r.orientationType, 3));
 
   settings.calendarData = {r.data1, r.data2};
 

@@ -18,6 +18,7 @@ class Node;
 namespace solitaire {
 
 class StageManager;
+struct GameSettings;
 
 class StageHud : public ICounterDisplay {
  public:
@@ -32,6 +33,8 @@ class StageHud : public ICounterDisplay {
   void SetMove(int moves) override;
 
   void ResetStatusBars();
+  // The counters shown as the settings say: moves and time by isMoveTimeSet, the score by isScoreSet.
+  void SetBarsVisibility(const GameSettings& settings);
   void UpdateGameMode();
   void VisibleButtonsAction(bool visible);
   // The full-screen (isFull) or partial input blocker, a tap on it running `action`.

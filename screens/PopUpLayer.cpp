@@ -10,6 +10,10 @@
 #include "platform/ui/Text.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
+#include "screens/PickerScreen.h"
+#include "screens/RulesScreen.h"
+#include "screens/SettingsScreen.h"
+#include "screens/StatsScreen.h"
 #include "screens/IPopUpActions.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultTextLineIniter.h"
@@ -209,6 +213,18 @@ PopUpManager& BuildPopUpLayer(Node& canvas, IPopUpActions& actions) {
   manager->Register(PopUpKind::Result, BuildResultWindow, Direction::FromLeft, false);
   manager->Register(PopUpKind::Scroll, BuildDailyResultWindow, Direction::FromLeft, false);
   manager->Register(PopUpKind::Win, BuildWinWindow, Direction::Central, false);
+  manager->Register(PopUpKind::Settings, SettingsScreen::Build, Direction::FromLeft, true);
+  manager->Register(PopUpKind::Stats, StatsScreen::Build, Direction::FromDown, true);
+  manager->Register(PopUpKind::Rule, RulesScreen::Build, Direction::FromRight, true);
+  manager->Register(
+      PopUpKind::PlayBackground, [](Node& h) { return PickerScreen::Build(h, PickerScreen::Kind::Background); },
+      Direction::FromLeft, true);
+  manager->Register(
+      PopUpKind::CardBack, [](Node& h) { return PickerScreen::Build(h, PickerScreen::Kind::CardBack); },
+      Direction::FromLeft, true);
+  manager->Register(
+      PopUpKind::CardFace, [](Node& h) { return PickerScreen::Build(h, PickerScreen::Kind::CardFace); },
+      Direction::FromLeft, true);
   return *manager;
 }
 

@@ -141,6 +141,9 @@ TEST(SceneFlow, TheRoutersOperationsSetTheMenuFlagAndDealOnlyWhereTheyShould) {
     app.Run("wait 0.2");
     EXPECT_EQ(app.Dump().counters.moves == 0, c.newDeal) << "a new deal (or a restart) starts the counters again";
     EXPECT_FALSE(app.Settings().isCriticalChanges);
+    // The windows an operation opened are closed for the next case.
+    PopUpManager& popUps = *PopUpManager::Instance(app.App());
+    while (!popUps.OpenWindowNames().empty()) popUps.Close();
     // The same deal again, untouched, for the next case.
     app.Run("wait 2.5");
     app.App().Instances().Find<StageManager>()->OnRestartPressed();
@@ -170,8 +173,8 @@ TEST(SceneFlow, TheHudsBackControlOpensTheMenuAndPlayGoesBackToTheSameGame) {
   app.Run("frames 1");
   DumpState menu = app.Dump();
   EXPECT_TRUE(menu.Bool("menu/shown"));
-  // No calendar, settings or statistics window exists yet: only Play is offered.
-  EXPECT_EQ(menu.Strings("menu/entries"), std::vector<std::string>{"Play"});
+  // No calendar window exists yet: it is not offered.
+  EXPECT_EQ(menu.Strings("menu/entries"), (std::vector<std::string>{"Play", "Settings", "Statistics"}));
   app.Run("tap-text Play");
   app.Run("frames 1");
   DumpState after = app.Dump();

@@ -239,6 +239,7 @@ TEST(Scoring, TheStockRecycleLimitFollowsTheScoringMode) {
     SCOPED_TRACE(std::string(ModeName(c.mode)) + " after " + std::to_string(c.recycles));
     GameFixture f;
     SetMode(f.settings, c.mode, false);
+    f.logic.InitScoring();  // the deal takes the mode
     f.settings.countDeckTurn = c.recycles;
     EXPECT_EQ(f.logic.HasDeckTurn(), c.hasDeckTurn);
   }
@@ -259,6 +260,7 @@ TEST(Scoring, TheGameTypeIndexFollowsTheModeFlags) {
     f.settings.isStandardSet = c.standard;
     f.settings.isVegasSet = c.vegas;
     f.settings.isCumulativeVegasSet = c.cumulative;
+    f.logic.InitScoring();  // the deal takes the modes
     EXPECT_EQ(f.logic.GetGameTypeIndex(), c.index);
   }
 }
