@@ -112,9 +112,15 @@ int ScrollRows::WantedCount() const {
   return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.wanted; }));
 }
 
+float ScrollRows::RowHeight() const {
+  const int perColumn = std::max(1, (WantedCount() + columns - 1) / std::max(1, columns));
+  const float fit = GetNode().Size().y / static_cast<float>(perColumn);
+  return minRowHeight > 0 ? std::clamp(fit, minRowHeight, rowHeight) : rowHeight;
+}
+
 float ScrollRows::MaxOffset() const {
   const int perColumn = (WantedCount() + columns - 1) / std::max(1, columns);
-  return std::max(0.0f, perColumn * rowHeight - GetNode().Size().y);
+  return std::max(0.0f, perColumn * RowHeight() - GetNode().Size().y);
 }
 
 void ScrollRows::ScrollTo(float offset) {
@@ -127,7 +133,8 @@ void ScrollRows::Layout() {
   lastSize_ = size;
   const int cols = std::max(1, columns);
   const int perColumn = std::max(1, (WantedCount() + cols - 1) / cols);
-  offset_ = std::clamp(offset_, 0.0f, std::max(0.0f, perColumn * rowHeight - size.y));
+  const float height = RowHeight();
+  offset_ = std::clamp(offset_, 0.0f, std::max(0.0f, perColumn * height - size.y));
   const float width = size.x / static_cast<float>(cols);
   int k = 0;
   for (Row& row : rows) {
@@ -139,13 +146,13 @@ void ScrollRows::Layout() {
     const int col = k / perColumn;
     const int line = k % perColumn;
     ++k;
-    const float top = -line * rowHeight + offset_;
+    const float top = -line * height + offset_;
     row.node->SetAnchors({0, 1}, {0, 1});
     row.node->SetPivot({0, 1});
     row.node->SetAnchoredPosition({col * width, top});
-    row.node->SetSizeDelta({width, rowHeight});
+    row.node->SetSizeDelta({width, height});
     // Whole rows only: one that leaves the viewport is hidden.
-    const bool inside = top <= 0.5f && top - rowHeight >= -size.y - 0.5f;
+    const bool inside = top <= 0.5f && top - height >= -size.y - 0.5f;
     row.node->SetActive(inside);
   }
 }

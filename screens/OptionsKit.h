@@ -65,7 +65,8 @@ class ScrollRows : public platform::Component, public platform::IDragHandler {
     bool wanted = true;  // shown at all (a control that does not apply now is left out)
   };
   std::vector<Row> rows;
-  float rowHeight = 90;
+  float rowHeight = 90;     // the height of a row when they all fit
+  float minRowHeight = 0;   // rows shrink down to this to fit before they scroll (0: they never shrink)
   int columns = 1;
 
   void Layout();
@@ -79,6 +80,7 @@ class ScrollRows : public platform::Component, public platform::IDragHandler {
 
  private:
   int WantedCount() const;
+  float RowHeight() const;  // the height the rows are given now
   float offset_ = 0;
   platform::Vec2 lastSize_{-1, -1};
 };

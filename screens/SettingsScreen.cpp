@@ -95,6 +95,7 @@ Node* SettingsScreen::Build(Node& holder) {
   viewport->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});  // takes the drags between rows
   auto* rows = viewport->AddComponent<ScrollRows>();
   rows->rowHeight = ROW_HEIGHT;
+  rows->minRowHeight = 72;
   screen->rows_ = rows;
   auto add = [rows](Node* band) { rows->rows.push_back({band->Parent(), true}); };
 
