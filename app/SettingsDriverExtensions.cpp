@@ -26,7 +26,7 @@ void RegisterSettingsDriverExtensions(platform::Driver& driver) {
            {"draw", screen->ShownOneCard() ? 1 : 3},
            {"scoring", scorings[screen->ShownScoring() % 3]},
            {"pendingScoring", screen->PendingScoring() >= 0 ? nlohmann::ordered_json(scorings[screen->PendingScoring()])
-                                                             : nlohmann::ordered_json()},
+                                                            : nlohmann::ordered_json()},
            {"prevScoringMode", screen->PrevScoringMode()},
            {"scoringPanelHeight", screen->ScoringPanelHeight()},
            {"resetCumulative", screen->ResetShown()},
@@ -34,8 +34,8 @@ void RegisterSettingsDriverExtensions(platform::Driver& driver) {
            {"thumbnails", {{"background", thumbs[0]}, {"cardBack", thumbs[1]}, {"cardFace", thumbs[2]}}}};
     nlohmann::ordered_json pickers = nlohmann::ordered_json::object();
     for (PickerScreen* picker : app.GetWorld().FindComponents<PickerScreen>(/*includeInactive=*/true))
-      pickers[picker->GetNode().Name()] = {{"items", picker->Count()}, {"marked", picker->MarkedItem()},
-                                           {"selected", picker->Selected()}};
+      pickers[picker->GetNode().Name()] = {
+          {"items", picker->Count()}, {"marked", picker->MarkedItem()}, {"selected", picker->Selected()}};
     out["pickers"] = pickers;
   });
   driver.RegisterDumpSection("stats", [](platform::App& app, nlohmann::ordered_json& out) {

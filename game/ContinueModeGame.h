@@ -33,9 +33,9 @@ struct SavedDeal {
   std::vector<int> community;  // {}  cards already credited for a tableau pile
   // The game's own modes, taken when it was dealt (-1: not saved, the settings' are taken) and the
   // stock recycles made in it.
-  int draw = -1;           // -1  1 draw one, 3 draw three
-  int scoring = -1;        // -1  0 standard, 1 Vegas, 2 Vegas cumulative
-  int countDeckTurn = 0;   // 0   stock recycles of this game
+  int draw = -1;          // -1  1 draw one, 3 draw three
+  int scoring = -1;       // -1  0 standard, 1 Vegas, 2 Vegas cumulative
+  int countDeckTurn = 0;  // 0   stock recycles of this game
 
   template <class Io>
   void Fields(Io& io) {

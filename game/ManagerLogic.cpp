@@ -33,8 +33,7 @@ void ManagerLogic::ResetCounters() {
   moves = 0;
   timerUs = 0;
   score = 0;
-  if (IsCumulative())
-    score = IsOneCard() ? settings.scoreComulativeVegasOne : settings.scoreComulativeVegasThree;
+  if (IsCumulative()) score = IsOneCard() ? settings.scoreComulativeVegasOne : settings.scoreComulativeVegasThree;
   if (!IsStandard()) AddScore(SCORE_VEGAS_DECREASE);
   scoreIncreaseTimer.Clear();
   hintTimer.Clear();
@@ -150,9 +149,7 @@ int ManagerLogic::AddScoreTimeBonus() {
   return bonus;
 }
 
-int ManagerLogic::GetGameTypeIndex() const {
-  return modes_.scoring * 2 + (IsOneCard() ? 0 : 1);
-}
+int ManagerLogic::GetGameTypeIndex() const { return modes_.scoring * 2 + (IsOneCard() ? 0 : 1); }
 
 bool ManagerLogic::HasDeckTurn() const {
   const int limit = IsCumulative() ? DECK_TURN_LIMIT_VEGAS_CUMULATIVE : DECK_TURN_LIMIT;

@@ -132,7 +132,7 @@ class ManagerLogic {
   GameSettings& settings;
   StatsSettings& stats;
   ICounterDisplay* display = nullptr;
-  Modes modes_;  // the modes of the game on the table
+  Modes modes_;                // the modes of the game on the table
   bool lossRecorded_ = false;  // this game has been counted as lost
   bool clockWaits_ = false;    // a resumed game's clock, until the next player action
 };

@@ -153,7 +153,8 @@ std::string PlayerPrefAPI::CopyChecked(const RecordPref& r) {
   };
   settings.visualPlayBackgroundSet =
       nearest("visualPlayBackgroundSet", r.visualPlayBackgroundSet, solitaire::ArtGenerator::kBackgroundCount);
-  settings.visualCardBacksSet = nearest("visualCardBacksSet", r.visualCardBacksSet, solitaire::ArtGenerator::kBackCount);
+  settings.visualCardBacksSet =
+      nearest("visualCardBacksSet", r.visualCardBacksSet, solitaire::ArtGenerator::kBackCount);
   settings.visualCardFacesSet =
       nearest("visualCardFacesSet", r.visualCardFacesSet, solitaire::ArtGenerator::kFaceSetCount);
   settings.orientationType = static_cast<OrientationType>(nearest("orientationType", r.orientationType, 3));

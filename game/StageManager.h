@@ -244,8 +244,8 @@ class StageManager : public platform::Component,
   bool solutionRunning_ = false;
   bool savesGame_ = false;  // the continue mode was ready at the last frame
   bool autoCompleteRunning_ = false;
-  bool engineReplay_ = false;  // the resume replays the click log on the engine alone
-  int activity = 0;            // +1 whenever the game's activity is reset (ResetActivity)
+  bool engineReplay_ = false;         // the resume replays the click log on the engine alone
+  int activity = 0;                   // +1 whenever the game's activity is reset (ResetActivity)
   ManagerLogic::Modes pendingModes_;  // the modes of the deal being set up
 };
 

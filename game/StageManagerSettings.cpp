@@ -71,7 +71,8 @@ void StageManager::AllowAutoComplete() {
 ISettingsActions::Figures StageManager::StatFigures(Stat stat) const {
   Figures figures{};
   StatsSettings& stats = StatsSettings::Instance(GetApp());
-  for (int t = 0; t < GAME_TYPES; ++t) figures[static_cast<std::size_t>(t)] = stats.Get(static_cast<StatsType>(stat), t);
+  for (int t = 0; t < GAME_TYPES; ++t)
+    figures[static_cast<std::size_t>(t)] = stats.Get(static_cast<StatsType>(stat), t);
   return figures;
 }
 

@@ -14,8 +14,17 @@ class ISettingsActions {
   using Figures = std::array<int, GAME_TYPES>;
   // The statistics by their stored order (moves, topScore, gamesPlayed, gamesWon, winRate,
   // shortestTime, currentWinningStreak, currentLosingStreak, maxWinningStreak).
-  enum class Stat { Moves, TopScore, GamesPlayed, GamesWon, WinRate, ShortestTime, CurrentWinning, CurrentLosing,
-                    MaxWinning };
+  enum class Stat {
+    Moves,
+    TopScore,
+    GamesPlayed,
+    GamesWon,
+    WinRate,
+    ShortestTime,
+    CurrentWinning,
+    CurrentLosing,
+    MaxWinning
+  };
 
   virtual ~ISettingsActions() = default;
   // Stores the settings record.

@@ -29,8 +29,7 @@ class OptionsKit {
                                platform::Vec2 portraitSize, platform::Vec2 landscapeSize, platform::Node** window);
   // A labelled button of a skin colour (0 blue, 1 green, 2 orange).
   static platform::Button* TextButton(platform::Node& parent, const std::string& name, const std::string& label,
-                                      int skin, platform::Vec2 size, std::function<void()> click,
-                                      float fontSize = 40);
+                                      int skin, platform::Vec2 size, std::function<void()> click, float fontSize = 40);
   // The sound played on a settings choice, when the app has a sound player (it checks the setting).
   static void SoundUp(platform::App& app);
   static void SoundDown(platform::App& app);
@@ -65,8 +64,8 @@ class ScrollRows : public platform::Component, public platform::IDragHandler {
     bool wanted = true;  // shown at all (a control that does not apply now is left out)
   };
   std::vector<Row> rows;
-  float rowHeight = 90;     // the height of a row when they all fit
-  float minRowHeight = 0;   // rows shrink down to this to fit before they scroll (0: they never shrink)
+  float rowHeight = 90;    // the height of a row when they all fit
+  float minRowHeight = 0;  // rows shrink down to this to fit before they scroll (0: they never shrink)
   int columns = 1;
 
   void Layout();

@@ -30,8 +30,8 @@ const char* PickerScreen::NodeName(Kind kind) {
 Node* PickerScreen::Build(Node& holder, Kind kind) {
   const char* titles[] = {"TABLE", "CARD BACK", "CARD FACES"};
   Node* window = nullptr;
-  Node* panel = OptionsKit::Frame(holder, NodeName(kind), titles[static_cast<int>(kind)], {1000, 1500}, {1700, 1000},
-                                  &window);
+  Node* panel =
+      OptionsKit::Frame(holder, NodeName(kind), titles[static_cast<int>(kind)], {1000, 1500}, {1700, 1000}, &window);
   auto* picker = window->AddComponent<PickerScreen>();
   picker->kind_ = kind;
   Node* grid = panel->AddChild("Grid");

@@ -30,7 +30,7 @@ namespace {
 constexpr Color INK{0.12f, 0.14f, 0.18f, 1};
 constexpr Color ROW{0.88f, 0.87f, 0.82f, 1};
 constexpr float ROW_HEIGHT = 92;
-constexpr float LABEL_WIDTH = 0.5f;  // share of a row taken by its label
+constexpr float LABEL_WIDTH = 0.4f;  // share of a row taken by its label
 
 PopUpManager* PopUps(platform::App& app) { return PopUpManager::Instance(app); }
 ISettingsActions* Actions(platform::App& app) { return app.Instances().Find<ISettingsActions>(); }
@@ -68,7 +68,8 @@ std::vector<Node*> Choices(Node& area, const std::vector<std::pair<std::string, 
     cell->SetAnchors({share * i, 0}, {share * (i + 1), 1});
     cell->SetOffsetMin({4, 0});
     cell->SetOffsetMax({-4, 0});
-    platform::Button* button = OptionsKit::TextButton(*cell, names[i].first, names[i].second, 0, {10, 10}, clicks[i], 26);
+    platform::Button* button =
+        OptionsKit::TextButton(*cell, names[i].first, names[i].second, 0, {10, 10}, clicks[i], 25);
     button->GetNode().Stretch();
     Node* mark = WindowKit::Box(button->GetNode(), "Selected", {1, 1}, {-14, -14}, {26, 26});
     WindowKit::Backdrop(*mark, solitaire::ArtNames::kMarkCheck, {1, 0.85f, 0.2f, 1});
@@ -132,11 +133,11 @@ Node* SettingsScreen::Build(Node& holder) {
   }
 
   Node* orientation = ControlArea(*MakeRow(*viewport, "Orientation", "Orientation"));
-  auto marks = Choices(*orientation,
-                       {{"OrientationPortrait", "Portrait"}, {"OrientationLandscape", "Landscape"},
-                        {"OrientationAuto", "Auto"}},
-                       {[screen] { screen->OnOrientation(1); }, [screen] { screen->OnOrientation(2); },
-                        [screen] { screen->OnOrientation(0); }});
+  auto marks =
+      Choices(*orientation,
+              {{"OrientationPortrait", "Portrait"}, {"OrientationLandscape", "Landscape"}, {"OrientationAuto", "Auto"}},
+              {[screen] { screen->OnOrientation(1); }, [screen] { screen->OnOrientation(2); },
+               [screen] { screen->OnOrientation(0); }});
   std::copy(marks.begin(), marks.end(), screen->orientationMarks_.begin());
   add(orientation->Parent());
 
@@ -147,10 +148,9 @@ Node* SettingsScreen::Build(Node& holder) {
   add(draw->Parent());
 
   Node* scoring = ControlArea(*MakeRow(*viewport, "Scoring", "Scoring"));
-  marks = Choices(*scoring,
-                  {{"ScoringStandard", "Standard"}, {"ScoringVegas", "Vegas"}, {"ScoringCumulative", "Cumulative"}},
-                  {[screen] { screen->OnScoring(0); }, [screen] { screen->OnScoring(1); },
-                   [screen] { screen->OnScoring(2); }});
+  marks = Choices(
+      *scoring, {{"ScoringStandard", "Standard"}, {"ScoringVegas", "Vegas"}, {"ScoringCumulative", "Cumulative"}},
+      {[screen] { screen->OnScoring(0); }, [screen] { screen->OnScoring(1); }, [screen] { screen->OnScoring(2); }});
   std::copy(marks.begin(), marks.end(), screen->scoringMarks_.begin());
   add(scoring->Parent());
 
@@ -277,8 +277,7 @@ void SettingsScreen::RefreshThumbnails() {
   platform::App& app = GetApp();
   if (!app.GetResources().Has<ImageSettings>(ImageSettings::RESOURCE_NAME)) return;
   const ImageSettings& images = ImageSettings::Instance(app);
-  const std::vector<std::string>* lists[3] = {&images.background, &images.cardbackHiResolurion,
-                                              &images.cardFacesIcon};
+  const std::vector<std::string>* lists[3] = {&images.background, &images.cardbackHiResolurion, &images.cardFacesIcon};
   for (std::size_t i = 0; i < 3; ++i) {
     const int index = thumbs_[i];
     if (!thumbImages_[i] || index < 0 || index >= static_cast<int>(lists[i]->size())) continue;
@@ -387,9 +386,9 @@ void SettingsScreen::OnScoring(int value) {
   PopUpManager* popUps = PopUps(GetApp());
   if (!popUps) return;
   questionOpen_ = true;
-  popUps->ShowDialog(
-      "GAME MODE CHANGED", "Would you like to start a new game,\nand play with the new settings?",
-      {ResultButtonData("Ok", 1, [this] { OnOkChange(); }), ResultButtonData("Cancel", 2, [this] { OnCancelChange(); })});
+  popUps->ShowDialog("GAME MODE CHANGED", "Would you like to start a new game,\nand play with the new settings?",
+                     {ResultButtonData("Ok", 1, [this] { OnOkChange(); }),
+                      ResultButtonData("Cancel", 2, [this] { OnCancelChange(); })});
 }
 
 void SettingsScreen::OnOkChange() {
@@ -431,9 +430,9 @@ void SettingsScreen::Update() {
 void SettingsScreen::OnScoringReset() {
   PopUpManager* popUps = PopUps(GetApp());
   if (!popUps) return;
-  popUps->ShowDialog("RESET CUMULATIVE SCORE", "Delete current cumulative scores.\nAre you sure?",
-                     {ResultButtonData("Ok", 1, [this] { OnOk(); }),
-                      ResultButtonData("Cancel", 2, [popUps] { popUps->Close(); })});
+  popUps->ShowDialog(
+      "RESET CUMULATIVE SCORE", "Delete current cumulative scores.\nAre you sure?",
+      {ResultButtonData("Ok", 1, [this] { OnOk(); }), ResultButtonData("Cancel", 2, [popUps] { popUps->Close(); })});
 }
 
 void SettingsScreen::OnOk() {

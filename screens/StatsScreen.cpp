@@ -24,11 +24,10 @@ namespace {
 
 constexpr Color INK{0.12f, 0.14f, 0.18f, 1};
 constexpr Color TITLE{0.16f, 0.36f, 0.62f, 1};
-constexpr const char* GROUP_TITLES[6] = {"Draw 1 · Standard", "Draw 3 · Standard", "Draw 1 · Vegas",
+constexpr const char* GROUP_TITLES[6] = {"Draw 1 · Standard", "Draw 3 · Standard",   "Draw 1 · Vegas",
                                          "Draw 3 · Vegas",    "Draw 1 · Cumulative", "Draw 3 · Cumulative"};
-constexpr const char* LINE_LABELS[StatsScreen::LINES] = {"Best score",      "Played",         "Won",
-                                                         "Win rate",        "Shortest time",  "Winning streak",
-                                                         "Losing streak",   "Best streak"};
+constexpr const char* LINE_LABELS[StatsScreen::LINES] = {
+    "Best score", "Played", "Won", "Win rate", "Shortest time", "Winning streak", "Losing streak", "Best streak"};
 
 std::string Digits2(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
@@ -50,9 +49,8 @@ ISettingsActions* Actions(platform::App& app) { return app.Instances().Find<ISet
 }  // namespace
 
 const std::array<const char*, StatsScreen::LINES>& StatsScreen::FigureNames() {
-  static const std::array<const char*, LINES> names = {"HighScore",     "GamesPlayed",    "GamesWon",
-                                                       "WinRate",       "ShortestTime",   "CurrentWinning",
-                                                       "CurrentLosing", "MaxWinning"};
+  static const std::array<const char*, LINES> names = {"HighScore",    "GamesPlayed",    "GamesWon",      "WinRate",
+                                                       "ShortestTime", "CurrentWinning", "CurrentLosing", "MaxWinning"};
   return names;
 }
 
@@ -164,19 +162,17 @@ void StatsScreen::Refresh() {
   const auto losing = actions->StatFigures(Stat::CurrentLosing);
   const auto best = actions->StatFigures(Stat::MaxWinning);
   for (std::size_t t = 0; t < 6; ++t) {
-    const std::string texts[LINES] = {std::to_string(top[t]),     std::to_string(played[t]),
-                                      std::to_string(won[t]),     std::to_string(rate[t]) + "%",
-                                      ClockText(time[t]),         std::to_string(winning[t]),
-                                      std::to_string(losing[t]),  std::to_string(best[t])};
+    const std::string texts[LINES] = {
+        std::to_string(top[t]), std::to_string(played[t]),  std::to_string(won[t]),    std::to_string(rate[t]) + "%",
+        ClockText(time[t]),     std::to_string(winning[t]), std::to_string(losing[t]), std::to_string(best[t])};
     for (std::size_t i = 0; i < LINES; ++i) groups_[t][i]->SetText(texts[i]);
   }
   crowns_ = tropy_ = 0;
   if (app.HasDevice()) {
     const auto today = app.GetDevice().GetClock().Today();
-    const Totals totals =
-        DailyTotals(GameSettings::Instance(app).startYear, static_cast<int>(today.year()),
-                    static_cast<int>(static_cast<unsigned>(today.month())),
-                    [actions](int d, int m, int y) { return actions->DailyResult(d, m, y); });
+    const Totals totals = DailyTotals(GameSettings::Instance(app).startYear, static_cast<int>(today.year()),
+                                      static_cast<int>(static_cast<unsigned>(today.month())),
+                                      [actions](int d, int m, int y) { return actions->DailyResult(d, m, y); });
     crowns_ = totals.crowns;
     tropy_ = totals.tropy;
   }
@@ -197,8 +193,9 @@ std::vector<std::vector<std::pair<std::string, std::string>>> StatsScreen::Shown
 void StatsScreen::OnResetStats() {
   PopUpManager* popUps = PopUpManager::Instance(GetApp());
   if (!popUps) return;
-  popUps->ShowDialog("RESET STATS", "Delete all stats data.\nAre you sure?",
-                     {ResultButtonData("Ok", 2, [this] { OnOK(); }), ResultButtonData("Cancel", 0, [this] { OnCancel(); })});
+  popUps->ShowDialog(
+      "RESET STATS", "Delete all stats data.\nAre you sure?",
+      {ResultButtonData("Ok", 2, [this] { OnOK(); }), ResultButtonData("Cancel", 0, [this] { OnCancel(); })});
 }
 
 void StatsScreen::OnOK() {

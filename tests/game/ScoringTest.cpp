@@ -265,5 +265,23 @@ TEST(Scoring, TheGameTypeIndexFollowsTheModeFlags) {
   }
 }
 
+TEST(Scoring, TheModesOfAGameAreTakenWhenItIsDealtAndHoldUntilTheNextDeal) {
+  GameFixture f;
+  SetMode(f.settings, Mode::Vegas, false);
+  f.logic.InitScoring();
+  // Changed during the game: nothing of this game follows.
+  SetMode(f.settings, Mode::Cumulative, true);
+  EXPECT_EQ(f.logic.GetGameTypeIndex(), 3);
+  EXPECT_TRUE(f.logic.HasDeckTurn()) << "Vegas allows recycles, cumulative none";
+  f.logic.score = -7;
+  f.logic.SetStopStatsAndSetting();
+  EXPECT_EQ(f.settings.scoreComulativeVegasOne, 0) << "a Vegas game carries no cumulative score";
+  f.logic.RestartScoring();
+  EXPECT_EQ(f.logic.GetGameTypeIndex(), 3) << "the same deal again keeps its modes";
+  f.logic.InitScoring();
+  EXPECT_EQ(f.logic.GetGameTypeIndex(), 4);
+  EXPECT_FALSE(f.logic.HasDeckTurn());
+}
+
 }  // namespace
 }  // namespace solitaire::test

@@ -107,8 +107,8 @@ TEST(SettingsStorage, AStoredOrientationOutsideItsValuesLoadsAsTheNearestOne) {
     int stored;
     OrientationType loaded;
   };
-  for (const Case c : {Case{7, OrientationType::LandSpace}, Case{-1, OrientationType::Auto},
-                       Case{3, OrientationType::LandSpace}}) {
+  for (const Case c :
+       {Case{7, OrientationType::LandSpace}, Case{-1, OrientationType::Auto}, Case{3, OrientationType::LandSpace}}) {
     const int stored = c.stored;
     SCOPED_TRACE(stored);
     platform::KeyValueStore store;

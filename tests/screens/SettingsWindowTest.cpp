@@ -107,6 +107,13 @@ TEST(SettingsWindow, TheDrawModeChosenDuringAGameActsFromTheNextDeal) {
   s.Run("wait 0.6");
   EXPECT_EQ(s.Waste(), 6u);
   EXPECT_EQ(s.Manager().GetManagerLogic().GetGameTypeIndex(), 1);
+  // So does the same game resumed after a restart of the app.
+  s.Restart();
+  s.Run("wait 3");
+  ASSERT_EQ(s.Waste(), 6u) << "the game is resumed";
+  s.Run("tap-card -100");
+  s.Run("wait 0.6");
+  EXPECT_EQ(s.Waste(), 9u);
   s.NewDeal();
   s.Run("tap-card -100");
   s.Run("wait 0.6");
@@ -356,9 +363,9 @@ TEST(SettingsWindow, AutoCompleteSwitchedOnMayOfferTheButtonAgain) {
   Session s("autocomplete");
   s.Run("wait 3");
   s.OpenSettings();
-  s.Tap("AutoCompleteSwitch");  // off
+  s.Tap("AutoCompleteSwitch");                                // off
   s.Manager().GetManagerLogic().isAllowAutoComplete = false;  // the all-face-up check has fired
-  s.Tap("AutoCompleteSwitch");  // on
+  s.Tap("AutoCompleteSwitch");                                // on
   EXPECT_TRUE(s.Manager().GetManagerLogic().isAllowAutoComplete);
 }
 
