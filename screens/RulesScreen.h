@@ -16,7 +16,7 @@ namespace solitaire {
 class RulesScreen : public platform::Component {
  public:
   static constexpr const char* NODE_NAME = "RulesWindow";
-  // The text, line by line (headings start with "#").
+  // The text, line by line as it is shown (headings start with "# ").
   static const std::vector<std::string>& Lines();
   static platform::Node* Build(platform::Node& holder);
   void OnBack();

@@ -30,7 +30,7 @@ namespace {
 constexpr Color INK{0.12f, 0.14f, 0.18f, 1};
 constexpr Color ROW{0.88f, 0.87f, 0.82f, 1};
 constexpr float ROW_HEIGHT = 92;
-constexpr float LABEL_WIDTH = 0.4f;  // share of a row taken by its label
+constexpr float LABEL_WIDTH = 0.45f;  // share of a row taken by its label
 
 PopUpManager* PopUps(platform::App& app) { return PopUpManager::Instance(app); }
 ISettingsActions* Actions(platform::App& app) { return app.Instances().Find<ISettingsActions>(); }
@@ -44,7 +44,7 @@ Node* MakeRow(Node& parent, const std::string& name, const std::string& label) {
     text->SetAnchors({0, 0}, {LABEL_WIDTH, 1});
     text->SetOffsetMin({24, 0});
     text->SetOffsetMax({0, 0});
-    WindowKit::Label(*text, label, 38, INK, platform::Alignment::MiddleLeft);
+    WindowKit::Label(*text, label, 34, INK, platform::Alignment::MiddleLeft);
   }
   return band;
 }
@@ -69,7 +69,7 @@ std::vector<Node*> Choices(Node& area, const std::vector<std::pair<std::string, 
     cell->SetOffsetMin({4, 0});
     cell->SetOffsetMax({-4, 0});
     platform::Button* button =
-        OptionsKit::TextButton(*cell, names[i].first, names[i].second, 0, {10, 10}, clicks[i], 25);
+        OptionsKit::TextButton(*cell, names[i].first, names[i].second, 0, {10, 10}, clicks[i], 23);
     button->GetNode().Stretch();
     Node* mark = WindowKit::Box(button->GetNode(), "Selected", {1, 1}, {-14, -14}, {26, 26});
     WindowKit::Backdrop(*mark, solitaire::ArtNames::kMarkCheck, {1, 0.85f, 0.2f, 1});

@@ -15,7 +15,9 @@
 #include "game/StatsSettings.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
+#include "platform/scene/Node.h"
 #include "platform/storage/KeyValueStore.h"
+#include "screens/RulesScreen.h"
 #include "screens/StatsScreen.h"
 #include "settings/GameSettings.h"
 #include "tests/support/DriverDump.h"
@@ -386,6 +388,26 @@ TEST(SettingsWindow, ThePrivacyButtonIsOfferedOnlyWhereConsentLawApplies) {
       EXPECT_FALSE(s.Dump().IsNull("consent/dialog")) << "the detailed consent dialog opens";
     }
   }
+}
+
+TEST(RulesWindow, ItsLinesFitAndTheRestIsReachedByDragging) {
+  for (const std::string& line : RulesScreen::Lines()) EXPECT_LE(line.size(), 42u) << line;
+  Session s("rules");
+  s.Run("wait 3");
+  s.OpenSettings();
+  s.Tap("HowToPlay");
+  platform::Node* window = s.App().GetWorld().Find(RulesScreen::NODE_NAME);
+  ASSERT_NE(window, nullptr);
+  const std::string last = "Line" + std::to_string(RulesScreen::Lines().size() - 1);
+  platform::Node* first = window->FindDescendant("Line0");
+  platform::Node* end = window->FindDescendant(last);
+  EXPECT_TRUE(first->ActiveSelf());
+  EXPECT_FALSE(end->ActiveSelf()) << "the text is longer than the window at phone size";
+  for (int i = 0; i < 4; ++i) s.Run("drag 540 1400 540 300 0.3");
+  EXPECT_TRUE(end->ActiveSelf());
+  EXPECT_FALSE(first->ActiveSelf());
+  s.Tap("RulesBack");
+  EXPECT_EQ(s.Dump().windows, std::vector<std::string>{"SettingsWindow"});
 }
 
 // ---- statistics -----------------------------------------------------------------------------------
