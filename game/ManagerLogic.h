@@ -45,6 +45,8 @@ class ManagerLogic {
 
   // Where counter changes are shown (the HUD); null: nowhere.
   void SetDisplay(ICounterDisplay* counterDisplay) { display = counterDisplay; }
+  // Called right after a game has been counted as played (the saved game keeps a mark of it).
+  void SetOnCounted(std::function<void()> callback) { onCounted_ = std::move(callback); }
 
   // The draw mode and scoring mode of one game. They are taken when the game is dealt and hold for
   // the whole game: a settings change applies from the next deal.
@@ -109,6 +111,8 @@ class ManagerLogic {
   int GetSolitaireType() const { return GetGameTypeIndex(); }
   // The stock may still be recycled in this game (only consulted outside standard scoring).
   bool HasDeckTurn() const;
+  // How many more times the stock may be turned over in this game; -1: without limit.
+  int RecyclesLeft() const;
   int DecreaseTimeScore() const { return SCORE_TIME_DECREASE; }
 
   // The clock in seconds (single precision, as the bonus takes it) and in whole seconds.
@@ -135,6 +139,7 @@ class ManagerLogic {
   Modes modes_;                // the modes of the game on the table
   bool lossRecorded_ = false;  // this game has been counted as lost
   bool clockWaits_ = false;    // a resumed game's clock, until the next player action
+  std::function<void()> onCounted_;
 };
 
 }  // namespace solitaire

@@ -41,6 +41,7 @@ RecordPref PlayerPrefAPI::ToRecord(const GameSettings& s) {
   r.isEffectSet = s.isEffectSet;
   r.isAutoCompleteSet = s.isAutoCompleteSet;
   r.isCongratsScreenSet = s.isCongratsScreenSet;
+  r.isWinnabilitySet = s.isWinnabilitySet;
   r.visualPlayBackgroundSet = s.visualPlayBackgroundSet;
   r.visualCardBacksSet = s.visualCardBacksSet;
   r.visualCardFacesSet = s.visualCardFacesSet;
@@ -94,6 +95,7 @@ void PlayerPrefAPI::ApplyDefaultGameSettings() {
   settings.isMoveTimeSet = true;
   settings.isEffectSet = true;
   settings.isCongratsScreenSet = true;
+  settings.isWinnabilitySet = true;
   settings.visualPlayBackgroundSet = 0;
   settings.visualCardBacksSet = 0;
   settings.visualCardFacesSet = 1;
@@ -143,6 +145,7 @@ std::string PlayerPrefAPI::CopyChecked(const RecordPref& r) {
   settings.isEffectSet = r.isEffectSet;
   settings.isAutoCompleteSet = r.isAutoCompleteSet;
   settings.isCongratsScreenSet = r.isCongratsScreenSet;
+  settings.isWinnabilitySet = r.isWinnabilitySet;
 
   // Indexes into the appearance record must name an authored entry, and the orientation one of its
   // three values: a value out of range is taken as the nearest valid one.

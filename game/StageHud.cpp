@@ -58,6 +58,10 @@ void StageHud::ResetStatusBars() {
 void StageHud::SetBarsVisibility(const GameSettings& settings) {
   if (auto* h = Hud()) h->SetBarsVisibility(settings.isMoveTimeSet, settings.isMoveTimeSet, settings.isScoreSet);
 }
+void StageHud::SetWinnability(const std::string& text) {
+  if (auto* h = Hud()) h->SetWinnability(text);
+}
+
 void StageHud::UpdateGameMode() {
   if (auto* h = Hud()) h->UpdateGameMode();
 }

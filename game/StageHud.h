@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "hud/ICounterDisplay.h"
 #include "platform/core/Geometry.h"
@@ -36,6 +37,7 @@ class StageHud : public ICounterDisplay {
   // The counters shown as the settings say: moves and time by isMoveTimeSet, the score by isScoreSet.
   void SetBarsVisibility(const GameSettings& settings);
   void UpdateGameMode();
+  void SetWinnability(const std::string& text);
   void VisibleButtonsAction(bool visible);
   // The full-screen (isFull) or partial input blocker, a tap on it running `action`.
   void SetTrigger(bool isFull, std::function<void()> action);

@@ -15,6 +15,7 @@ void StageHud::SetMove(int) {}
 void StageHud::ResetStatusBars() {}
 void StageHud::SetBarsVisibility(const GameSettings&) {}
 void StageHud::UpdateGameMode() {}
+void StageHud::SetWinnability(const std::string&) {}
 void StageHud::VisibleButtonsAction(bool) {}
 void StageHud::SetTrigger(bool, std::function<void()>) {}
 void StageHud::HideTriggers() {}
