@@ -215,6 +215,7 @@ PopUpWindow* MakeMenu(Node& hudNode) {
     auto* element = entry->AddComponent<platform::LayoutElement>();
     element->minHeight = element->preferredHeight = 104;
     entry->AddComponent<platform::Button>();
+    entry->AddComponent<SoundButton>(ButtonSoundType::Click);
     Node* label = WindowKit::Fill(*entry, "Label", 8);
     auto* pb = entry->AddComponent<PopUpButton>();
     pb->SetLabel(WindowKit::Label(*label, "", 44, WHITE));

@@ -10,6 +10,7 @@
 #include "screens/PopUpManager.h"
 #include "settings/GameSettings.h"
 #include "widgets/ResultButtonData.h"
+#include "widgets/SoundButton.h"
 #include "widgets/WindowKit.h"
 
 namespace solitaire {
@@ -74,6 +75,7 @@ MainMenuScreen* MainMenuScreen::Build(Node& canvas, IMainMenuFlow& flow) {
     }
     auto* button = entry->AddComponent<platform::Button>();
     button->AddClickListener([menu, handler = plan.handler] { (menu->*handler)(); });
+    entry->AddComponent<SoundButton>(ButtonSoundType::Click);
     WindowKit::Label(*WindowKit::Fill(*entry, "Label", 8), plan.label, 58, WHITE);
     menu->entries_.push_back({entry, plan.label, plan.window});
   }

@@ -20,7 +20,9 @@
 #include "screens/RulesScreen.h"
 #include "screens/StatsScreen.h"
 #include "settings/GameSettings.h"
+#include "settings/SoundSettings.h"
 #include "tests/support/DriverDump.h"
+#include "widgets/Sound.h"
 
 namespace solitaire {
 namespace {
@@ -212,6 +214,35 @@ TEST(SettingsWindow, EachSwitchChangesItsSettingAndTheCountersFollowTheirs) {
   for (const Case& c : cases) EXPECT_EQ(s.Settings().*c.field, kept.*c.field) << c.node;
   EXPECT_FALSE(s.Dump().Bool("hud/scoreShown"));
   EXPECT_FALSE(s.Dump().Bool("hud/movesShown"));
+}
+
+TEST(SettingsWindow, ButtonsSoundTheirPressAndSoundOffSilencesThem) {
+  Session s("sounds");
+  s.Run("wait 3");
+  Sound& player = Sound::Instance(s.App());
+  const SoundSettings& clips = SoundSettings::Instance(s.App());
+  struct Case {
+    const char* node;
+    SoundSettings::Clip clip;
+  };
+  // The sound of the press (what the button's action plays afterwards may follow it).
+  for (const Case& c : {Case{"Hints", clips.hintCard}, Case{"Options", clips.buttonClick}}) {
+    SCOPED_TRACE(c.node);
+    const int before = player.Source()->PlayCount();
+    s.Run(std::string("tap-node ") + c.node);
+    EXPECT_GT(player.Source()->PlayCount(), before);
+    s.Run("wait 0.5");
+  }
+  // Options is open now: sound off, then no button plays anything.
+  s.Tap("SoundSwitch");
+  ASSERT_FALSE(s.Settings().isSoundSet);
+  s.Tap("SettingsBack");
+  const int silent = player.Source()->PlayCount();
+  for (const char* node : {"Hints", "Undo", "Options"}) {
+    s.Run(std::string("tap-node ") + node);
+    s.Run("wait 0.5");
+  }
+  EXPECT_EQ(player.Source()->PlayCount(), silent);
 }
 
 TEST(SettingsWindow, PickersStoreTheChoiceAndMarkIt) {
