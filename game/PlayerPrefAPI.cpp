@@ -121,7 +121,9 @@ void PlayerPrefAPI::Get() {
     return;
   }
   std::string damaged = CopyChecked(data->settings);
-  if (!damaged.empty()) platform::Log::Warning("Setting: damaged values ignored (" + damaged + ")");
+  if (!damaged.empty())
+    platform::Log::Warning("Setting: damaged values replaced (" + damaged +
+                           "): indexes by the nearest valid one, the rest by its default");
 }
 
 std::string PlayerPrefAPI::CopyChecked(const RecordPref& r) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/HeadlessSession.h"
 #include "game/GameStore.h"
@@ -439,6 +440,33 @@ TEST(RulesWindow, ItsLinesFitAndTheRestIsReachedByDragging) {
   EXPECT_FALSE(first->ActiveSelf());
   s.Tap("RulesBack");
   EXPECT_EQ(s.Dump().windows, std::vector<std::string>{"SettingsWindow"});
+}
+
+TEST(SettingsWindow, DamagedStoredChoicesShowAsTheNearestValidOnes) {
+  Session s("damaged");
+  s.Run("wait 3");
+  s.session.reset();
+  {
+    // The stored record changed while the app is closed: values no choice of the screens makes.
+    platform::KeyValueStore store(s.dir / platform::KeyValueStore::kFileName);
+    std::string text = store.GetString("Setting");
+    for (const auto& [field, value] : {std::pair<std::string, std::string>{"orientationType", "7"},
+                                       {"visualCardBacksSet", "99"},
+                                       {"visualCardFacesSet", "5"}}) {
+      const std::size_t at = text.find("\"" + field + "\":");
+      ASSERT_NE(at, std::string::npos) << field;
+      const std::size_t from = at + field.size() + 3;
+      text.replace(from, text.find_first_of(",}", from) - from, value);
+    }
+    store.SetString("Setting", text);
+  }
+  s.Open();
+  s.Run("wait 3");
+  s.OpenSettings();
+  DumpState shown = s.Dump();
+  EXPECT_EQ(shown.String("settingsScreen/orientation"), "landscape");
+  EXPECT_EQ(shown.Int("settingsScreen/thumbnails/cardBack"), 4);
+  EXPECT_EQ(shown.Int("settingsScreen/thumbnails/cardFace"), 1);
 }
 
 // ---- statistics -----------------------------------------------------------------------------------
