@@ -69,6 +69,7 @@ void ManagerLogic::StartCountGame() {
   if (settings.isGameStarted) return;
   settings.isGameStarted = true;
   stats.UpdateStats(GetGameTypeIndex(), StatsType::gamesPlayed, 1);
+  if (onCounted_) onCounted_();
 }
 
 void ManagerLogic::SetStopStatsAndSetting() {

@@ -44,6 +44,8 @@ class ManagerLogic {
 
   // Where counter changes are shown (the HUD); null: nowhere.
   void SetDisplay(ICounterDisplay* counterDisplay) { display = counterDisplay; }
+  // Called right after a game has been counted as played (the saved game keeps a mark of it).
+  void SetOnCounted(std::function<void()> callback) { onCounted_ = std::move(callback); }
 
   // Prepares the counters for a newly dealt or restarted game.
   void InitScoring();
@@ -117,6 +119,7 @@ class ManagerLogic {
   ICounterDisplay* display = nullptr;
   bool lossRecorded_ = false;  // this game has been counted as lost
   bool clockWaits_ = false;    // a resumed game's clock, until the next player action
+  std::function<void()> onCounted_;
 };
 
 }  // namespace solitaire

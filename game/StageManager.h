@@ -65,6 +65,9 @@ class StageManager : public platform::Component,
   // ---- life cycle ----
   void OnNewGame();
   void OnRestartGame();
+  // The dealt table of the deal in play becomes the saved game (no steps, zero counters), in one
+  // write: leaving before the first move lands comes back to this deal.
+  void SaveDealtGame();
   // The win's end: the win window, then the dance and the result (the win itself was recorded by
   // RecordWin with the placement that completed the game; one still unrecorded is recorded first).
   void OnGameCompleted();
@@ -86,7 +89,9 @@ class StageManager : public platform::Component,
   void GeneralBackToSettings();
   void OnBreakGameReturnToCalendarClose();
   void ResetActivity();
-  void AddStatusGame(int score, int timer, int move);
+  // The resumed counters; `counted`: the game was counted as played when it began (it goes on as a
+  // started game and is not counted again).
+  void AddStatusGame(int score, int timer, int move, bool counted);
   void ResetAllowAutoComplete(bool allow);
   bool IsRuleAprooveAutoComplete() const;
   // Waits 0.7 s; hides the auto-complete button again when the table no longer allows it.
@@ -202,9 +207,6 @@ class StageManager : public platform::Component,
   // The win of the completed table: the clock stops, the time bonus and statistics are recorded and
   // the saved game is forgotten; the win window follows END_DELAY later.
   void RecordWin();
-  // After "Restart This Game": the dealt table of the same deal is the saved game (no steps, zero
-  // counters), so leaving before the first move comes back to this deal.
-  void SaveRestartedDeal();
   void InitViewer();
   void CheckFinihUpdate();
   bool EngineActs() const;
