@@ -93,6 +93,8 @@ class ManagerLogic {
   int GetSolitaireType() const { return GetGameTypeIndex(); }
   // The stock may still be recycled in this game (only consulted outside standard scoring).
   bool HasDeckTurn() const;
+  // How many more times the stock may be turned over in this game; -1: without limit.
+  int RecyclesLeft() const;
   int DecreaseTimeScore() const { return SCORE_TIME_DECREASE; }
 
   // The clock in seconds (single precision, as the bonus takes it) and in whole seconds.

@@ -237,6 +237,7 @@ void StageManager::OnRestartGame() {
 
 void StageManager::Update() {
   savesGame_ = continueMode_ && continueMode_->LoadSuccess();
+  UpdateWinnability();
   if (commandUpdater) commandUpdater->OnFrame(static_cast<int>(GetApp().GetTime().FrameCount()));
   if (continueMode_ && continueMode_->LoadSuccess()) StorageNotice::ShowIfDue(GetApp());
   if (!solitaire || !Settings().isGameStarted || managerLogic->isGameWin) return;

@@ -15,8 +15,10 @@
 // [SECTION] what the HUD, the windows and the view ask (StageManagerLinks.cpp)
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "game/ContinueModeGame.h"
 #include "game/ManagerLogic.h"
 #include "game/StageHud.h"
+#include "game/WinnabilityJudge.h"
 #include "hud/IHUDActions.h"
 #include "hud/IHUDTable.h"
 #include "platform/routines/RoutineScheduler.h"
@@ -188,6 +191,21 @@ class StageManager : public platform::Component,
   // The engine's piles in the view's form: holder → [id, face up] bottom to top; the Deck pile as one.
   std::vector<std::pair<int, std::vector<std::pair<int, bool>>>> EnginePiles() const;
 
+  // ---- whether the game can still be won ----
+  // The judge's budget per position, and its transposition table: small enough that the game stays
+  // well inside its memory bound while a judgement runs.
+  static constexpr std::int64_t JUDGE_BUDGET_MS = 1500;
+  static constexpr std::size_t JUDGE_TABLE_BYTES = std::size_t{16} << 20;
+  // Once a frame: sends the table to the judge when it has changed and is at rest, collects the
+  // answer and shows it on the HUD (nothing while undecided or with the setting off).
+  void UpdateWinnability();
+  // The shown state: "off", "running", "winnable", "cannot be won" or "undecided".
+  std::string WinnabilityState() const;
+  const std::optional<WinnabilityJudge::Judgement>& LastJudgement() const { return lastJudgement_; }
+  WinnabilityJudge::Shown WinnabilityShown() const {
+    return judge_ ? judge_->Current() : WinnabilityJudge::Shown::Nothing;
+  }
+
   bool PuedoMostrarBanner = false;  // false  the screen is tall enough for a banner
   bool isBestTime = false;          // false  the last won game beat the best time of its type
   DealContract dealContract = MakeDealContract();
@@ -232,6 +250,12 @@ class StageManager : public platform::Component,
   bool autoCompleteRunning_ = false;
   bool engineReplay_ = false;  // the resume replays the click log on the engine alone
   int activity = 0;            // +1 whenever the game's activity is reset (ResetActivity)
+
+  // Whether the game can still be won, judged off the main thread after every change of the table.
+  std::unique_ptr<WinnabilityJudge> judge_;                   // null while the setting is off
+  std::string judgedTable_;                                   // the table (and stock rule) last sent to the judge
+  std::uint64_t judgeRequest_ = 0;                            // the number of that request
+  std::optional<WinnabilityJudge::Judgement> lastJudgement_;  // the newest answer shown
 };
 
 }  // namespace solitaire
