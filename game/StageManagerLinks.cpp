@@ -69,6 +69,7 @@ bool StageManager::TakeResume() {
 
 void StageManager::StartResume() {
   hud.VisibleButtonComplete(false);
+  hud.UpdateGameMode();  // a resumed daily challenge says so
   if (ContinueModeGame* c = Continue()) c->LoadContinueMatch();
 }
 
