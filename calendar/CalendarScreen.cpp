@@ -91,7 +91,7 @@ void CalendarScreen::OnDisable() {
   playing_ = false;
 }
 
-void CalendarScreen::Refresh() {
+void CalendarScreen::ShowMonth(bool readTournament) {
   if (!flow) return;
   GameSettings& settings = GameSettings::Instance(GetApp());
   CalendarIOManager io = MakeIo();
@@ -101,7 +101,7 @@ void CalendarScreen::Refresh() {
     medalRanking.fill(0);
     io.SaveMonthRanking(currentMonth, currentYear, medalRanking);
   }
-  tournamentData = io.InitTournament();
+  if (readTournament) tournamentData = io.InitTournament();
   view.HideAllCells();
   title_ = Upper(CalendarIOManager::MonthName(currentMonth) + " " + std::to_string(currentYear));
   view.ShowMonthYear(title_);
@@ -217,7 +217,7 @@ void CalendarScreen::OnPrevMonthClick() {
     currentMonth = 12;
     --currentYear;
   }
-  Refresh();
+  ShowMonth(false);
 }
 
 void CalendarScreen::OnNextMonthClick() {
@@ -226,7 +226,7 @@ void CalendarScreen::OnNextMonthClick() {
     currentMonth = 1;
     ++currentYear;
   }
-  Refresh();
+  ShowMonth(false);
 }
 
 void CalendarScreen::OnPlay() {

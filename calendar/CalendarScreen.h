@@ -79,7 +79,7 @@ class CalendarScreen : public platform::Component {
   bool NextArrow() const { return nextArrow_; }
   std::string Progress() const { return progress_; }
   // Shown again from the current settings and store (what opening the window does).
-  void Refresh();
+  void Refresh() { ShowMonth(true); }
   // Weekday of the 1st of a month, Monday 0 ... Sunday 6.
   static int FirstWeekday(int month, int year);
 
@@ -88,6 +88,9 @@ class CalendarScreen : public platform::Component {
   void OnDisable() override;
 
  private:
+  // The shown month drawn again; the tournament list is read again only when asked (a month step
+  // changes no result, so it keeps the list read when the window opened).
+  void ShowMonth(bool readTournament);
   CalendarIOManager MakeIo() const;
   void ShowRanking();
   void ShowDayLabels(int day);
