@@ -40,7 +40,7 @@ struct Geometry {
   bool buttonsStacked;
 };
 
-constexpr Geometry PORTRAIT{"Portrait", {1040, 1480}, 124, 132, 68, -240, 20, -1030, 1000, false};
+constexpr Geometry PORTRAIT{"Portrait", {1040, 1500}, 124, 132, 68, -240, 20, -1030, 1000, false};
 constexpr Geometry LANDSCAPE{"Landscape", {1800, 1000}, 112, 120, 50, -230, 950, -240, 800, false};
 constexpr Geometry TABLET{"Tablet", {1400, 1000}, 104, 112, 40, -230, 850, -240, 520, true};
 
@@ -153,12 +153,12 @@ CalendarLayoutView* BuildLayout(Node& window, CalendarScreen& screen, const Geom
     Picture(*marker, ArtNames::Medal(m + 1), {0.9f, 0.7f, 0.2f, 1});
     layout->rectMedals.push_back(marker);
   }
-  Node* progress = WindowKit::Box(*panel, "RankProgress", {0.5f, 1}, {x, g.infoTop - 255}, {g.infoWidth, 50});
+  Node* progress = WindowKit::Box(*panel, "RankProgress", {0.5f, 1}, {x, g.infoTop - 282}, {g.infoWidth, 50});
   layout->rankProgressText = WindowKit::Label(*progress, "", 40, INK);
 
   // Play and Close.
   const Vec2 size{g.buttonsStacked ? g.infoWidth - 40 : 360.0f, 120};
-  const float top = g.infoTop - 300 - size.y / 2;
+  const float top = g.infoTop - 322 - size.y / 2;
   const Vec2 playAt = g.buttonsStacked ? Vec2{x, top} : Vec2{x - 200, top};
   const Vec2 closeAt = g.buttonsStacked ? Vec2{x, top - 140} : Vec2{x + 200, top};
   screen.playButtons.push_back(MakeButton(*panel, "CalendarPlay", {0.5f, 1}, playAt, size, "button/1",
