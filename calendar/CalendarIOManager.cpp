@@ -70,19 +70,26 @@ bool CalendarIOManager::HasMonthRanking(int month, int year) const { return stor
 
 CalendarIOManager::MonthRanking CalendarIOManager::LoadMonthRanking(int month, int year) const {
   MonthRanking ranking{};
-  std::string damaged;
+  std::vector<int> damaged;
   const int days = DaysInMonth(month, year);
   for (int i = 0; i < days; ++i) {
     const int value = store_.GetInt(ResultKey(i + 1, month, year), 0);
     if (value >= 0 && value <= 2) {
       ranking[static_cast<std::size_t>(i)] = value;
     } else {
-      damaged += (damaged.empty() ? "" : ", ") + std::to_string(i + 1);
+      damaged.push_back(i + 1);
     }
   }
-  if (!damaged.empty())
-    platform::Log::Warning("Daily results of " + std::to_string(year) + "-" + std::to_string(month) + ": days " +
-                           damaged + " hold a value other than 0, 1, 2 and read as not won");
+  if (!damaged.empty()) {
+    std::string list;
+    for (int d : damaged) list += (list.empty() ? "" : ", ") + std::to_string(d);
+    platform::Log::Warning("Daily results of " + std::to_string(year) + "-" + std::to_string(month) + ": days " + list +
+                           " hold a value other than 0, 1, 2 and read as not won");
+    // Stored as read, so the warning is given once, not at every reading.
+    platform::KeyValueStore::Transaction write(store_);
+    for (int d : damaged) store_.SetInt(ResultKey(d, month, year), 0);
+    write.Commit();
+  }
   return ranking;
 }
 

@@ -88,7 +88,7 @@ class CalendarIOManager {
   // ---- results ----
   bool HasMonthRanking(int month, int year) const;
   // Element i: the value of day i + 1 (0 when missing; a stored value other than 0, 1, 2 reads as 0
-  // with one warning); elements past the month's length are 0.
+  // with one warning, and is stored as 0); elements past the month's length are 0.
   MonthRanking LoadMonthRanking(int month, int year) const;
   void SaveMonthRanking(int month, int year, const MonthRanking& monthRanking);
   static int CountMedals(const MonthRanking& medal);

@@ -101,6 +101,8 @@ TEST(CalendarMonths, AMonthLoadsItsOwnDaysAndAStoredValueOutOfRangeReadsAsNotWon
   EXPECT_EQ(r[4], 0);
   EXPECT_EQ(r[28] + r[29] + r[30], 0);
   EXPECT_EQ(CalendarIOManager::CountMedals(r), 27);
+  EXPECT_EQ(s.Io().LoadMonthRanking(2, 2021), r);
+  EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1) << "the damage is reported once";
   EXPECT_TRUE(s.Io().HasMonthRanking(2, 2021));
   EXPECT_FALSE(s.Io().HasMonthRanking(3, 2021));
   // A leap February has 29 days; a century that is not a leap year has 28.
