@@ -170,7 +170,7 @@ CalendarLayoutView* BuildLayout(Node& window, CalendarScreen& screen, const Geom
 
 }  // namespace
 
-Node* BuildCalendarWindow(Node& holder, ICalendarFlow& flow) {
+Node* BuildCalendarWindow(Node& holder) {
   Node* window = holder.AddChild(CalendarScreen::NODE_NAME);
   window->SetActive(false);  // made hidden: the controller starts when the window is first shown
   window->Stretch();
@@ -179,7 +179,6 @@ Node* BuildCalendarWindow(Node& holder, ICalendarFlow& flow) {
   // The layout swap comes first, so the right layout is active before the controller draws.
   auto* orientation = window->AddComponent<SmartOrientationCalendar>();
   auto* screen = window->AddComponent<CalendarScreen>();
-  screen->flow = &flow;
   CalendarLayoutView* portrait = BuildLayout(*window, *screen, PORTRAIT);
   CalendarLayoutView* landscape = BuildLayout(*window, *screen, LANDSCAPE);
   CalendarLayoutView* tablet = BuildLayout(*window, *screen, TABLET);

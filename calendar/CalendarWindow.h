@@ -8,9 +8,8 @@ class Node;
 
 namespace solitaire {
 
-class ICalendarFlow;
-
-// Makes the window under `holder`; `flow` (not owned) must outlive the scene.
-platform::Node* BuildCalendarWindow(platform::Node& holder, ICalendarFlow& flow);
+// Makes the window under `holder`; its CalendarScreen's `flow` is to be set by the caller before the
+// window is first shown, by something that lives as long as the window.
+platform::Node* BuildCalendarWindow(platform::Node& holder);
 
 }  // namespace solitaire

@@ -1,5 +1,7 @@
 #include "game/CalendarFlow.h"
 
+#include "calendar/CalendarScreen.h"
+#include "calendar/CalendarWindow.h"
 #include "game/ContinueModeGame.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/GameStore.h"
@@ -12,6 +14,12 @@
 #include "settings/TextAsset.h"
 
 namespace solitaire {
+
+platform::Node* CalendarFlow::BuildWindow(platform::Node& holder) {
+  platform::Node* window = BuildCalendarWindow(holder);
+  window->GetComponent<CalendarScreen>()->flow = window->AddComponent<CalendarFlow>();
+  return window;
+}
 
 platform::KeyValueStore& CalendarFlow::Store() { return GameStore::Of(GetApp()); }
 

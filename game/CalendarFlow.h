@@ -16,6 +16,10 @@ struct TextAsset;
 
 class CalendarFlow : public platform::Component, public ICalendarFlow {
  public:
+  // The calendar window under `holder`, with this side of it on the window itself (so it lives
+  // exactly as long as the window that calls it).
+  static platform::Node* BuildWindow(platform::Node& holder);
+
   platform::KeyValueStore& Store() override;
   std::string_view DealList(bool oneCard) override;
   void ShowTableControls() override;

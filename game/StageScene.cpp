@@ -1,6 +1,5 @@
 #include "game/StageScene.h"
 
-#include "calendar/CalendarWindow.h"
 #include "game/CalendarFlow.h"
 #include "game/ContinueModeGame.h"
 #include "game/DeviceOrientationHandler.h"
@@ -125,11 +124,8 @@ void StageScene::Build(platform::App& app) {
 
   StageHud::Build(*canvas, *manager);
   // The calendar window, with the table's side of it.
-  CalendarFlow* calendar = control->AddComponent<CalendarFlow>();
   if (PopUpManager* popUps = PopUpManager::Instance(app))
-    popUps->Register(
-        PopUpKind::Calendar, [calendar](platform::Node& holder) { return BuildCalendarWindow(holder, *calendar); },
-        PopUpManager::Direction::Central, true);
+    popUps->Register(PopUpKind::Calendar, CalendarFlow::BuildWindow, PopUpManager::Direction::Central, true);
 
   // The main menu over the table (below the pop-up layer), and the loading overlay above it all.
   MainMenuScreen::Build(*canvas, *flow);
