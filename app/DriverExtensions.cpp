@@ -11,6 +11,7 @@
 #include "platform/headless/Driver.h"
 #include "screens/MainMenuScreen.h"
 #include "services/ConsentDriverExtensions.h"
+#include "services/TextsDriverExtensions.h"
 #include "services/Dispatcher.h"
 #include "services/LogoSceneManager.h"
 
@@ -48,6 +49,8 @@ void RegisterDriverExtensions(platform::Driver& driver) {
   RegisterHudDriverExtensions(driver);
   // The framework services: advertising.
   RegisterServicesDriverExtensions(driver);
+  // Language choice, toasts and reminders.
+  RegisterTextsDriverExtensions(driver);
 }
 
 }  // namespace solitaire
