@@ -212,8 +212,9 @@ void LocalizationManager::LoadLocalizedText(const std::string& fileName, const s
   baseText_.clear();
   fromBase_.clear();
   platform::TextTable::Install(GetWorld(), this);
-  const std::filesystem::path folder =
-      GetApp().HasDevice() ? GetApp().GetDevice().StreamingAssetsFolder() : std::filesystem::path();
+  const std::filesystem::path folder = !assetsFolder.empty() ? assetsFolder
+                                       : GetApp().HasDevice() ? GetApp().GetDevice().StreamingAssetsFolder()
+                                                              : std::filesystem::path();
   const std::filesystem::path path = folder / (fileName + ".json");
   std::error_code ec;
   if (fileName.empty() || !std::filesystem::is_regular_file(path, ec)) {

@@ -90,6 +90,7 @@ class LocalizationManager : public platform::Component, public platform::TextTab
   }
 
   std::shared_ptr<const OstraSettings> settings;  // taken from the start-up manager when not assigned
+  std::filesystem::path assetsFolder;             // where the file is; "" the device's assets folder
 
   // TextTable
   std::optional<std::string> ValueOfKey(std::string_view key) const override;
