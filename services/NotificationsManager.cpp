@@ -172,7 +172,9 @@ void NotificationsManager::Start() {
     return;
   }
   const NotificationsSettings record = ParseSettings(settings->notificationsSettings);
-  if (record.notificationChannel == "recording") {
+  if (channelForTests) {
+    channel_ = std::move(channelForTests);
+  } else if (record.notificationChannel == "recording") {
     const std::filesystem::path folder = GetApp().HasDevice() ? GetApp().GetDevice().DataFolder() : ".";
     platform::App* app = &GetApp();
     channel_ = std::make_unique<RecordingNotificationChannel>(folder / FILE_NAME, [app] {

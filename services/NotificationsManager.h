@@ -131,6 +131,8 @@ class NotificationsManager : public platform::Component {
   const std::map<std::string, long long>& Delays() const { return delays_; }
 
   std::shared_ptr<const OstraSettings> settings;
+  // A channel used instead of the record's (tests).
+  std::unique_ptr<INotificationChannel> channelForTests;
 
  protected:
   void Awake() override;
