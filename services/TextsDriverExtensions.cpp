@@ -8,6 +8,9 @@
 
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Text.h"
 #include "services/LocalizationManager.h"
 #include "services/NotificationsManager.h"
 #include "services/OstraToast.h"
@@ -24,6 +27,13 @@ void DumpLocalization(platform::App& app, nlohmann::ordered_json& out) {
          {"languages", manager->Languages()},
          {"ready", manager->IsReady()},
          {"entries", manager->Count()}};
+  // Every text on screen as it shows, in draw order.
+  nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+  app.GetWorld().ForEachNode([&](platform::Node& n) {
+    if (auto* text = n.GetComponent<platform::Text>(); text && text->Enabled() && !text->GetText().empty())
+      shown.push_back(text->GetText());
+  });
+  out["shown"] = std::move(shown);
 }
 
 void DumpToast(platform::App& app, nlohmann::ordered_json& out) {
