@@ -11,9 +11,9 @@
 #include "platform/headless/Driver.h"
 #include "screens/MainMenuScreen.h"
 #include "services/ConsentDriverExtensions.h"
-#include "services/TextsDriverExtensions.h"
 #include "services/Dispatcher.h"
 #include "services/LogoSceneManager.h"
+#include "services/TextsDriverExtensions.h"
 
 namespace solitaire {
 

@@ -259,7 +259,8 @@ void HUDController::DefaultShowAds() {
     };
     bool asked = false;
     if (AdvertisementManager::IsRewardedVideoReady()) {
-      asked = AdvertisementManager::ShowRewardedVideo([restore](AdResult r, const std::string&, double) { restore(r); });
+      asked =
+          AdvertisementManager::ShowRewardedVideo([restore](AdResult r, const std::string&, double) { restore(r); });
     } else if (AdvertisementManager::IsInterstitialReady()) {
       asked = AdvertisementManager::ShowInterstitial(0, restore, InterstitialKind::Any);
     }

@@ -37,9 +37,12 @@ std::vector<int> ItemLines(std::string_view text) {
   for (char c : text) {
     if (c == '\n') ++line;
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
       continue;
     }
     if (c == '"') {
@@ -81,8 +84,8 @@ LocalizationParse LocalizationManager::Parse(std::string_view text) {
   try {
     root = Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {
-    out.error = "line " + std::to_string(LineAt(text, e.byte > 0 ? e.byte - 1 : 0)) +
-                ": not a UTF-8 JSON text (" + std::string(e.what()).substr(0, 160) + ")";
+    out.error = "line " + std::to_string(LineAt(text, e.byte > 0 ? e.byte - 1 : 0)) + ": not a UTF-8 JSON text (" +
+                std::string(e.what()).substr(0, 160) + ")";
     return out;
   }
   if (!root.is_object()) {
@@ -212,7 +215,7 @@ void LocalizationManager::LoadLocalizedText(const std::string& fileName, const s
   baseText_.clear();
   fromBase_.clear();
   platform::TextTable::Install(GetWorld(), this);
-  const std::filesystem::path folder = !assetsFolder.empty() ? assetsFolder
+  const std::filesystem::path folder = !assetsFolder.empty()  ? assetsFolder
                                        : GetApp().HasDevice() ? GetApp().GetDevice().StreamingAssetsFolder()
                                                               : std::filesystem::path();
   const std::filesystem::path path = folder / (fileName + ".json");

@@ -82,8 +82,7 @@ class LocalizationManager : public platform::Component, public platform::TextTab
   // The file's language that a configured name or locale stands for ("" the base language):
   // "auto" reads the environment through `env`.
   static std::string ResolveLanguage(std::string_view configured, const std::vector<std::string>& languages,
-                                     const std::string& baseLanguage,
-                                     std::string (*env)(const char*) = &SystemEnv);
+                                     const std::string& baseLanguage, std::string (*env)(const char*) = &SystemEnv);
   static std::string SystemEnv(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
@@ -109,8 +108,8 @@ class LocalizationManager : public platform::Component, public platform::TextTab
   std::string baseLanguage_;
   std::vector<std::string> languages_;
   std::unordered_map<std::string, std::string> localizedText_;
-  std::unordered_map<std::string, std::string> baseText_;    // key -> base value
-  std::unordered_map<std::string, std::string> fromBase_;    // base value -> loaded value
+  std::unordered_map<std::string, std::string> baseText_;  // key -> base value
+  std::unordered_map<std::string, std::string> fromBase_;  // base value -> loaded value
 };
 
 }  // namespace solitaire

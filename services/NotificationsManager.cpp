@@ -47,10 +47,19 @@ int DesktopNotificationChannel::Spawn(const std::vector<std::string>& argv) {
 }
 
 std::vector<std::string> DesktopNotificationChannel::SendArguments(const std::string& unit, long long seconds,
-                                                                   const std::string& title,
-                                                                   const std::string& body) {
-  return {"systemd-run", "--user",  "--quiet", "--collect", "--unit=" + unit, "--on-active=" + std::to_string(seconds) + "s",
-          "--timer-property=AccuracySec=1s", "notify-send", "--app-name=Solitaire", "--", title, body};
+                                                                   const std::string& title, const std::string& body) {
+  return {"systemd-run",
+          "--user",
+          "--quiet",
+          "--collect",
+          "--unit=" + unit,
+          "--on-active=" + std::to_string(seconds) + "s",
+          "--timer-property=AccuracySec=1s",
+          "notify-send",
+          "--app-name=Solitaire",
+          "--",
+          title,
+          body};
 }
 
 std::vector<std::string> DesktopNotificationChannel::CancelArguments(const std::string& unit) {
@@ -106,7 +115,8 @@ std::vector<RecordingNotificationChannel::Entry> RecordingNotificationChannel::P
 void RecordingNotificationChannel::Write(const std::vector<Entry>& entries) const {
   nlohmann::json j = nlohmann::json::array();
   for (const Entry& e : entries)
-    j.push_back({{"platformId", e.platformId}, {"id", e.id}, {"title", e.title}, {"body", e.body}, {"fireAt", e.fireAt}});
+    j.push_back(
+        {{"platformId", e.platformId}, {"id", e.id}, {"title", e.title}, {"body", e.body}, {"fireAt", e.fireAt}});
   std::ofstream out(file_, std::ios::trunc);
   out << j.dump() << "\n";
 }

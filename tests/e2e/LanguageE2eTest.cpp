@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 struct Language {
   const char* lang;  // LANG
   const char* code;  // the file's language
-  const char* newButton, *randomShuffle, *newGame, *doneHead;
+  const char *newButton, *randomShuffle, *newGame, *doneHead;
 };
 
 class AppRun {
@@ -34,9 +34,9 @@ class AppRun {
     setenv("LANG", l.lang, 1);
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
-    app_ = std::make_unique<Subprocess>(std::vector<std::string>{
-        SOLITAIRE_BINARY, "--headless", "--size", "1080x1920", "--data-dir", dir.string(), "--script", "-", "--seed", "5",
-        "--no-logo", "--consent-region", "outside"});
+    app_ = std::make_unique<Subprocess>(std::vector<std::string>{SOLITAIRE_BINARY, "--headless", "--size", "1080x1920",
+                                                                 "--data-dir", dir.string(), "--script", "-", "--seed",
+                                                                 "5", "--no-logo", "--consent-region", "outside"});
     unsetenv("LANG");
   }
   void Send(const std::string& line) { app_->WriteLine(line); }

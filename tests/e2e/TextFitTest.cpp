@@ -43,7 +43,8 @@ struct Window {
 };
 
 void Line(HeadlessSession& s, const std::string& line) {
-  ASSERT_EQ(s.GetDriver().Execute(line), platform::Driver::Outcome::Continue) << line << ": " << s.GetDriver().LastError();
+  ASSERT_EQ(s.GetDriver().Execute(line), platform::Driver::Outcome::Continue)
+      << line << ": " << s.GetDriver().LastError();
 }
 
 PopUpManager& PopUps(HeadlessSession& s) { return *PopUpManager::Instance(s.GetApp()); }
@@ -61,8 +62,7 @@ const std::vector<Window>& Windows() {
       {"table and HUD", [](HeadlessSession&) {}, [](HeadlessSession&) {}},
       {"new-game menu", [](HeadlessSession& s) { Line(s, "tap-node New"); },
        [](HeadlessSession& s) { Line(s, "tap 540 1500"); }},
-      {"no-hints notice",
-       [](HeadlessSession& s) { s.GetApp().GetWorld().Find("NoHints", true)->SetActive(true); },
+      {"no-hints notice", [](HeadlessSession& s) { s.GetApp().GetWorld().Find("NoHints", true)->SetActive(true); },
        [](HeadlessSession& s) { s.GetApp().GetWorld().Find("NoHints", true)->SetActive(false); }},
       {"dialog (not saved)", [](HeadlessSession& s) { StorageNotice::WriteFailed(s.GetApp()); }, ClosePopUp},
       {"dialog (solution done)",
@@ -71,7 +71,8 @@ const std::vector<Window>& Windows() {
                               {ResultButtonData("New Game", 2, nullptr), ResultButtonData("Restart", 0, nullptr)});
        },
        ClosePopUp},
-      {"result window", [](HeadlessSession& s) { PopUps(s).ShowResult("", {}, true, {ResultButtonData("New Game", 2, nullptr)}); },
+      {"result window",
+       [](HeadlessSession& s) { PopUps(s).ShowResult("", {}, true, {ResultButtonData("New Game", 2, nullptr)}); },
        ClosePopUp},
       {"game-over result",
        [](HeadlessSession& s) { PopUps(s).ShowResult("", {}, false, {ResultButtonData("New Game", 2, nullptr)}); },
@@ -80,13 +81,15 @@ const std::vector<Window>& Windows() {
       {"daily result",
        [](HeadlessSession& s) {
          const platform::Color white{1, 1, 1, 1};
-         PopUps(s).ShowScroll("Total Score",
-                              {ResultTextLineData("Total Score", white, true, "12,345", white), ResultTextLineData("", white),
-                               ResultTextLineData("", white), ResultTextLineData("Pleace check your network connection", white)},
-                              true, {ResultButtonData("Continue", 1, nullptr)});
+         PopUps(s).ShowScroll(
+             "Total Score",
+             {ResultTextLineData("Total Score", white, true, "12,345", white), ResultTextLineData("", white),
+              ResultTextLineData("", white), ResultTextLineData("Pleace check your network connection", white)},
+             true, {ResultButtonData("Continue", 1, nullptr)});
        },
        ClosePopUp},
-      {"main menu", [](HeadlessSession& s) { Line(s, "tap-node Back"); }, [](HeadlessSession& s) { Line(s, "tap-node MenuPlay"); }},
+      {"main menu", [](HeadlessSession& s) { Line(s, "tap-node Back"); },
+       [](HeadlessSession& s) { Line(s, "tap-node MenuPlay"); }},
       {"terms dialog",
        [](HeadlessSession& s) {
          auto store = std::make_shared<platform::ConsentStore>(FrameworkPrefs::Of(s.GetApp()));

@@ -38,11 +38,11 @@ class ReadyNetwork : public IAdManager {
 TEST(HudAdvertising, TheGamePausedForANewGameAdAlwaysComesBack) {
   struct Case {
     const char* name;
-    int fromLevel;                  // a high level refuses the interstitial
+    int fromLevel;                   // a high level refuses the interstitial
     std::optional<AdResult> answer;  // what the network reports, if anything
-    bool resume;                    // the app comes back to the front
-    double seconds;                 // real time then run
-    float scale;                    // the time scale at the end
+    bool resume;                     // the app comes back to the front
+    double seconds;                  // real time then run
+    float scale;                     // the time scale at the end
   };
   const Case cases[] = {
       {"closed", 0, AdResult::Closed, false, 0.1, 1},

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "platform/app/App.h"
+#include "platform/consent/ConsentRegion.h"
+#include "platform/consent/ConsentState.h"
+#include "platform/consent/ConsentStore.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/FrameworkStore.h"
-#include "platform/consent/ConsentRegion.h"
-#include "platform/consent/ConsentState.h"
-#include "platform/consent/ConsentStore.h"
 #include "services/DevelopmentOnly.h"
-#include "services/GDPRManager.h"
 #include "services/FrameworkPrefs.h"
+#include "services/GDPRManager.h"
 #include "services/MessageManager.h"
 #include "tests/support/TempFolder.h"
 

@@ -43,15 +43,22 @@ TEST(LocalizationFile, ReadsItemsAndRefusesBadFilesNamingTheLine) {
        "{\"key\":\"a\",\"base_value\":\"B\",\"localized_values\":[]}]}",
        false, "", 1, 1},
       {"malformed", "{\"base_language\":\"en\",\n\"items\":[\n{\"key\": }]}", true, "line 3", 0, 0},
-      {"another encoding (Latin-1)", "{\"base_language\":\"en\",\n\"items\":[{\"key\":\"a\",\"base_value\":\"Men\xfc\","
-       "\"localized_values\":[]}]}", true, "line 2", 0, 0},
+      {"another encoding (Latin-1)",
+       "{\"base_language\":\"en\",\n\"items\":[{\"key\":\"a\",\"base_value\":\"Men\xfc\","
+       "\"localized_values\":[]}]}",
+       true, "line 2", 0, 0},
       {"UTF-16", std::string("\xff\xfe{\0\"\0", 6), true, "line 1", 0, 0},
-      {"a missing field", "{\"base_language\":\"en\",\"items\":[\n{\"key\":\"a\",\"base_value\":\"A\",\"localized_values\":[]},"
-       "\n\n{\"key\":\"b\",\"localized_values\":[]}]}", true, "line 4: item 2 has no \"base_value\"", 0, 0},
-      {"a wrong type", "{\"base_language\":\"en\",\"items\":[\n{\"key\":7,\"base_value\":\"A\",\"localized_values\":[]}]}",
-       true, "line 2: item 1 has no \"key\"", 0, 0},
-      {"a localized value without its language", "{\"base_language\":\"en\",\"items\":[\n{\"key\":\"a\",\"base_value\":\"A\","
-       "\"localized_values\":[{\"value\":\"x\"}]}]}", true, "line 2", 0, 0},
+      {"a missing field",
+       "{\"base_language\":\"en\",\"items\":[\n{\"key\":\"a\",\"base_value\":\"A\",\"localized_values\":[]},"
+       "\n\n{\"key\":\"b\",\"localized_values\":[]}]}",
+       true, "line 4: item 2 has no \"base_value\"", 0, 0},
+      {"a wrong type",
+       "{\"base_language\":\"en\",\"items\":[\n{\"key\":7,\"base_value\":\"A\",\"localized_values\":[]}]}", true,
+       "line 2: item 1 has no \"key\"", 0, 0},
+      {"a localized value without its language",
+       "{\"base_language\":\"en\",\"items\":[\n{\"key\":\"a\",\"base_value\":\"A\","
+       "\"localized_values\":[{\"value\":\"x\"}]}]}",
+       true, "line 2", 0, 0},
       {"no items", "{\"base_language\":\"en\"}", true, "\"items\"", 0, 0},
   };
   for (const Case& c : cases) {
@@ -81,14 +88,22 @@ TEST(LocalizationLanguage, TheSettingOrTheLocaleChooseAFileLanguageElseTheBase) 
     const char* expected;  // "" the base language
   };
   const Case cases[] = {
-      {"auto", "", "", "de_DE.UTF-8", "de"},       {"auto", "", "ru_RU.UTF-8", "de_DE.UTF-8", "ru"},
-      {"auto", "es_ES", "ru_RU", "de_DE", "es"},    {"auto", "", "", "pt_BR.UTF-8", "pt-BR"},
-      {"auto", "", "", "pt_PT.UTF-8", "pt-BR"},     {"auto", "", "", "de_AT@euro", "de"},
-      {"auto", "", "", "C", ""},                    {"auto", "", "", "POSIX", ""},
-      {"auto", "", "", "C.UTF-8", ""},              {"auto", "", "", "ja_JP.UTF-8", ""},
-      {"auto", "", "", "en_GB.UTF-8", ""},          {"auto", "", "", "", ""},
-      {"base", "", "", "de_DE.UTF-8", ""},          {"ru", "", "", "de_DE.UTF-8", "ru"},
-      {"pt-BR", "", "", "", "pt-BR"},               {"en", "", "", "de_DE", ""},
+      {"auto", "", "", "de_DE.UTF-8", "de"},
+      {"auto", "", "ru_RU.UTF-8", "de_DE.UTF-8", "ru"},
+      {"auto", "es_ES", "ru_RU", "de_DE", "es"},
+      {"auto", "", "", "pt_BR.UTF-8", "pt-BR"},
+      {"auto", "", "", "pt_PT.UTF-8", "pt-BR"},
+      {"auto", "", "", "de_AT@euro", "de"},
+      {"auto", "", "", "C", ""},
+      {"auto", "", "", "POSIX", ""},
+      {"auto", "", "", "C.UTF-8", ""},
+      {"auto", "", "", "ja_JP.UTF-8", ""},
+      {"auto", "", "", "en_GB.UTF-8", ""},
+      {"auto", "", "", "", ""},
+      {"base", "", "", "de_DE.UTF-8", ""},
+      {"ru", "", "", "de_DE.UTF-8", "ru"},
+      {"pt-BR", "", "", "", "pt-BR"},
+      {"en", "", "", "de_DE", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.configured) + " LC_ALL=" + c.lcAll + " LC_MESSAGES=" + c.lcMessages + " LANG=" + c.lang);
@@ -186,7 +201,8 @@ TEST_F(LocalizationManagerTest, AMissingOrRefusedFileLeavesTheWrittenTextsWithOn
 TEST_F(LocalizationManagerTest, ARepeatedKeyKeepsItsFirstValueWarnsAndTheTableIsReady) {
   Write("texts.json",
         "{\"base_language\":\"en\",\"items\":[{\"key\":\"best\",\"base_value\":\"Best\",\"localized_values\":"
-        "[{\"language\":\"fr\",\"value\":\"Record\"}]},\n{\"key\":\"best\",\"base_value\":\"Top\",\"localized_values\":[]}]}");
+        "[{\"language\":\"fr\",\"value\":\"Record\"}]},\n{\"key\":\"best\",\"base_value\":\"Top\",\"localized_values\":"
+        "[]}]}");
   loop.RunFrames(1);
   EXPECT_TRUE(manager->IsReady());
   EXPECT_EQ(byKey->GetText(), "Record");

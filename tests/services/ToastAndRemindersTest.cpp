@@ -84,13 +84,15 @@ TEST(Reminders, TheDesktopChannelRunsTimersByArgumentListAndDoesNothingWithoutAU
   DesktopNotificationChannel channel(runner, /*available=*/true);
   EXPECT_EQ(channel.Send("3days", 259200, "We miss you!", "Come \"play\"; $(rm -rf ~)"), "solitaire-reminder-3days");
   ASSERT_EQ(runs.size(), 2u);
-  EXPECT_EQ(runs[0], (std::vector<std::string>{"systemctl", "--user", "--quiet", "stop", "solitaire-reminder-3days.timer"}));
+  EXPECT_EQ(runs[0],
+            (std::vector<std::string>{"systemctl", "--user", "--quiet", "stop", "solitaire-reminder-3days.timer"}));
   EXPECT_EQ(runs[1], (std::vector<std::string>{"systemd-run", "--user", "--quiet", "--collect",
                                                "--unit=solitaire-reminder-3days", "--on-active=259200s",
                                                "--timer-property=AccuracySec=1s", "notify-send", "--app-name=Solitaire",
                                                "--", "We miss you!", "Come \"play\"; $(rm -rf ~)"}));
   channel.CancelAll();
-  EXPECT_EQ(runs.back(), (std::vector<std::string>{"systemctl", "--user", "--quiet", "stop", "solitaire-reminder-*.timer"}));
+  EXPECT_EQ(runs.back(),
+            (std::vector<std::string>{"systemctl", "--user", "--quiet", "stop", "solitaire-reminder-*.timer"}));
 
   platform::LogCapture log;
   runs.clear();
@@ -113,7 +115,8 @@ std::vector<RecordingNotificationChannel::Entry> StartOnce(const std::filesystem
   record->notificationsSettings = reminders;
   auto* manager = app.GetWorld().CreateNode("Managers")->AddComponent<NotificationsManager>();
   manager->settings = record;
-  manager->channelForTests = std::make_unique<RecordingNotificationChannel>(folder / "pending.json", [now] { return now; });
+  manager->channelForTests =
+      std::make_unique<RecordingNotificationChannel>(folder / "pending.json", [now] { return now; });
   loop.RunFrames(1);
   return static_cast<RecordingNotificationChannel*>(manager->Channel())->Pending();
 }
