@@ -173,6 +173,7 @@ void LocalizationManager::Awake() {
     return;
   }
   claimed_ = true;
+  GetApp().Instances().ClaimAs<platform::LanguageChoice>(this);
 }
 
 void LocalizationManager::Start() {
@@ -193,6 +194,7 @@ void LocalizationManager::Start() {
 void LocalizationManager::OnDestroy() {
   if (!claimed_) return;
   platform::TextTable::Install(GetWorld(), nullptr);
+  GetApp().Instances().ReleaseAs<platform::LanguageChoice>(this);
   GetApp().Instances().Release(this);
 }
 

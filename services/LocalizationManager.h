@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/LanguageChoice.h"
 #include "platform/scene/TextTable.h"
 #include "services/OstraSettings.h"
 
@@ -48,7 +49,7 @@ struct LocalizationParse {
   std::vector<std::string> warnings;     // repeated keys
 };
 
-class LocalizationManager : public platform::Component, public platform::TextTable {
+class LocalizationManager : public platform::Component, public platform::TextTable, public platform::LanguageChoice {
  public:
   static constexpr const char* NOT_FOUND = "Localized text not found";
   static constexpr const char* STORED_LANGUAGE_KEY = "LocalizationManager::language";
@@ -73,9 +74,10 @@ class LocalizationManager : public platform::Component, public platform::TextTab
   const std::vector<std::string>& Languages() const { return languages_; }
   std::size_t Count() const { return localizedText_.size(); }
   // The player's choice (a language code, or "auto"): stored, loaded and shown at once.
-  void ChooseLanguage(const std::string& language);
+  void ChooseLanguage(const std::string& language) override;
   // The choice in force: the stored one, else the record's.
-  std::string ChosenLanguage() const;
+  std::string ChosenLanguage() const override;
+  std::vector<std::string> OfferedLanguages() const override { return languages_; }
 
   // Reads and checks a translation file's text.
   static LocalizationParse Parse(std::string_view text);

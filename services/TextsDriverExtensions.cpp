@@ -8,6 +8,7 @@
 
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
+#include "platform/scene/LanguageChoice.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
@@ -75,15 +76,16 @@ std::string ShowToast(platform::Driver&, std::string_view arguments) {
   return "";
 }
 
+// As the settings window's language picker does: through the player's language choice.
 std::string ChooseLanguage(platform::Driver& driver, std::string_view arguments) {
-  auto* manager = driver.GetApp().Instances().Find<LocalizationManager>();
-  if (!manager) return "no localization manager is running";
+  auto* choice = driver.GetApp().Instances().Find<platform::LanguageChoice>();
+  if (!choice) return "no localization manager is running";
   const std::string code(arguments);
   if (code.empty() || code.find(' ') != std::string::npos) return "expected language CODE";
-  const auto& languages = manager->Languages();
+  const auto languages = choice->OfferedLanguages();
   if (code != LocalizationManager::AUTO && std::find(languages.begin(), languages.end(), code) == languages.end())
     return "unknown language '" + code.substr(0, 20) + "'";
-  manager->ChooseLanguage(code);
+  choice->ChooseLanguage(code);
   return "";
 }
 

@@ -9,6 +9,7 @@
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/scene/LanguageChoice.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "services/DevelopmentOnly.h"
@@ -164,6 +165,28 @@ TEST_F(LocalizationManagerTest, TextsKeepTheirWrittenTextUntilALoadThenTakeEachL
   EXPECT_EQ(byText->GetText(), "Bestwert");
   // The font is the loaded language's, not the record's.
   EXPECT_EQ(LocalizationManager::GetLocalizedFont(), "DejaVuSerif");
+}
+
+TEST_F(LocalizationManagerTest, ThePlayersChoiceIsStoredShownAtOnceAndWinsOverTheRecordAtTheNextStart) {
+  loop.RunFrames(1);
+  EXPECT_EQ(byText->GetText(), "Nouvelle partie");
+  auto* choice = app.Instances().Find<platform::LanguageChoice>();
+  ASSERT_NE(choice, nullptr);
+  EXPECT_EQ(choice->OfferedLanguages(), (std::vector<std::string>{"en", "de", "fr"}));
+  choice->ChooseLanguage("de");
+  EXPECT_EQ(byText->GetText(), "Neues Spiel");
+  // The next start: a new manager over the same store and the record that says "fr".
+  auto record = manager->settings;
+  manager->GetNode().Destroy();
+  loop.RunFrames(1);
+  manager = app.GetWorld().CreateNode("Managers")->AddComponent<LocalizationManager>();
+  manager->settings = record;
+  manager->assetsFolder = folder.Path();
+  loop.RunFrames(1);
+  EXPECT_EQ(manager->LoadedLanguage(), "de");
+  EXPECT_EQ(byText->GetText(), "Neues Spiel");
+  app.Instances().Find<platform::LanguageChoice>()->ChooseLanguage("en");
+  EXPECT_EQ(byText->GetText(), "New Game");
 }
 
 TEST_F(LocalizationManagerTest, AnUnknownKeyShowsTheMarkerWhileDevelopingAndTheWrittenTextInARelease) {
