@@ -17,6 +17,7 @@
 #include "services/ConsentDriverExtensions.h"
 #include "services/Dispatcher.h"
 #include "services/LogoSceneManager.h"
+#include "services/TextsDriverExtensions.h"
 
 namespace solitaire {
 
@@ -84,6 +85,8 @@ void RegisterDriverExtensions(platform::Driver& driver) {
   RegisterHudDriverExtensions(driver);
   // The framework services: advertising.
   RegisterServicesDriverExtensions(driver);
+  // Language choice, toasts and reminders.
+  RegisterTextsDriverExtensions(driver);
 }
 
 }  // namespace solitaire
