@@ -155,6 +155,10 @@ TEST(SceneFlow, TheRoutersOperationsSetTheMenuFlagAndDealOnlyWhereTheyShould) {
   app.Run("frames 1");
   app.Run("tap-card -100");
   app.Run("wait 0.6");
+  // The calendar's Play has chosen the day in play.
+  app.Settings().calendarGameDay = 10;
+  app.Settings().calendarGameMonth = 3;
+  app.Settings().calendarGameYear = 2020;
   app.Flow().FromCalendarToGame();
   app.Run("frames 1");
   EXPECT_TRUE(app.Settings().isCalendarGame);
@@ -173,8 +177,9 @@ TEST(SceneFlow, TheHudsBackControlOpensTheMenuAndPlayGoesBackToTheSameGame) {
   app.Run("frames 1");
   DumpState menu = app.Dump();
   EXPECT_TRUE(menu.Bool("menu/shown"));
-  // No calendar window exists yet: it is not offered.
-  EXPECT_EQ(menu.Strings("menu/entries"), (std::vector<std::string>{"Play", "Settings", "Statistics"}));
+  // The entries whose windows exist.
+  EXPECT_EQ(menu.Strings("menu/entries"),
+            (std::vector<std::string>{"Play", "Daily Challenge", "Settings", "Statistics"}));
   app.Run("tap-text Play");
   app.Run("frames 1");
   DumpState after = app.Dump();
