@@ -311,6 +311,9 @@ void StageManager::GeneralBackToMenu() {
 void StageManager::GeneralBackToCalendar() {
   managerLogic->RecordGameLeft();
   ResetActivity();
+  // The game stays on the table under the calendar without its undo history (the back key returns
+  // to it); the saved game must agree, as on the way to the menu.
+  if (continueMode_) continueMode_->MarkUndoFloor();
   Settings().isGameStarted = false;
   if (auto* flow = GameFlowDispatcher::Instance()) flow->FromManagerToCalendar();
 }
