@@ -16,6 +16,7 @@
 #include "screens/BackScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "settings/GameSettings.h"
+#include "view/AdjustRectTransformForSafeArea.h"
 #include "view/BetweenDistanceCard.h"
 #include "view/CardHeader.h"
 #include "view/CardItem.h"
@@ -48,8 +49,12 @@ CardItem* Holder(platform::Node& table, const char* name, bool tableau, bool fou
   return holder;
 }
 
+// The canvas scaling that fits the table into the screen's safe part (cut-outs and notches left out).
 void ApplyCanvas(platform::CanvasScaler& scaler, const platform::Screen& screen, bool portrait) {
-  StageLayout::Canvas canvas = StageLayout::CanvasFor(screen.Width(), screen.Height(), portrait);
+  const float w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
+  auto px = AdjustRectTransformForSafeArea::PixelInsets(w, h, screen.SafeArea(), screen.Cutouts());
+  StageLayout::Canvas canvas = StageLayout::CanvasFor(static_cast<int>(w - px.left - px.right),
+                                                      static_cast<int>(h - px.bottom - px.top), portrait);
   scaler.SetReferenceResolution(canvas.reference);
   scaler.SetMatchWidthOrHeight(canvas.match);
 }
@@ -71,7 +76,9 @@ class TableOrientation : public platform::Component {
   void Start() override { Relayout(); }
   void Update() override {
     const platform::Screen& screen = GetApp().GetScreen();
-    if (dirty_ || screen.Width() != width_ || screen.Height() != height_) Relayout();
+    if (dirty_ || screen.Width() != width_ || screen.Height() != height_ || screen.SafeArea() != safe_ ||
+        screen.Cutouts() != cutouts_)
+      Relayout();
   }
 
  private:
@@ -80,13 +87,19 @@ class TableOrientation : public platform::Component {
     const platform::Screen& screen = GetApp().GetScreen();
     width_ = screen.Width();
     height_ = screen.Height();
+    safe_ = screen.SafeArea();
+    cutouts_ = screen.Cutouts();
     ApplyCanvas(*scaler, screen, DeviceOrientationHandler::IsVertical());
     if (auto* canvas = GetNode().GetComponent<platform::Canvas>()) canvas->Refresh();
+    // The safe-area panels take their new insets before the table measures itself.
+    for (auto* panel : GetApp().GetWorld().FindComponents<AdjustRectTransformForSafeArea>()) panel->Apply();
     view->UpdateViewSettings();
   }
   OrientationListener listener_;
   bool dirty_ = true;
   int width_ = 0, height_ = 0;
+  platform::Rect safe_{};
+  std::vector<platform::Rect> cutouts_;
 };
 
 }  // namespace
@@ -158,6 +171,10 @@ void StageScene::Build(platform::App& app) {
   adapter->host = manager;
 
   StageHud::Build(*canvas, *manager);
+  // The table and the HUD's two layouts keep inside the screen's safe area.
+  table->AddComponent<AdjustRectTransformForSafeArea>();
+  for (const char* layout : {"HUD/PortraitLayout", "HUD/LandscapeLayout"})
+    if (platform::Node* node = canvas->Find(layout)) node->AddComponent<AdjustRectTransformForSafeArea>();
 
   // The main menu over the table (below the pop-up layer), and the loading overlay above it all.
   MainMenuScreen::Build(*canvas, *flow);
