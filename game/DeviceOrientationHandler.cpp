@@ -108,7 +108,12 @@ void DeviceOrientationHandler::ApplyLock(int setting) {
   using O = platform::Screen::Orientation;
   // Auto releases the lock: on desktop the player resizes the window into either orientation.
   O lock = setting == 1 ? O::Portrait : setting == 2 ? O::Landscape : O::Auto;
-  if (GetApp().GetScreen().Locked() != lock) GetApp().GetScreen().LockOrientation(lock);
+  platform::Screen& screen = GetApp().GetScreen();
+  // Also when a resize went against the lock (the window back end turns its own window back; this
+  // covers every other source of a resize).
+  bool against = (lock == O::Portrait && !screen.IsPortrait() && screen.Width() != screen.Height()) ||
+                 (lock == O::Landscape && screen.IsPortrait());
+  if (screen.Locked() != lock || against) screen.LockOrientation(lock);
 }
 
 void DeviceOrientationHandler::ApplyOrientation(int o) {
@@ -147,6 +152,7 @@ void DeviceOrientationHandler::Update() {
     CheckOrientation();
     return;
   }
+  if (setting != 0) ApplyLock(setting);
   constexpr std::int64_t kDelayUs = static_cast<std::int64_t>(DELAY_IN_SECONDS * 1000000);
   if (sinceApplyUs_ < kDelayUs) {
     sinceApplyUs_ = std::min(kDelayUs, sinceApplyUs_ + GetApp().GetTime().UnscaledDeltaUs());
