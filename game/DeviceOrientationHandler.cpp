@@ -10,22 +10,6 @@ namespace solitaire {
 
 bool DeviceOrientationHandler::destroyed = false;
 
-OrientationListener& OrientationListener::operator=(OrientationListener&& other) noexcept {
-  if (this != &other) {
-    Reset();
-    remove_ = std::move(other.remove_);
-    other.remove_ = nullptr;
-  }
-  return *this;
-}
-
-void OrientationListener::Reset() {
-  if (!remove_) return;
-  auto remove = std::move(remove_);
-  remove_ = nullptr;
-  remove();
-}
-
 DeviceOrientationHandler* DeviceOrientationHandler::instance() {
   platform::App* app = platform::App::Current();
   if (!app) return nullptr;
@@ -49,6 +33,7 @@ void DeviceOrientationHandler::Awake() {
     Destroy();
     return;
   }
+  GetApp().Instances().ClaimAs<platform::IOrientationSource>(this);
   // Usable before its start: the flag of the orientation it is going to apply.
   int o = deviceOrientation();
   isVertical = isOrientationAllowed(o) ? (o == ORIENTATION_PORTRAIT || o == ORIENTATION_PORTRAIT_UPSIDE_DOWN) : true;
@@ -61,6 +46,7 @@ void DeviceOrientationHandler::Start() {
 
 void DeviceOrientationHandler::OnDestroy() {
   GetApp().Instances().Release(this);
+  GetApp().Instances().ReleaseAs<platform::IOrientationSource>(this);
   destroyed = true;
 }
 

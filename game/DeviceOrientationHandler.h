@@ -8,8 +8,8 @@
 // vertical flag for the win layouts. After an apply the sensor is left alone for DELAY_IN_SECONDS,
 // which also lets a window being dragged settle before the table is laid out again.
 //
-// Listeners get a handle; dropping the handle (its owner destroyed) removes the listener, and a
-// handle outliving the handler does nothing.
+// Listeners get a handle (platform/device/OrientationSource.h); dropping the handle (its owner
+// destroyed) removes the listener, and a handle outliving the handler does nothing.
 
 #include <array>
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/device/OrientationSource.h"
 #include "platform/scene/Component.h"
 
 namespace solitaire {
@@ -32,58 +33,10 @@ enum OrientationNumber : int {
   ORIENTATION_FACE_DOWN = 6,
 };
 
-// A subscription; removes its listener when destroyed or reset. Move-only.
-class OrientationListener {
- public:
-  OrientationListener() = default;
-  OrientationListener(std::function<void()> remove) : remove_(std::move(remove)) {}
-  OrientationListener(OrientationListener&& other) noexcept : remove_(std::move(other.remove_)) {
-    other.remove_ = nullptr;
-  }
-  OrientationListener& operator=(OrientationListener&& other) noexcept;
-  OrientationListener(const OrientationListener&) = delete;
-  OrientationListener& operator=(const OrientationListener&) = delete;
-  ~OrientationListener() { Reset(); }
-  // Removes the listener now.
-  void Reset();
-  bool Active() const { return static_cast<bool>(remove_); }
+using platform::OrientationEvent;
+using platform::OrientationListener;
 
- private:
-  std::function<void()> remove_;
-};
-
-// One event: listeners called in the order they subscribed; a listener may subscribe or drop
-// handles (its own too) while being called.
-template <class Arg>
-class OrientationEvent {
- public:
-  [[nodiscard]] OrientationListener Subscribe(std::function<void(Arg)> listener) {
-    int id = next_++;
-    (*listeners_)[id] = std::move(listener);
-    std::weak_ptr<Map> weak = listeners_;
-    return OrientationListener([weak, id] {
-      if (auto map = weak.lock()) map->erase(id);
-    });
-  }
-  void Fire(Arg value) const {
-    auto keep = listeners_;
-    int last = next_;
-    for (auto it = keep->begin(); it != keep->end() && it->first < last;) {
-      int id = it->first;
-      auto call = it->second;
-      if (call) call(value);
-      it = keep->upper_bound(id);
-    }
-  }
-  std::size_t Count() const { return listeners_->size(); }
-
- private:
-  using Map = std::map<int, std::function<void(Arg)>>;
-  std::shared_ptr<Map> listeners_ = std::make_shared<Map>();
-  int next_ = 1;
-};
-
-class DeviceOrientationHandler : public platform::Component {
+class DeviceOrientationHandler : public platform::Component, public platform::IOrientationSource {
  public:
   static constexpr const char* NODE_NAME = "DeviceOrientationHandler";
   static constexpr float DELAY_IN_SECONDS = 1.0f;
@@ -121,8 +74,9 @@ class DeviceOrientationHandler : public platform::Component {
   // The screen lock the setting gives: 0 none, 1 portrait, 3 landscape left.
   int LockedOrientation() const;
 
-  // Keeps the old single-listener form working for the screens that follow the flag.
-  [[nodiscard]] OrientationListener AddListener(std::function<void(bool)> listener) {
+  // IOrientationSource, for the screens below the game (the calendar, the menus).
+  bool IsVerticalNow() const override { return isVertical; }
+  [[nodiscard]] OrientationListener SubscribeVertical(std::function<void(bool)> listener) override {
     return OnVerticalOrientationChanged.Subscribe(std::move(listener));
   }
 

@@ -146,11 +146,18 @@ TEST(TableOrientation, OneHandlerServesTheWholeRunAndAScreensListenerGoesWithThe
   EXPECT_EQ(DeviceOrientationHandler::instance(), handler) << "kept across scenes";
   EXPECT_EQ(handler->OnVerticalOrientationChanged.Count(), listening)
       << "each table's listener was removed with its scene";
+  // Screens below the game (the calendar) reach it by its interface.
+  auto* source = table.App().Instances().Find<platform::IOrientationSource>();
+  ASSERT_EQ(source, static_cast<platform::IOrientationSource*>(handler));
+  std::vector<bool> heard;
+  OrientationListener calendar = source->SubscribeVertical([&](bool v) { heard.push_back(v); });
   // The new table still follows the handler.
   table.Run("resize 1920 1080");
   table.Run("frames 1");
   EXPECT_FALSE(table.Manager().IsVertical());
   EXPECT_EQ(Orientation(table)["canvas"]["match"], 1.0);
+  EXPECT_EQ(heard, std::vector<bool>{false});
+  EXPECT_FALSE(source->IsVerticalNow());
 }
 
 }  // namespace
