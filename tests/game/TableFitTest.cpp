@@ -108,7 +108,7 @@ TEST(TableFit, ATinyWindowLaysOutAgainWhenItGrows) {
   table.Run("resize 1920 1200");
   table.Run("wait 1.5");
   EXPECT_EQ(Misplaced(table), "");
-  EXPECT_FALSE(table.Driver().Dump()["orientation"]["isVertical"].get<bool>());
+  EXPECT_FALSE(table.GetDriver().Dump()["orientation"]["isVertical"].get<bool>());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace solitaire::test {
 namespace {
 
-nlohmann::ordered_json Orientation(TableSession& table) { return table.Driver().Dump()["orientation"]; }
+nlohmann::ordered_json Orientation(TableSession& table) { return table.GetDriver().Dump()["orientation"]; }
 
 struct LockCase {
   const char* name;
