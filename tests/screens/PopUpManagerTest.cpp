@@ -97,27 +97,41 @@ TEST(PopUpStack, MissingWindowKindOpensNothing) {
   EXPECT_FALSE(scene.PopUps().HasWindow(PopUpKind::Rule));
 }
 
-TEST(BackKey, ClosesTheMarkedWindowAndQuitsWithNoMarker) {
+// What one back press does with windows open, whatever markers their kinds added.
+TEST(BackKey, ADialogTakesItsCancelOrStaysAndAnyOtherWindowCloses) {
   HudScene scene;
   scene.AddWindow(PopUpKind::Settings, "Settings", PopUpManager::Direction::FromLeft, true);
+  auto press = [&] {
+    scene.app->GetInput().PushKeyDown(platform::Key::Back);
+    scene.Frames(1);
+    scene.app->GetInput().PushKeyUp(platform::Key::Back);
+    scene.Frames(25);
+  };
   scene.PopUps().ShowSettings();
   scene.Frames(25);
-  // A dialog from the settings: it adds no marker, and closing it uses up the settings' marker.
-  scene.PopUps().ShowDialog("Reset", "Sure?", Buttons({"Yes"}));
+  int cancelled = 0, answered = 0;
+  PopUpManager* popUps = &scene.PopUps();
+  scene.PopUps().ShowDialog("Reset", "Sure?", {ResultButtonData("Yes", 1, [&] { ++answered; })});
   scene.Frames(25);
-  EXPECT_EQ(scene.PopUps().Back()->Count(), 1);
-  scene.app->GetInput().PushKeyDown(platform::Key::Back);
-  scene.Frames(1);
-  scene.app->GetInput().PushKeyUp(platform::Key::Back);
+  press();
+  EXPECT_EQ(scene.PopUps().OpenWindowNames(), (std::vector<std::string>{"Settings", "DialogWindow"}))
+      << "a dialog without a cancelling button waits for its answer";
+  EXPECT_EQ(answered, 0);
+  scene.PopUps().Close();
   scene.Frames(25);
+  scene.PopUps().ShowDialog(
+      "Reset", "Sure?", {ResultButtonData("Yes", 1, [&] { ++answered; }), ResultButtonData("Cancel", 2, [&, popUps] {
+                           ++cancelled;
+                           popUps->Close();
+                         })});
+  scene.Frames(25);
+  press();
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(answered, 0);
   EXPECT_EQ(scene.PopUps().OpenWindowNames(), std::vector<std::string>{"Settings"});
-  EXPECT_EQ(scene.PopUps().Back()->Count(), 0);
-  EXPECT_FALSE(scene.app->QuitRequested());
-  scene.app->GetInput().PushKeyDown(platform::Key::Back);
-  scene.Frames(1);
-  scene.app->GetInput().PushKeyUp(platform::Key::Back);
-  scene.Frames(1);
-  EXPECT_TRUE(scene.app->QuitRequested());
+  press();
+  EXPECT_TRUE(scene.PopUps().OpenWindowNames().empty()) << "the settings close though their marker is used up";
+  EXPECT_FALSE(scene.app->QuitRequested()) << "nothing quits while windows are open";
 }
 
 TEST(Dialog, RebuiltShowsOnlyItsNewButtonsAndResultKeepsItsFirst) {
