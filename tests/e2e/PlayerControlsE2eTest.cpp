@@ -168,7 +168,7 @@ TEST(NewGameMenuEndToEnd, ClosesOnATapOutsideAndWhenAMoveStarts) {
       {"tap on the bare table", {"tap 540 1000"}},
       {"a draw from the stock", {"tap-card -100"}},
       {"the Space key", {"shortcut draw"}},
-      {"the back key's menu panel", {"tap-node Back", "wait 0.5"}},
+      {"the Back button (the menu panel opens)", {"tap-node Back", "wait 0.5"}},
   };
   Table table("menu-close");
   for (const Case& c : cases) {
