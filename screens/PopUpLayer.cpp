@@ -61,7 +61,7 @@ Node* ButtonRow(Node& panel, float bottom, float height) {
   row->SetAnchoredPosition({0, bottom});
   row->SetSizeDelta({-40, height});
   auto* layout = row->AddComponent<platform::RowLayoutGroup>();
-  layout->spacing = 24;
+  layout->spacing = 28;  // 8 dp and more on a phone even in the landscape panel (scaled 0.85)
   layout->childAlignment = platform::Alignment::MiddleCenter;
   layout->controlChildWidth = layout->controlChildHeight = true;
   layout->forceExpandWidth = layout->forceExpandHeight = false;
