@@ -215,4 +215,37 @@ TEST(NewGameMenuEndToEnd, IsSizedToItsEntriesAndLeavesTheFoundationsFree) {
   }
 }
 
+std::vector<std::string> Glowing(const DumpState& state) {
+  std::vector<std::string> parents;
+  for (const auto& node : state.nodes)
+    if (node.name == "HintGlow" && node.active) parents.push_back(node.path.substr(0, node.path.rfind('/')));
+  return parents;
+}
+
+TEST(HintEndToEnd, TheCardAndItsTargetGlowForABlinkAfterTheHintMove) {
+  Table table("hint", "1080x1920", 4);
+  const DumpState dealt = table.Dump();
+  table.Run({"tap-node Hints"});
+  DumpState shown = table.Dump();
+  for (int i = 0; i < 60 && Glowing(shown).empty(); ++i) {
+    table.Run({"frames 1"});
+    shown = table.Dump();
+  }
+  const std::vector<std::string> glowing = Glowing(shown);
+  ASSERT_EQ(glowing.size(), 2u) << "the hinted card and its target";
+  EXPECT_EQ(shown.view, dealt.view) << "the card is back in its place";
+  // The card glows where it lies, its target on another pile.
+  EXPECT_NE(glowing[0].substr(0, glowing[0].find('/', 25)), glowing[1].substr(0, glowing[1].find('/', 25)));
+  table.Run({"wait 0.5"});
+  EXPECT_EQ(Glowing(table.Dump()), glowing) << "still glowing halfway through the blink";
+  table.Run({"wait 0.6"});
+  EXPECT_TRUE(Glowing(table.Dump()).empty()) << "gone after the blink";
+
+  // The next touch of a card ends it at once.
+  table.Run({"tap-node Hints", "wait 0.5", "tap-card -100", "frames 2"});
+  EXPECT_TRUE(Glowing(table.Dump()).empty());
+  table.Run({"quit"});
+  EXPECT_EQ(table.App().Wait(), 0) << table.App().Errors();
+}
+
 }  // namespace
