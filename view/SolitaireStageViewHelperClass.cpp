@@ -16,6 +16,7 @@
 #include "view/CardShakerAnim.h"
 #include "view/HintGlow.h"
 #include "view/ICardActions.h"
+#include "view/PileLook.h"
 #include "view/SmoothMovementManager.h"
 #include "view/TableSound.h"
 #include "widgets/SaluteAnimator.h"
@@ -95,6 +96,7 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, s
   if (dealRoutine_) StopRoutine(dealRoutine_);
   StopAutoMove();
   clickedLast.Reset();
+  PileLook::Drop(*this);
   blinkCards.clear();
   platform::Node* offTable = bg ? bg : &GetNode();
   for (auto& [id, card] : cardsOnStage) {
@@ -185,6 +187,7 @@ void SolitaireStageViewHelperClass::RemoveCards() {
   resuming = false;
   StopAutoMove();
   clickedLast.Reset();
+  PileLook::Drop(*this);
   blinkCards.clear();
   for (auto& [id, card] : cardsOnStage) {
     if (card->isRoot) {
@@ -219,6 +222,7 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
   }
   for (auto& [id, card] : cardsOnStage)
     if (!card->isRoot) card->UpdateCardBack();
+  PileLook::Apply(*this);
   ApplyLayout();
 }
 
