@@ -85,6 +85,10 @@ const std::vector<Window>& Windows() {
          PopUpManager::Instance(s.GetApp())->ShowScroll("", {}, true, {{"Continue", 0, [] {}}});
          Lines(s, {"wait 0.6"});
        }},
+      {"calendar", false,
+       [](HeadlessSession& s) {
+         Lines(s, {"tap-text New", "frames 2", "tap-text Daily Challenge", "wait 1"});
+       }},
       {"consent dialog", true, [](HeadlessSession& s) { Lines(s, {"wait 1"}); }},
   };
   return windows;
