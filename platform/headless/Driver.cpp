@@ -1,5 +1,7 @@
 #include "platform/headless/Driver.h"
 
+#include "platform/core/FloatText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -194,7 +196,7 @@ bool Driver::ParseNumber(std::string_view word, double& value) {
   if (word.empty()) return false;
   const char* begin = word.data();
   if (*begin == '+') ++begin;
-  auto [end, ec] = std::from_chars(begin, word.data() + word.size(), value);
+  auto [end, ec] = ReadDouble(begin, word.data() + word.size(), value);
   return ec == std::errc() && end == word.data() + word.size() && std::isfinite(value);
 }
 
