@@ -104,8 +104,11 @@ class Browser:
 
 
 def serve(site):
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=site)
-    handler.log_message = lambda *args: None
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=site)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -173,6 +176,15 @@ def face_up_tops(state):
     return tops
 
 
+def console(browser, lines=30):
+    """The page's last console lines and uncaught exceptions."""
+    for event in browser.events[-200:]:
+        if event.get("method") == "Runtime.consoleAPICalled":
+            print("     console:", " ".join(str(a.get("value", a.get("description", ""))) for a in event["params"]["args"]))
+        elif event.get("method") == "Runtime.exceptionThrown":
+            print("     exception:", event["params"]["exceptionDetails"].get("exception", {}).get("description", ""))
+
+
 def moves(state):
     return (state.get("counters") or {}).get("moves", 0)
 
@@ -190,7 +202,10 @@ def main():
         browser.page("Page.navigate", {"url": url})
         state = wait_for(browser, playable, 60)
         if not check(state is not None, "the table is playable after loading the page"):
-            print(browser.js("document.title"), [e for e in browser.events if e.get("method") == "Runtime.consoleAPICalled"][-20:])
+            console(browser)
+            last = dump(browser) or {}
+            print("     the page's state:", {k: last.get(k) for k in ("scene", "screen", "windows", "loadingOverlay")},
+                  (last.get("view") or {}).get("busy"))
             return 1
         loaded_ms = browser.js("performance.now()")
         screen = state.get("screen") or {}
