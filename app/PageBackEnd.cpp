@@ -32,8 +32,8 @@ struct PageRun {
   std::unique_ptr<platform::HeadlessLoop> loop;
   std::ostringstream out, err;
   std::unique_ptr<platform::Driver> driver;
-  std::string reply;   // the last answer handed to the page (valid until the next call)
-  float insets[4]{};   // safe-area insets in CSS pixels: left, top, right, bottom
+  std::string reply;  // the last answer handed to the page (valid until the next call)
+  float insets[4]{};  // safe-area insets in CSS pixels: left, top, right, bottom
   int screenListener = 0;
 };
 
@@ -45,8 +45,7 @@ void ApplySafeArea() {
   const float k = screen.Dpi() / 160.0f;
   const float left = std::round(run->insets[0] * k), top = std::round(run->insets[1] * k),
               right = std::round(run->insets[2] * k), bottom = std::round(run->insets[3] * k);
-  const platform::Rect area{left, bottom, float(screen.Width()) - left - right,
-                            float(screen.Height()) - top - bottom};
+  const platform::Rect area{left, bottom, float(screen.Width()) - left - right, float(screen.Height()) - top - bottom};
   const platform::Rect now = screen.SafeArea();
   if (now.x != area.x || now.y != area.y || now.width != area.width || now.height != area.height)
     screen.SetSafeArea(area);
@@ -60,11 +59,17 @@ void Frame() {
   const double start = emscripten_get_now();
   if (!run->window->Step(0)) {
     emscripten_cancel_main_loop();
-    EM_ASM({ if (Module.onGameQuit) Module.onGameQuit(); });
+    EM_ASM({
+      if (Module.onGameQuit) Module.onGameQuit();
+    });
     return;
   }
   const double cost = run->window->FramesRun() != framesBefore ? emscripten_get_now() - start : -1;
-  EM_ASM({ if (Module.afterFrame) Module.afterFrame($0); }, cost);
+  EM_ASM(
+      {
+        if (Module.afterFrame) Module.afterFrame($0);
+      },
+      cost);
 }
 
 }  // namespace
@@ -76,7 +81,8 @@ int RunInPage(const PageOptions& options) {
       options.dataDir.empty() ? platform::DataFolders::DefaultDataFolder(deviceOptions.appName) : options.dataDir;
   deviceOptions.seed = options.seed;
   deviceOptions.assetsFolder = FindAppDataFolder();
-  if (platform::DataFolders::Ensure(deviceOptions.dataFolder)) platform::Log::SetFile(deviceOptions.dataFolder / "log.txt");
+  if (platform::DataFolders::Ensure(deviceOptions.dataFolder))
+    platform::Log::SetFile(deviceOptions.dataFolder / "log.txt");
   run->device = std::make_unique<platform::Device>(deviceOptions);
   run->app = std::make_unique<platform::App>(run->device.get());
   platform::SetConsentRegionOverride(options.consentRegion);

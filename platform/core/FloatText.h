@@ -5,9 +5,9 @@
 // decimal point is '.' (the app never changes it).
 
 #include <cctype>
-#include <cstdio>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
