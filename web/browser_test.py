@@ -86,8 +86,14 @@ class Browser:
     def page(self, method, params=None):
         return self.call(method, params, self.session)
 
-    def js(self, expression):
-        reply = self.page("Runtime.evaluate", {"expression": expression, "returnByValue": True, "awaitPromise": True})
+    def open_tab(self, url):
+        """A second tab on the same browser profile; returns its session."""
+        target = self.call("Target.createTarget", {"url": url})["targetId"]
+        return self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+
+    def js(self, expression, session=None):
+        reply = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True, "awaitPromise": True},
+                          session or self.session)
         if "exceptionDetails" in reply:
             return None
         return reply["result"].get("value")
@@ -270,6 +276,18 @@ def main():
         check(turned is not None, "landscape: the game takes the turned screen's pixel size")
         time.sleep(1.0)
         screenshot(browser, os.path.join(shots, "web-landscape.png"))
+
+        # A second tab of the game does not get the save, and says so.
+        tab = browser.open_tab(url)
+        said = None
+        for _ in range(100):
+            said = browser.js("(document.getElementById('notice') || {}).textContent", tab)
+            if said:
+                break
+            time.sleep(0.1)
+        check(bool(said) and "open in another tab" in said and
+              browser.js("window.solitaireStorage && window.solitaireStorage.saving", tab) is False,
+              f"a second tab says the game is open elsewhere and does not save ({said!r})")
 
         # Figures (printed, not checked).
         sizes = {}
