@@ -7,6 +7,7 @@
 #include "engine/CalendarParser.h"
 #include "engine/FormatError.h"
 #include "engine/LayoutCheck.h"
+#include "game/DailyChallenge.h"
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/SavedGameReader.h"
@@ -46,6 +47,9 @@ platform::Routine ContinueModeGame::FreshStart() {
   if (!isDataInMatch) {
     SetLoadSuccess(true);
     dataUserClickCard.dataCardResumes.clear();
+    // The dealt table is the saved game from now on: a first move cut off while its cards are
+    // still moving comes back to this deal, not to another one.
+    if (StageManager* manager = StageManager::instance()) manager->SaveDealtGame();
   }
 }
 
@@ -146,8 +150,11 @@ void ContinueModeGame::DropSavedGame(const std::string& why) {
   prefs.SaveDataInMatch("");
   prefs.SaveDataUserClickCard(SavedGameReader::ClickLogJson(dataUserClickCard));
   GameStore::Current().SetString(DEAL_IN_MATCH_KEY, "");
+  DailyChallenge::SaveIdentity(GameStore::Current(), GameSettings::Instance(GetApp()), false);
   undoFloor_ = 0;
   GameStore::Current().SetInt(UNDO_FLOOR_KEY, 0);
+  countedInMatch_ = false;
+  GameStore::Current().SetInt(COUNTED_IN_MATCH_KEY, 0);
 }
 
 bool ContinueModeGame::CheckSavedGame() {
@@ -173,10 +180,12 @@ bool ContinueModeGame::CheckSavedGame() {
   const int floor = GameStore::Current().GetInt(UNDO_FLOOR_KEY, 0);
   undoFloor_ =
       std::min<std::size_t>(floor > 0 ? static_cast<std::size_t>(floor) : 0, dataUserClickCard.dataCardResumes.size());
+  countedInMatch_ = GameStore::Current().GetInt(COUNTED_IN_MATCH_KEY, 0) == 1;
   isDataInMatch = true;
   resumePending_ = true;
-  // The next deal of the table is the saved game's own.
+  // The next deal of the table is the saved game's own, and a challenge's game resumes as that challenge.
   GameSettings::Instance(GetApp()).calendarData = {savedDeal.data1, savedDeal.data2};
+  DailyChallenge::RestoreIdentity(GameStore::Current(), GameSettings::Instance(GetApp()));
   return true;
 }
 
@@ -188,6 +197,12 @@ void ContinueModeGame::AddDataStep(int id, int best_place_id, int parent_id, boo
 
 void ContinueModeGame::UndoCardInMatch() {
   if (dataUserClickCard.dataCardResumes.size() > undoFloor_) dataUserClickCard.dataCardResumes.pop_back();
+}
+
+void ContinueModeGame::MarkCountedInMatch() {
+  countedInMatch_ = true;
+  GameStore::Current().SetInt(COUNTED_IN_MATCH_KEY, 1);
+  StoreFlush::AfterWrite(GameStore::Current());
 }
 
 void ContinueModeGame::MarkUndoFloor() {
@@ -213,6 +228,7 @@ void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty) {
     deal = SavedDealJson(manager->CurrentDeal());
   // The deal goes first: a layout is never stored without the deal it belongs to.
   GameStore::Current().SetString(DEAL_IN_MATCH_KEY, deal);
+  DailyChallenge::SaveIdentity(GameStore::Current(), GameSettings::Instance(GetApp()), !deal.empty());
   prefs.SaveDataInMatch(stringEmpty ? std::string() : SavedGameReader::LayoutJson(dataInMatch));
 }
 
@@ -228,10 +244,13 @@ void ContinueModeGame::SaveDealtLayout(const std::vector<DataCardResumeGroup>& l
   dataInMatch = layout;
   undoFloor_ = 0;
   store.SetInt(UNDO_FLOOR_KEY, 0);
+  countedInMatch_ = false;
+  store.SetInt(COUNTED_IN_MATCH_KEY, 0);
   SaveTimeAndMove(0, 0, 0);
   PlayerPrefAPI prefs = PlayerPrefAPI::Current();
   prefs.SaveDataUserClickCard(SavedGameReader::ClickLogJson(dataUserClickCard));
   store.SetString(DEAL_IN_MATCH_KEY, SavedDealJson(deal));
+  DailyChallenge::SaveIdentity(store, GameSettings::Instance(GetApp()), true);
   prefs.SaveDataInMatch(SavedGameReader::LayoutJson(dataInMatch));
   write.Commit();
   StoreFlush::AfterWrite(store);
@@ -248,6 +267,8 @@ void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
   dataInMatch.clear();
   undoFloor_ = 0;
   GameStore::Current().SetInt(UNDO_FLOOR_KEY, 0);
+  countedInMatch_ = false;
+  GameStore::Current().SetInt(COUNTED_IN_MATCH_KEY, 0);
   SaveTimeAndMove(0, 0, 0);
   SaveDataCardInMatch(true);
   write.Commit();
@@ -278,7 +299,9 @@ platform::Routine ContinueModeGame::Resume() {
   co_await platform::WaitSeconds(RESUME_SETTLE);
   SetLoadSuccess(true);
   if (view) view->SetResuming(false);
-  if (manager) manager->AddStatusGame(statusInMatch.score, statusInMatch.timer, statusInMatch.move);
+  if (manager)
+    manager->AddStatusGame(statusInMatch.score, statusInMatch.timer, statusInMatch.move,
+                           countedInMatch_ || statusInMatch.move > 0);
 }
 
 }  // namespace solitaire

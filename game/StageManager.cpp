@@ -8,6 +8,7 @@
 #include "engine/FormatError.h"
 #include "engine/SolutionAsset.h"
 
+#include "game/DailyChallenge.h"
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/SavedGameReader.h"
@@ -49,6 +50,9 @@ void StageManager::Awake() {
   }
   commandUpdater = std::make_unique<CommandListUpdater>();
   managerLogic = std::make_unique<ManagerLogic>(Settings(), StatsSettings::Instance(GetApp()));
+  managerLogic->SetOnCounted([this] {
+    if (continueMode_) continueMode_->MarkCountedInMatch();
+  });
   managerLogic->SetDisplay(&hud);
   executor.SetUndoListener([this] {
     if (continueMode_) continueMode_->UndoCardInMatch();
@@ -110,6 +114,9 @@ platform::Routine StageManager::InitGenegal() {
   InitViewer();
   if (CardItemsDeck* deck = CardItemsDeck::instance())
     deck->SetDeckImage(Settings().isStandardSet ? true : managerLogic->HasDeckTurn());
+  // A deal during play is saved at once (the start's first deal is saved when the start is done,
+  // since a saved game may still be on its way to the table until then).
+  if (continueMode_ && continueMode_->LoadSuccess()) SaveDealtGame();
 }
 
 namespace {
@@ -198,6 +205,7 @@ void StageManager::InitSolitaire() {
       if (!prefs.LoadDataInMatch().empty()) prefs.SaveDataInMatch("");
     }
   }
+  DailyChallenge::OnDeal(settings);
   PlayerPrefAPI::Current().Set();
   currentDeal_ = settings.calendarData;
   // The rules' random choices (a tapped card's place among equal ones, the order of hints) repeat
@@ -231,6 +239,7 @@ void StageManager::OnRestartGame() {
 
 void StageManager::Update() {
   savesGame_ = continueMode_ && continueMode_->LoadSuccess();
+  UpdateWinnability();
   if (commandUpdater) commandUpdater->OnFrame(static_cast<int>(GetApp().GetTime().FrameCount()));
   if (continueMode_ && continueMode_->LoadSuccess()) StorageNotice::ShowIfDue(GetApp());
   if (!solitaire || !Settings().isGameStarted || managerLogic->isGameWin) return;
@@ -271,14 +280,14 @@ platform::Routine StageManager::VisibleButtonCompleteRoutine() {
 
 void StageManager::ResetAllowAutoComplete(bool allow) { managerLogic->isAllowAutoComplete = allow; }
 
-void StageManager::AddStatusGame(int score, int timer, int move) {
+void StageManager::AddStatusGame(int score, int timer, int move, bool counted) {
   managerLogic->SetBeginMove(move);
   managerLogic->SetBeginTimer(timer);
   managerLogic->score = score;
   hud.SetScore(score);
-  // A resumed game with moves was counted as played when it began: it goes on as a started game
-  // and is not counted again by the next action (which starts its clock again).
-  if (move > 0) managerLogic->ResumeStarted();
+  // A resumed game counted as played when it began goes on as a started game and is not counted
+  // again by the next action (which starts its clock again).
+  if (counted) managerLogic->ResumeStarted();
 }
 
 void StageManager::OnComplete80() {
@@ -315,7 +324,7 @@ void StageManager::SaveCommit() {
   if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
 }
 
-void StageManager::SaveRestartedDeal() {
+void StageManager::SaveDealtGame() {
   if (!continueMode_ || !solitaire) return;
   // The engine's dealt piles in the saved layout's form and order: tableau, foundations, the stock
   // bottom to top (the engine's Deck pile lists it from its top), the empty waste.

@@ -1,5 +1,6 @@
 #include "game/StageScene.h"
 
+#include "game/CalendarFlow.h"
 #include "game/ContinueModeGame.h"
 #include "game/DeviceOrientationHandler.h"
 #include "game/GameFlowDispatcher.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "screens/BackScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/PopUpManager.h"
 #include "settings/GameSettings.h"
 #include "view/BetweenDistanceCard.h"
 #include "view/CardHeader.h"
@@ -121,6 +123,9 @@ void StageScene::Build(platform::App& app) {
   adapter->host = manager;
 
   StageHud::Build(*canvas, *manager);
+  // The calendar window, with the table's side of it.
+  if (PopUpManager* popUps = PopUpManager::Instance(app))
+    popUps->Register(PopUpKind::Calendar, CalendarFlow::BuildWindow, PopUpManager::Direction::Central, true);
 
   // The main menu over the table (below the pop-up layer), and the loading overlay above it all.
   MainMenuScreen::Build(*canvas, *flow);

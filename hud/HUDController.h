@@ -50,6 +50,9 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   // ---- counters ----
   // Every label shows "DAILY", "RANDOM" or "WINNING" from GameSettings.
   void UpdateGameMode();
+  // The quiet note beside the mode label: "Winnable", "Cannot be won", or "" for nothing.
+  void SetWinnability(const std::string& text);
+  const std::string& Winnability() const { return winnabilityText_; }
   void SetBarsVisibility(bool isMoveTime, bool isMoveTime2, bool isScore);
   void ResetStatusBars();
   void SetMove(int moves);    // "Moves:{n}"
@@ -112,6 +115,8 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   void HideNoHints();
   static constexpr double NO_HINTS_SECONDS = 2.0;
   int CountAdsNewGame() const { return countAdsNewGame_; }
+  // Real seconds the game waits for a new-game ad's result before it goes on.
+  static constexpr double AD_WATCHDOG_SECONDS = 60;
   int CountAdsHitHint() const { return countAdsHitHint_; }
   int CountAdsHitUndo() const { return countAdsHitUndo_; }
   int CountAdsSolution() const { return countAdsSolution_; }
@@ -129,6 +134,7 @@ class HUDController : public platform::Component, public IButtonInterstitial {
     platform::Node* triggerFull = nullptr;
     std::vector<platform::Node*> noHintsDetected;
     std::vector<platform::Text*> playModes;
+    std::vector<platform::Text*> winnability;  // beside the mode label
     std::vector<platform::Node*> buttonAutoComplete;
     std::vector<platform::Button*> buttonsAction;
     std::vector<StatusBar*> statusBars;
@@ -151,6 +157,10 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   void RequestInterstitial();
   bool IsVertical() const;
   void DefaultShowAds();
+  // The pause of the new-game ad: a number per ad, so a late result of an earlier one changes nothing.
+  int PauseForAd();
+  void EndAdPause(int pause);
+  platform::Routine AdWatchdog(int pause);
   void ShowNoHints();
   // Controls that open windows the app does not have yet are hidden.
   void RefreshWindowControls();
@@ -165,6 +175,8 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   platform::Weak<platform::Node> portraitLayout_, landSpaceLayout_, topPanelPortrait_, triggerLess_, triggerFull_;
   std::vector<platform::Weak<platform::Node>> noHintsDetected_;
   std::vector<platform::Text*> playModes_;
+  std::vector<platform::Text*> winnability_;
+  std::string winnabilityText_;
   std::vector<platform::Weak<platform::Node>> buttonAutoComplete_;
   std::vector<platform::Button*> buttonsAction_;
   std::vector<platform::Weak<platform::Node>> optionsButtons_;
@@ -180,6 +192,9 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   platform::RoutineId noHintsRoutine_ = 0;
   int lastVertical_ = -1;  // orientation last laid out (-1: not yet)
   int countAdsNewGame_ = 0;
+  int adPause_ = 0;
+  bool adPaused_ = false;
+  int signalListener_ = -1;
   int countAdsHitHint_ = 0;
   int countAdsHitUndo_ = 0;
   int countAdsSolution_ = 0;
