@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -119,7 +120,13 @@ extern "C" {
 // The game's state as one line of JSON (the headless driver's dump), or "null" before the game runs.
 EMSCRIPTEN_KEEPALIVE const char* solitaire_dump() {
   if (!solitaire::run || !solitaire::run->driver) return "null";
-  solitaire::run->reply = solitaire::run->driver->DumpLine();
+  try {
+    solitaire::run->reply = solitaire::run->driver->DumpLine();
+  } catch (const std::exception& error) {
+    // No exception may cross into the page's script: the page gets what went wrong instead.
+    solitaire::run->reply = "{\"error\":\"the dump failed\"}";
+    platform::Log::Error(std::string("solitaire_dump: ") + error.what());
+  }
   return solitaire::run->reply.c_str();
 }
 

@@ -133,7 +133,8 @@ nlohmann::ordered_json Driver::Dump() {
   return state;
 }
 
-std::string Driver::DumpLine() { return Dump().dump(); }
+// Text that is not UTF-8 (a bad record, a broken translation) shows as U+FFFD instead of failing the dump.
+std::string Driver::DumpLine() { return Dump().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace); }
 
 Vec2 Driver::ToScreen(Vec2 pixel) const { return {pixel.x, float(app_.GetScreen().Height()) - pixel.y}; }
 
