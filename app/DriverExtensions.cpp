@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HudDriverExtensions.h"
+#include "app/OrientationDriverExtensions.h"
 #include "app/PlaceholderScreen.h"
 #include "app/ServicesDriverExtensions.h"
 #include "app/TableDriverExtensions.h"
@@ -81,6 +82,8 @@ void RegisterDriverExtensions(platform::Driver& driver) {
   RegisterConsentDriverExtensions(driver);
   // The table: tap-card, drag-card and its dump sections.
   RegisterTableDriverExtensions(driver);
+  // The orientation: safe-area, cutout and the orientation section.
+  RegisterOrientationDriverExtensions(driver);
   // The HUD and the windows: tap-text, shortcut and their dump sections.
   RegisterHudDriverExtensions(driver);
   // The framework services: advertising.

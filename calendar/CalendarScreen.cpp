@@ -1,5 +1,7 @@
 #include "calendar/CalendarScreen.h"
 
+#include "platform/scene/TextTable.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -24,9 +26,50 @@ namespace {
 
 using Date = std::tuple<int, int, int>;  // year, month, day: compared in that order
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
+// Capitals of the letters the game's languages write (UTF-8): ASCII, Latin-1, Latin Extended-A and
+// Cyrillic; anything else is kept as it is (ß has no single capital and stays).
+std::string Upper(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  auto put = [&out](char32_t c) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      put(b >= 'a' && b <= 'z' ? b - 0x20 : b);
+      ++i;
+      continue;
+    }
+    if ((b & 0xE0) != 0xC0 || i + 1 >= text.size()) {  // not a two-byte letter: copied untouched
+      out += text[i++];
+      continue;
+    }
+    char32_t c = ((b & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) {
+      c -= 0x20;  // à … þ
+    } else if (c >= 0x430 && c <= 0x44F) {
+      c -= 0x20;  // а … я
+    } else if (c >= 0x450 && c <= 0x45F) {
+      c -= 0x50;  // ѐ … џ
+    } else if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) {
+      if (c & 1) --c;  // pairs capital, small
+    } else if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) {
+      if (!(c & 1)) --c;  // pairs small after capital
+    }
+    put(c);
+    i += 2;
+  }
+  return out;
 }
 
 }  // namespace
@@ -103,7 +146,7 @@ void CalendarScreen::ShowMonth(bool readTournament) {
   }
   if (readTournament) tournamentData = io.InitTournament();
   view.HideAllCells();
-  title_ = Upper(CalendarIOManager::MonthName(currentMonth) + " " + std::to_string(currentYear));
+  title_ = Upper(ShownMonthName(currentMonth) + " " + std::to_string(currentYear));
   view.ShowMonthYear(title_);
 
   // The days: day d in cell d - 1 + the weekday of the 1st.
@@ -167,10 +210,24 @@ void CalendarScreen::Select(int cellIndex) {
   UpdatePlay();
 }
 
+std::string CalendarScreen::ShownMonthName(int month) {
+  return platform::TextTable::Lookup(GetApp().GetWorld(), "calendar.month." + std::to_string(month),
+                                     CalendarIOManager::MonthName(month));
+}
+
+std::string CalendarScreen::ShownMedalName(MedalType medal) {
+  // No medal yet says nothing: the bar shows how far the first one is.
+  if (medal == MedalType::None) return "";
+  std::string name = CalendarIOManager::MedalName(medal);
+  std::string key = "calendar.medal." + name;
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return Upper(platform::TextTable::Lookup(GetApp().GetWorld(), key, name));
+}
+
 void CalendarScreen::ShowDayLabels(int day) {
   std::string text;
   if (day > 0)
-    text = CalendarIOManager::MonthName(currentMonth) + " " +
+    text = ShownMonthName(currentMonth) + " " +
            std::to_string(std::min(day, CalendarIOManager::DaysInMonth(currentMonth, currentYear)));
   for (platform::Text* label : txtDateTime)
     if (label) label->SetText(text);
@@ -190,8 +247,7 @@ void CalendarScreen::ShowRanking() {
     picture = WindowKit::Picture(GetApp(), name);
   }
   progress_ = std::to_string(std::max(0, info.Earn())) + "/" + std::to_string(std::max(0, info.Total()));
-  view.ShowRankingPanel(settings.playerName, isMonthRankingPanel, picture,
-                        Upper(CalendarIOManager::MedalName(info.Medal())), progress_);
+  view.ShowRankingPanel(settings.playerName, isMonthRankingPanel, picture, ShownMedalName(info.Medal()), progress_);
 }
 
 bool CalendarScreen::CanPlay() const {

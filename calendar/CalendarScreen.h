@@ -94,6 +94,10 @@ class CalendarScreen : public platform::Component {
   CalendarIOManager MakeIo() const;
   void ShowRanking();
   void ShowDayLabels(int day);
+  // The month's name in the language shown (the base name until the translations are loaded).
+  std::string ShownMonthName(int month);
+  // The medal's name in capitals in the language shown; "" for no medal.
+  std::string ShownMedalName(MedalType medal);
   void Select(int cellIndex);
   void UpdatePlay();
   void ReadToday();

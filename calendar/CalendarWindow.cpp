@@ -100,7 +100,8 @@ CalendarLayoutView* BuildLayout(Node& window, CalendarScreen& screen, const Geom
   for (int col = 0; col < 7; ++col) {
     Node* n = WindowKit::Box(*panel, std::string("Weekday") + std::to_string(col), {0.5f, 1},
                              {left + g.step * col, g.gridTop + 45}, {g.cell, 60});
-    WindowKit::Label(*n, weekdays[col], 36, col >= 5 ? Color{0.7f, 0.2f, 0.2f, 1} : INK);
+    WindowKit::Label(*n, weekdays[col], 36, col >= 5 ? Color{0.7f, 0.2f, 0.2f, 1} : INK)
+        ->SetKey("calendar.weekday." + std::to_string(col + 1));
   }
   const platform::SpriteRef boardCurrent = Art(*panel, ArtNames::kCalendarCell);
   const platform::SpriteRef boardComplete = Art(*panel, ArtNames::kCalendarCellComplete);

@@ -26,6 +26,7 @@ struct Language {
   const char* lang;  // LANG
   const char* code;  // the file's language
   const char *newButton, *randomShuffle, *newGame, *doneHead;
+  const char *dailyChallenge, *marchTitle, *monday;  // the calendar in March 2024
 };
 
 class AppRun {
@@ -64,9 +65,10 @@ bool Shows(const DumpState& state, const std::string& text) {
 
 TEST(LanguageEndToEnd, TheTableTheMenuTheResultAndADialogShowInTheSystemsLanguage) {
   const Language languages[] = {
-      {"de_DE.UTF-8", "de", "Neu", "Zufälliges Spiel", "Neues Spiel", "FERTIG"},
-      {"ru_RU.UTF-8", "ru", "Новая", "Случайная раздача", "Новая игра", "ГОТОВО"},
-      {"es_ES.UTF-8", "es", "Nuevo", "Reparto aleatorio", "Nueva partida", "HECHO"},
+      {"de_DE.UTF-8", "de", "Neu", "Zufälliges Spiel", "Neues Spiel", "FERTIG", "Tägliche Herausforderung", "MÄRZ 2024",
+       "Mo"},
+      {"ru_RU.UTF-8", "ru", "Новая", "Случайная раздача", "Новая игра", "ГОТОВО", "Задание дня", "МАРТ 2024", "Пн"},
+      {"es_ES.UTF-8", "es", "Nuevo", "Reparto aleatorio", "Nueva partida", "HECHO", "Reto diario", "MARZO 2024", "Lun"},
   };
   fs::create_directories("language-shots");
   for (const Language& l : languages) {
@@ -116,6 +118,19 @@ TEST(LanguageEndToEnd, TheTableTheMenuTheResultAndADialogShowInTheSystemsLanguag
     EXPECT_TRUE(Shows(state, l.doneHead));
     EXPECT_TRUE(Shows(state, l.newGame));
     run.Send("screenshot " + shots + "-dialog.png");
+    // The calendar: its month in capitals and its weekdays in the language shown.
+    run.Send("tap-text " + std::string(l.newGame));
+    run.Send("settle");
+    run.Send("set-date 2024-03-15");
+    run.Send("tap-node New");
+    run.Send("frames 30");
+    run.Send(std::string("tap-text ") + l.dailyChallenge);
+    run.Send("frames 30");
+    state = run.Dump();
+    EXPECT_TRUE(state.Bool("calendar/shown"));
+    EXPECT_TRUE(Shows(state, l.marchTitle));
+    EXPECT_TRUE(Shows(state, l.monday));
+    run.Send("screenshot " + shots + "-calendar.png");
     EXPECT_EQ(run.Quit(), 0) << run.Errors().substr(0, 2000);
     fs::remove_all(dir);
   }
