@@ -10,6 +10,7 @@
 #include "game/StageScene.h"
 #include "platform/app/App.h"
 #include "platform/art/ArtRefresher.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/device/DataFolders.h"
 #include "platform/scene/Node.h"
 #include "services/LogoScene.h"
@@ -50,6 +51,16 @@ std::filesystem::path FindAppDataFolder() {
   const std::filesystem::path source = SOLITAIRE_SOURCE_DATA_DIR;
   if (std::filesystem::is_regular_file(source / marker, ec)) return source;
   return {};
+}
+
+// The app's one audio output, opened at start and kept for the whole run; the sound player finds it
+// among the app's instances (and would open it itself if the first scene asked first: only one can
+// be open). Without a sound card it plays silently on SDL's dummy driver.
+void OpenAudio(platform::App& app) {
+  if (app.Instances().Find<platform::AudioDevice>()) return;
+  auto device = std::make_shared<platform::AudioDevice>();
+  device->Open();
+  app.Instances().Adopt(std::move(device), /*keepAcrossScenes=*/true);
 }
 
 }  // namespace solitaire
