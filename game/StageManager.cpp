@@ -100,6 +100,9 @@ void StageManager::Start() {
 void StageManager::OnNewGame() {
   if (!viewer) viewer = StageView::instance();
   if (!viewer) return;
+  // Whatever was still playing on the old table (a solution replay, auto-complete) ends with it:
+  // its remaining steps belong to the old deal.
+  if (solutionRunning_ || autoCompleteRunning_) ResetActivity();
   hud.StopDance();
   viewer->UnblinkAll();
   if (auto* view = View()) view->RemoveCards();
