@@ -117,6 +117,7 @@ Node* SettingsScreen::Build(Node& holder) {
       {"EffectsSwitch", "Effects", &GameSettings::isEffectSet, &SettingsScreen::OnEffectSet},
       {"CongratsSwitch", "Win celebration", &GameSettings::isCongratsScreenSet,
        &SettingsScreen::OnAnimationCongratsScreen},
+      {"WinnabilitySwitch", "Show winnability", &GameSettings::isWinnabilitySet, &SettingsScreen::OnWinnabilitySet},
   };
   for (const SwitchPlan& plan : plans) {
     Node* band = MakeRow(*viewport, plan.node, plan.label);
@@ -352,6 +353,8 @@ void SettingsScreen::OnViewScoreOnly() {
 }
 
 void SettingsScreen::OnEffectSet() { Toggle(&GameSettings::isEffectSet, true); }
+// The table reads the setting every frame: the note goes (or its judgement starts) at once.
+void SettingsScreen::OnWinnabilitySet() { Toggle(&GameSettings::isWinnabilitySet, true); }
 void SettingsScreen::OnAnimationCongratsScreen() { Toggle(&GameSettings::isCongratsScreenSet, true); }
 
 // ---- orientation, draw, scoring -------------------------------------------------------------------

@@ -42,6 +42,7 @@ class SettingsScreen : public platform::Component {
   void OnViewScore();      // moves and time
   void OnViewScoreOnly();  // the score counter
   void OnEffectSet();
+  void OnWinnabilitySet();
   void OnAnimationCongratsScreen();
   void OnOrientation(int value);  // 0 automatic, 1 portrait, other landscape
   void OnNumberOfSuits(bool oneCardSet);

@@ -183,6 +183,7 @@ TEST(SettingsWindow, EachSwitchChangesItsSettingAndTheCountersFollowTheirs) {
       {"ScoreSwitch", &GameSettings::isScoreSet, "hud/scoreShown"},
       {"EffectsSwitch", &GameSettings::isEffectSet, nullptr},
       {"CongratsSwitch", &GameSettings::isCongratsScreenSet, nullptr},
+      {"WinnabilitySwitch", &GameSettings::isWinnabilitySet, nullptr},
   };
   Session s("switches");
   s.Run("wait 3");
@@ -201,6 +202,7 @@ TEST(SettingsWindow, EachSwitchChangesItsSettingAndTheCountersFollowTheirs) {
     }
   }
   EXPECT_FALSE(s.Dump().Bool("hud/timeShown"));
+  EXPECT_EQ(s.Dump().String("winnability/state"), "off") << "the note goes with its switch";
   // A switch tapped twice within its 0.2 s slide reverses and ends as it was.
   s.Run("tap-node EffectsSwitch");
   s.Run("frames 3");
