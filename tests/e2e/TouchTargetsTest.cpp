@@ -90,6 +90,27 @@ const std::vector<Window>& Windows() {
       //   {"calendar", false, [](HeadlessSession& s) {
       //      Lines(s, {"tap-text New", "frames 2", "tap-text Daily Challenge", "wait 1"}); }},
       {"consent dialog", true, [](HeadlessSession& s) { Lines(s, {"wait 1"}); }},
+      {"settings window", false, [](HeadlessSession& s) { Lines(s, {"tap-node Options", "wait 0.6"}); }},
+      {"background picker", false,
+       [](HeadlessSession& s) {
+         Lines(s, {"tap-node Options", "wait 0.6", "tap-node BackgroundThumb", "wait 0.6"});
+       }},
+      {"card back picker", false,
+       [](HeadlessSession& s) {
+         Lines(s, {"tap-node Options", "wait 0.6", "tap-node CardBackThumb", "wait 0.6"});
+       }},
+      {"card face picker", false,
+       [](HeadlessSession& s) {
+         Lines(s, {"tap-node Options", "wait 0.6", "tap-node CardFaceThumb", "wait 0.6"});
+       }},
+      {"rules window", false,
+       [](HeadlessSession& s) {
+         Lines(s, {"tap-node Options", "wait 0.6", "tap-node HowToPlay", "wait 0.6"});
+       }},
+      {"statistics window", false,
+       [](HeadlessSession& s) {
+         Lines(s, {"tap-node Options", "wait 0.6", "tap-node Statistics", "wait 0.6"});
+       }},
   };
   return windows;
 }
