@@ -30,19 +30,25 @@ constexpr Color HEADER{0.16f, 0.36f, 0.62f, 1};
 constexpr Color PLAYABLE{0.12f, 0.30f, 0.55f, 1};  // the day number of a playable day
 constexpr Color LOCKED{0.62f, 0.63f, 0.66f, 1};    // a day that cannot be played
 
-// Where a layout puts its parts: the panel, the grid (cell size and step, left edge and top from the
-// panel's top left) and the column of the day label, ranking and buttons.
+// Where a layout puts its parts: the panel, the heading band (its left edge from the panel's left, 0
+// across the whole panel, and its height, the arrows' side fitting in it), the grid (cell size and
+// step, left edge and top from the panel's top left) and the column of the day label, ranking and
+// buttons. Every button keeps a finger's width (48 dp) and a gap of 8 dp from the next one.
 struct Geometry {
   const char* name;
   Vec2 panel;
+  float headerX, headerHeight, arrow;
   float cell, step, gridX, gridTop;
   float infoX, infoTop, infoWidth;
   bool buttonsStacked;
 };
 
-constexpr Geometry PORTRAIT{"Portrait", {1040, 1500}, 124, 132, 68, -240, 20, -1030, 1000, false};
-constexpr Geometry LANDSCAPE{"Landscape", {1800, 1000}, 112, 120, 50, -230, 950, -240, 800, false};
-constexpr Geometry TABLET{"Tablet", {1400, 1000}, 104, 112, 40, -230, 850, -240, 520, true};
+// Portrait: the month band on top, the grid across the panel, the column under it.
+constexpr Geometry PORTRAIT{"Portrait", {1068, 1620}, 0, 150, 130, 126, 147, 30, -240, 20, -1125, 1028, false};
+// Landscape: the grid takes the panel's whole height on the left; the month band with its arrows
+// heads the column at the side.
+constexpr Geometry LANDSCAPE{"Landscape", {1880, 1060}, 1070, 150, 130, 126, 147, 36, -130, 1090, -170, 770, false};
+constexpr Geometry TABLET{"Tablet", {1500, 1100}, 0, 150, 130, 110, 128, 40, -240, 960, -240, 500, true};
 
 platform::SpriteRef Art(Node& node, std::string_view name) {
   platform::App* app = node.GetWorld().GetApp();
@@ -80,19 +86,17 @@ CalendarLayoutView* BuildLayout(Node& window, CalendarScreen& screen, const Geom
 
   // The heading band: the month and the two arrows.
   Node* header = panel->AddChild("Header");
-  header->SetAnchors({0, 1}, {1, 1});
+  header->SetAnchors({g.headerX / g.panel.x, 1}, {1, 1});
   header->SetPivot({0.5f, 1});
-  header->SetSizeDelta({0, 130});
+  header->SetSizeDelta({0, g.headerHeight});
   WindowKit::Backdrop(*header, ArtNames::kPanelHeader, HEADER);
   layout->infoMonthYearText = WindowKit::Label(*WindowKit::Fill(*header, "MonthYear", 12), "", 60, WHITE);
-  layout->arrowPrev =
-      &MakeButton(*header, "ArrowPrev", {0, 0.5f}, {80, 0}, {100, 100}, ArtNames::kIconPrev, WHITE, "", [&screen] {
-         screen.OnPrevMonthClick();
-       })->GetNode();
-  layout->arrowNext =
-      &MakeButton(*header, "ArrowNext", {1, 0.5f}, {-80, 0}, {100, 100}, ArtNames::kIconNext, WHITE, "", [&screen] {
-         screen.OnNextMonthClick();
-       })->GetNode();
+  layout->arrowPrev = &MakeButton(*header, "ArrowPrev", {0, 0.5f}, {g.arrow / 2 + 12, 0}, {g.arrow, g.arrow},
+                                  ArtNames::kIconPrev, WHITE, "", [&screen] { screen.OnPrevMonthClick(); })
+                           ->GetNode();
+  layout->arrowNext = &MakeButton(*header, "ArrowNext", {1, 0.5f}, {-g.arrow / 2 - 12, 0}, {g.arrow, g.arrow},
+                                  ArtNames::kIconNext, WHITE, "", [&screen] { screen.OnNextMonthClick(); })
+                           ->GetNode();
 
   // The weekdays, Monday first, and the 6 x 7 grid.
   const char* weekdays[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
@@ -158,10 +162,10 @@ CalendarLayoutView* BuildLayout(Node& window, CalendarScreen& screen, const Geom
   layout->rankProgressText = WindowKit::Label(*progress, "", 40, INK);
 
   // Play and Close.
-  const Vec2 size{g.buttonsStacked ? g.infoWidth - 40 : 360.0f, 120};
-  const float top = g.infoTop - 322 - size.y / 2;
+  const Vec2 size{g.buttonsStacked ? g.infoWidth - 40 : 360.0f, 130};
+  const float top = g.infoTop - 310 - size.y / 2;
   const Vec2 playAt = g.buttonsStacked ? Vec2{x, top} : Vec2{x - 200, top};
-  const Vec2 closeAt = g.buttonsStacked ? Vec2{x, top - 140} : Vec2{x + 200, top};
+  const Vec2 closeAt = g.buttonsStacked ? Vec2{x, top - size.y - 30} : Vec2{x + 200, top};
   screen.playButtons.push_back(MakeButton(*panel, "CalendarPlay", {0.5f, 1}, playAt, size, "button/1",
                                           WindowKit::SkinColor(1), "Play", [&screen] { screen.OnPlay(); }));
   MakeButton(*panel, "CalendarClose", {0.5f, 1}, closeAt, size, "button/2", WindowKit::SkinColor(2), "Close",

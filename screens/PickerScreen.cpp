@@ -39,8 +39,8 @@ Node* PickerScreen::Build(Node& holder, Kind kind) {
   grid->SetOffsetMin({30, 190});
   grid->SetOffsetMax({-30, -150});
   picker->grid_ = grid;
-  Node* backRow = WindowKit::Box(*panel, "BackRow", {0.5f, 0}, {0, 95}, {440, 120});
-  OptionsKit::TextButton(*backRow, "PickerBack", "Back", 1, {440, 120}, [picker] { picker->OnBack(); });
+  Node* backRow = WindowKit::Box(*panel, "BackRow", {0.5f, 0}, {0, 95}, {440, 130});
+  OptionsKit::TextButton(*backRow, "PickerBack", "Back", 1, {440, 130}, [picker] { picker->OnBack(); });
   // The thumbnails follow the grid's shape: more columns in landscape.
   window->GetComponent<OptionsPanel>()->onOrientation = [picker](bool vertical) {
     const int n = picker->Count();

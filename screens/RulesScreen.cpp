@@ -101,8 +101,8 @@ Node* RulesScreen::Build(Node& holder) {
                      platform::Alignment::MiddleLeft);
     rows->rows.push_back({row, true});
   }
-  Node* backRow = WindowKit::Box(*panel, "BackRow", {0.5f, 0}, {0, 90}, {440, 120});
-  OptionsKit::TextButton(*backRow, "RulesBack", "Back", 1, {440, 120}, [rules] { rules->OnBack(); });
+  Node* backRow = WindowKit::Box(*panel, "BackRow", {0.5f, 0}, {0, 95}, {440, 130});
+  OptionsKit::TextButton(*backRow, "RulesBack", "Back", 1, {440, 130}, [rules] { rules->OnBack(); });
   // One column in both orientations, so the text reads top to bottom as it scrolls.
   window->GetComponent<OptionsPanel>()->onOrientation = [rows](bool) { rows->ScrollTo(0); };
   return window;

@@ -29,32 +29,48 @@ namespace {
 
 constexpr Color INK{0.12f, 0.14f, 0.18f, 1};
 constexpr Color ROW{0.88f, 0.87f, 0.82f, 1};
-constexpr float ROW_HEIGHT = 92;
+// A line is tall enough for a finger-sized control (48 dp on a phone) with 8 dp to the next line.
+constexpr float ROW_HEIGHT = 150;
+constexpr float CONTROL_HEIGHT = 128;
+constexpr float GAP = 24;             // between neighbouring buttons of a line
 constexpr float LABEL_WIDTH = 0.45f;  // share of a row taken by its label
 
 PopUpManager* PopUps(platform::App& app) { return PopUpManager::Instance(app); }
 ISettingsActions* Actions(platform::App& app) { return app.Instances().Find<ISettingsActions>(); }
 
-Node* MakeRow(Node& parent, const std::string& name, const std::string& label) {
+// A line of the scrolling rows, holding one row or several side by side.
+Node* MakeLine(Node& parent, const std::string& name) { return parent.AddChild(name); }
+
+// Places a row in its share of the line, [from, to) of its width.
+void Share(Node& row, float from, float to) {
+  row.SetAnchors({from, 0}, {to, 1});
+  row.SetOffsetMin({0, 0});
+  row.SetOffsetMax({0, 0});
+}
+
+// A row: its band and label (the label takes the band up to `labelRight` from the band's right).
+Node* MakeRow(Node& parent, const std::string& name, const std::string& label, float labelShare = LABEL_WIDTH,
+              float labelRight = 0, float fontSize = 32) {
   Node* row = parent.AddChild(name + "Row");
+  Share(*row, 0, 1);
   Node* band = WindowKit::Fill(*row, "Band", 6);
   WindowKit::Backdrop(*band, solitaire::ArtNames::kPanelRow, ROW);
   if (!label.empty()) {
     Node* text = band->AddChild("Label");
-    text->SetAnchors({0, 0}, {LABEL_WIDTH, 1});
+    text->SetAnchors({0, 0}, {labelShare, 1});
     text->SetOffsetMin({24, 0});
-    text->SetOffsetMax({0, 0});
-    WindowKit::Label(*text, label, 34, INK, platform::Alignment::MiddleLeft);
+    text->SetOffsetMax({-labelRight, 0});
+    WindowKit::Label(*text, label, fontSize, INK, platform::Alignment::MiddleLeft);
   }
   return band;
 }
 
 // The controls' area of a row: the part right of its label.
-Node* ControlArea(Node& band, bool wide = false) {
+Node* ControlArea(Node& band, float from = LABEL_WIDTH) {
   Node* area = band.AddChild("Controls");
-  area->SetAnchors({wide ? 0.0f : LABEL_WIDTH, 0}, {1, 1});
-  area->SetOffsetMin({8, 4});
-  area->SetOffsetMax({-12, -4});
+  area->SetAnchors({from, 0}, {1, 1});
+  area->SetOffsetMin({8, (ROW_HEIGHT - 12 - CONTROL_HEIGHT) / 2});
+  area->SetOffsetMax({-12, -(ROW_HEIGHT - 12 - CONTROL_HEIGHT) / 2});
   return area;
 }
 
@@ -66,10 +82,10 @@ std::vector<Node*> Choices(Node& area, const std::vector<std::pair<std::string, 
   for (std::size_t i = 0; i < names.size(); ++i) {
     Node* cell = area.AddChild(names[i].first + "Cell");
     cell->SetAnchors({share * i, 0}, {share * (i + 1), 1});
-    cell->SetOffsetMin({4, 0});
-    cell->SetOffsetMax({-4, 0});
+    cell->SetOffsetMin({GAP / 2, 0});
+    cell->SetOffsetMax({-GAP / 2, 0});
     platform::Button* button =
-        OptionsKit::TextButton(*cell, names[i].first, names[i].second, 0, {10, 10}, clicks[i], 23);
+        OptionsKit::TextButton(*cell, names[i].first, names[i].second, 0, {10, 10}, clicks[i], 26);
     button->GetNode().Stretch();
     Node* mark = WindowKit::Box(button->GetNode(), "Selected", {1, 1}, {-14, -14}, {26, 26});
     WindowKit::Backdrop(*mark, solitaire::ArtNames::kMarkCheck, {1, 0.85f, 0.2f, 1});
@@ -87,18 +103,17 @@ int SettingsScreen::ModeOf(const GameSettings& s) { return s.isCumulativeVegasSe
 
 Node* SettingsScreen::Build(Node& holder) {
   Node* window = nullptr;
-  Node* panel = OptionsKit::Frame(holder, NODE_NAME, "SETTINGS", {1040, 1800}, {1860, 1040}, &window);
+  Node* panel = OptionsKit::Frame(holder, NODE_NAME, "SETTINGS", {1064, 1800}, {1880, 1064}, &window);
   auto* screen = window->AddComponent<SettingsScreen>();
   Node* viewport = panel->AddChild("Rows");
   viewport->Stretch();
-  viewport->SetOffsetMin({20, 20});
-  viewport->SetOffsetMax({-20, -130});
+  viewport->SetOffsetMin({16, 8});
+  viewport->SetOffsetMax({-16, -128});
   viewport->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});  // takes the drags between rows
   auto* rows = viewport->AddComponent<ScrollRows>();
   rows->rowHeight = ROW_HEIGHT;
-  rows->minRowHeight = 72;
   screen->rows_ = rows;
-  auto add = [rows](Node* band) { rows->rows.push_back({band->Parent(), true}); };
+  auto add = [rows](Node* line) { rows->rows.push_back({line, true}); };
 
   struct SwitchPlan {
     const char* node;
@@ -119,49 +134,70 @@ Node* SettingsScreen::Build(Node& holder) {
        &SettingsScreen::OnAnimationCongratsScreen},
       {"WinnabilitySwitch", "Show winnability", &GameSettings::isWinnabilitySet, &SettingsScreen::OnWinnabilitySet},
   };
-  for (const SwitchPlan& plan : plans) {
-    Node* band = MakeRow(*viewport, plan.node, plan.label);
-    Node* area = ControlArea(*band);
-    Node* sw = WindowKit::Box(*area, plan.node, {1, 0.5f}, {-80, 0}, {140, 64});
-    auto* back = sw->AddComponent<platform::Image>();
+  // Two switches to a line. The switch takes a finger-sized box; its track and knob sit inside it.
+  constexpr Vec2 SWITCH{150, CONTROL_HEIGHT};
+  Node* line = nullptr;
+  for (std::size_t i = 0; i < std::size(plans); ++i) {
+    const SwitchPlan& plan = plans[i];
+    if (i % 2 == 0) {
+      line = MakeLine(*viewport, "SwitchLine" + std::to_string(i / 2));
+      add(line);
+    }
+    Node* band = MakeRow(*line, plan.node, plan.label, 1, SWITCH.x + 28, 30);
+    Share(*band->Parent(), i % 2 == 0 ? 0.0f : 0.5f, i % 2 == 0 ? 0.5f : 1.0f);
+    Node* area = ControlArea(*band, 0);
+    Node* sw = WindowKit::Box(*area, plan.node, {1, 0.5f}, {-SWITCH.x / 2, 0}, SWITCH);
+    sw->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});
+    Node* track = WindowKit::Box(*sw, "Track", {0.5f, 0.5f}, {0, 0}, {140, 64});
+    auto* back = track->AddComponent<platform::Image>();
     Node* knob = WindowKit::Box(*sw, "Knob", {0.5f, 0.5f}, {38, 0}, {56, 56});
     WindowKit::Backdrop(*knob, solitaire::ArtNames::kSwitchKnob, {1, 1, 1, 1});
     auto* control = sw->AddComponent<SwitchScript>();
     control->SetParts(back, knob);
     sw->AddComponent<platform::Button>()->AddClickListener([screen, h = plan.handler] { (screen->*h)(); });
     screen->switches_.push_back({plan.node, plan.field, control});
-    add(band);
   }
 
-  Node* orientation = ControlArea(*MakeRow(*viewport, "Orientation", "Orientation"));
+  Node* orientation = ControlArea(*MakeRow(*viewport, "Orientation", "Orientation", 0.3f), 0.3f);
   auto marks =
       Choices(*orientation,
               {{"OrientationPortrait", "Portrait"}, {"OrientationLandscape", "Landscape"}, {"OrientationAuto", "Auto"}},
               {[screen] { screen->OnOrientation(1); }, [screen] { screen->OnOrientation(2); },
                [screen] { screen->OnOrientation(0); }});
   std::copy(marks.begin(), marks.end(), screen->orientationMarks_.begin());
-  add(orientation->Parent());
+  add(orientation->Parent()->Parent());
 
-  Node* draw = ControlArea(*MakeRow(*viewport, "Draw", "Draw"));
+  Node* draw = ControlArea(*MakeRow(*viewport, "Draw", "Draw", 0.3f), 0.3f);
   marks = Choices(*draw, {{"DrawOne", "One card"}, {"DrawThree", "Three cards"}},
                   {[screen] { screen->OnNumberOfSuits(true); }, [screen] { screen->OnNumberOfSuits(false); }});
   std::copy(marks.begin(), marks.end(), screen->drawMarks_.begin());
-  add(draw->Parent());
+  add(draw->Parent()->Parent());
 
-  Node* scoring = ControlArea(*MakeRow(*viewport, "Scoring", "Scoring"));
+  Node* scoring = ControlArea(*MakeRow(*viewport, "Scoring", "Scoring", 0.3f), 0.3f);
   marks = Choices(
       *scoring, {{"ScoringStandard", "Standard"}, {"ScoringVegas", "Vegas"}, {"ScoringCumulative", "Cumulative"}},
       {[screen] { screen->OnScoring(0); }, [screen] { screen->OnScoring(1); }, [screen] { screen->OnScoring(2); }});
   std::copy(marks.begin(), marks.end(), screen->scoringMarks_.begin());
-  add(scoring->Parent());
+  add(scoring->Parent()->Parent());
 
-  Node* reset = ControlArea(*MakeRow(*viewport, "ResetCumulative", "Cumulative score"));
-  OptionsKit::TextButton(*reset, "ResetCumulative", "Reset", 2, {10, 10}, [screen] { screen->OnScoringReset(); })
+  // The cumulative score's reset and the privacy choices share a line; either may be left out.
+  line = MakeLine(*viewport, "ResetPrivacyLine");
+  Node* reset = ControlArea(*MakeRow(*line, "ResetCumulative", "Cumulative score", 0.55f), 0.55f);
+  OptionsKit::TextButton(
+      *reset, "ResetCumulative", "Reset", 2, {10, 10}, [screen] { screen->OnScoringReset(); }, 30)
       ->GetNode()
       .Stretch();
+  screen->resetHalf_ = reset->Parent()->Parent();
+  Node* privacy = ControlArea(*MakeRow(*line, "Privacy", "Privacy choices", 0.55f), 0.55f);
+  OptionsKit::TextButton(
+      *privacy, "Privacy", "Privacy", 0, {10, 10}, [screen] { screen->OnPrivacy(); }, 30)
+      ->GetNode()
+      .Stretch();
+  screen->privacyHalf_ = privacy->Parent()->Parent();
   screen->resetRow_ = rows->rows.size();
-  add(reset->Parent());
+  add(line);
 
+  // The three pictures, each with its name on a strip along its foot.
   struct ThumbPlan {
     const char* node;
     const char* label;
@@ -170,47 +206,48 @@ Node* SettingsScreen::Build(Node& holder) {
   const ThumbPlan thumbs[] = {{"BackgroundThumb", "Table", &SettingsScreen::OnVisualPlayBackground},
                               {"CardBackThumb", "Card back", &SettingsScreen::OnVisualCardBacksSet},
                               {"CardFaceThumb", "Card faces", &SettingsScreen::OnVisualCardFacesSet}};
+  line = MakeLine(*viewport, "PicturesLine");
   for (std::size_t i = 0; i < 3; ++i) {
-    Node* band = MakeRow(*viewport, thumbs[i].node, thumbs[i].label);
-    Node* area = ControlArea(*band);
-    Node* thumb = WindowKit::Box(*area, thumbs[i].node, {1, 0.5f}, {-70, 0}, {120, 80});
+    Node* band = MakeRow(*line, thumbs[i].node, "");
+    Share(*band->Parent(), i / 3.0f, (i + 1) / 3.0f);
+    Node* area = ControlArea(*band, 0);
+    Node* thumb = WindowKit::Box(*area, thumbs[i].node, {0.5f, 0.5f}, {0, 0}, {220, CONTROL_HEIGHT});
     screen->thumbImages_[i] = thumb->AddComponent<platform::Image>();
     thumb->AddComponent<platform::Button>()->AddClickListener([screen, h = thumbs[i].handler] { (screen->*h)(); });
-    add(band);
+    Node* strip = thumb->AddChild("Caption");
+    strip->SetAnchors({0, 0}, {1, 0});
+    strip->SetPivot({0.5f, 0});
+    strip->SetSizeDelta({0, 40});
+    auto* shade = strip->AddComponent<platform::Image>();
+    shade->SetColor({0, 0, 0, 0.55f});
+    shade->SetRaycastTarget(false);
+    WindowKit::Label(*strip, thumbs[i].label, 26, {1, 1, 1, 1});
   }
+  add(line);
 
-  Node* help = ControlArea(*MakeRow(*viewport, "More", ""), true);
+  // How to play, the statistics and Back.
   struct ButtonPlan {
     const char* node;
     const char* label;
+    int skin;
     void (SettingsScreen::*handler)();
   };
-  const ButtonPlan buttons[] = {{"HowToPlay", "How to play", &SettingsScreen::OnHowToPlay},
-                                {"Statistics", "Statistics", &SettingsScreen::ShowStats}};
-  for (std::size_t i = 0; i < 2; ++i) {
+  const ButtonPlan buttons[] = {{"HowToPlay", "How to play", 0, &SettingsScreen::OnHowToPlay},
+                                {"Statistics", "Statistics", 0, &SettingsScreen::ShowStats},
+                                {"SettingsBack", "Back", 1, &SettingsScreen::OnBack}};
+  Node* help = ControlArea(*MakeRow(*viewport, "More", ""), 0);
+  for (std::size_t i = 0; i < 3; ++i) {
     Node* cell = help->AddChild(std::string(buttons[i].node) + "Cell");
-    cell->SetAnchors({0.5f * i, 0}, {0.5f * (i + 1), 1});
-    cell->SetOffsetMin({6, 0});
-    cell->SetOffsetMax({-6, 0});
-    OptionsKit::TextButton(*cell, buttons[i].node, buttons[i].label, 0, {10, 10},
-                           [screen, h = buttons[i].handler] { (screen->*h)(); })
+    cell->SetAnchors({i / 3.0f, 0}, {(i + 1) / 3.0f, 1});
+    cell->SetOffsetMin({GAP / 2, 0});
+    cell->SetOffsetMax({-GAP / 2, 0});
+    OptionsKit::TextButton(
+        *cell, buttons[i].node, buttons[i].label, buttons[i].skin, {10, 10},
+        [screen, h = buttons[i].handler] { (screen->*h)(); }, 34)
         ->GetNode()
         .Stretch();
   }
-  add(help->Parent());
-
-  Node* privacy = ControlArea(*MakeRow(*viewport, "Privacy", "Privacy choices"));
-  OptionsKit::TextButton(*privacy, "Privacy", "Privacy", 0, {10, 10}, [screen] { screen->OnPrivacy(); })
-      ->GetNode()
-      .Stretch();
-  screen->privacyRow_ = rows->rows.size();
-  add(privacy->Parent());
-
-  Node* back = ControlArea(*MakeRow(*viewport, "SettingsBack", ""), true);
-  OptionsKit::TextButton(*back, "SettingsBack", "Back", 1, {10, 10}, [screen] { screen->OnBack(); })
-      ->GetNode()
-      .Stretch();
-  add(back->Parent());
+  add(help->Parent()->Parent());
 
   window->GetComponent<OptionsPanel>()->onOrientation = [rows](bool vertical) {
     rows->columns = vertical ? 1 : 2;
@@ -238,8 +275,13 @@ void SettingsScreen::InitControls() {
 
 void SettingsScreen::Relayout() {
   if (!rows_) return;
-  rows_->rows[resetRow_].wanted = ResetShown();
-  rows_->rows[privacyRow_].wanted = PrivacyShown();
+  const bool reset = ResetShown(), privacy = PrivacyShown();
+  rows_->rows[resetRow_].wanted = reset || privacy;
+  // One of the two shown takes the whole line.
+  resetHalf_->SetActive(reset);
+  privacyHalf_->SetActive(privacy);
+  Share(*resetHalf_, 0, privacy ? 0.5f : 1.0f);
+  Share(*privacyHalf_, reset ? 0.5f : 0.0f, 1);
   rows_->Layout();
 }
 

@@ -101,8 +101,9 @@ class SettingsScreen : public platform::Component {
   std::array<platform::Image*, 3> thumbImages_{};      // background, back, face set
   std::array<int, 3> thumbs_{};
   ScrollRows* rows_ = nullptr;
-  std::size_t resetRow_ = 0;
-  std::size_t privacyRow_ = 0;
+  std::size_t resetRow_ = 0;  // the line that holds the reset and privacy halves
+  platform::Node* resetHalf_ = nullptr;
+  platform::Node* privacyHalf_ = nullptr;
   int shownOrientation_ = 0;
   bool shownOneCard_ = false;
   int shownScoring_ = 0;

@@ -111,11 +111,11 @@ Node* StatsScreen::Build(Node& holder) {
   tropy->SetOffsetMin({0, 0});
   tropy->SetOffsetMax({0, 0});
   stats->textTropy_ = WindowKit::Label(*tropy, "", 40, INK);
-  Node* buttons = WindowKit::Box(*panel, "ButtonsRow", {0.5f, 0}, {0, 100}, {900, 120});
-  OptionsKit::TextButton(*buttons, "ResetStats", "Reset stats", 2, {420, 120}, [stats] { stats->OnResetStats(); })
+  Node* buttons = WindowKit::Box(*panel, "ButtonsRow", {0.5f, 0}, {0, 100}, {900, 130});
+  OptionsKit::TextButton(*buttons, "ResetStats", "Reset stats", 2, {420, 130}, [stats] { stats->OnResetStats(); })
       ->GetNode()
       .SetAnchoredPosition({-230, 0});
-  OptionsKit::TextButton(*buttons, "StatsBack", "Back", 1, {420, 120}, [stats] { stats->OnBack(); })
+  OptionsKit::TextButton(*buttons, "StatsBack", "Back", 1, {420, 130}, [stats] { stats->OnBack(); })
       ->GetNode()
       .SetAnchoredPosition({230, 0});
   window->GetComponent<OptionsPanel>()->onOrientation = [groupNodes, area, totals, crowns, tropy](bool vertical) {
