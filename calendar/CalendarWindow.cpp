@@ -13,6 +13,7 @@
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/OptionsKit.h"
 #include "widgets/WindowKit.h"
 
 namespace solitaire {
@@ -83,6 +84,10 @@ CalendarLayoutView* BuildLayout(Node& window, CalendarScreen& screen, const Geom
   Node* panel = WindowKit::Box(*root, "Panel", {0.5f, 0.5f}, {0, 0}, g.panel);
   WindowKit::Backdrop(*panel, ArtNames::kPanelWindow, PANEL);
   layout->calendarObj = panel;
+  // A screen smaller than the panel (a tablet's, in canvas units) gets the panel scaled down to fit.
+  auto* fit = root->AddComponent<OptionsPanel>();
+  fit->portraitSize = fit->landscapeSize = g.panel;
+  fit->panel = panel;
 
   // The heading band: the month and the two arrows.
   Node* header = panel->AddChild("Header");

@@ -100,10 +100,21 @@ void OptionsPanel::OnEnable() {
 
 void OptionsPanel::Update() {
   const bool vertical = OptionsKit::Vertical(GetApp());
-  if ((vertical ? 1 : 0) == vertical_) return;
-  vertical_ = vertical ? 1 : 0;
-  if (panel) panel->SetSizeDelta(vertical ? portraitSize : landscapeSize);
-  if (onOrientation) onOrientation(vertical);
+  if ((vertical ? 1 : 0) != vertical_) {
+    vertical_ = vertical ? 1 : 0;
+    if (panel) panel->SetSizeDelta(vertical ? portraitSize : landscapeSize);
+    if (onOrientation) onOrientation(vertical);
+  }
+  Fit();
+}
+
+void OptionsPanel::Fit() {
+  if (!panel) return;
+  const Vec2 room = GetNode().Size();
+  const Vec2 size = vertical_ == 1 ? portraitSize : landscapeSize;
+  if (!(room.x > 0) || !(room.y > 0) || !(size.x > 0) || !(size.y > 0)) return;
+  const float scale = std::min({1.0f, (room.x - 2 * MARGIN) / size.x, (room.y - 2 * MARGIN) / size.y});
+  if (panel->LocalScale().x != scale || panel->LocalScale().y != scale) panel->SetLocalScale({scale, scale});
 }
 
 // ---- ScrollRows ----

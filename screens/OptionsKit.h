@@ -39,9 +39,11 @@ class OptionsKit {
   static bool Vertical(platform::App& app);
 };
 
-// Sizes the panel of its window for the orientation, each time it changes.
+// Sizes the panel of its window for the orientation, each time it changes, and scales it down where
+// the screen (its own node's rectangle) is smaller than the panel and a margin round it.
 class OptionsPanel : public platform::Component {
  public:
+  static constexpr float MARGIN = 6;
   platform::Vec2 portraitSize;
   platform::Vec2 landscapeSize;
   platform::Node* panel = nullptr;
@@ -52,6 +54,7 @@ class OptionsPanel : public platform::Component {
   void Update() override;
 
  private:
+  void Fit();
   int vertical_ = -1;
 };
 
