@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +31,9 @@
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/render/SoftwareRenderer.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Node.h"
 #include "platform/sdl/WindowBackEnd.h"
 #include "services/StartOptions.h"
 
@@ -110,11 +115,36 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
 // The app's one audio output, opened at start and kept for the whole run; the sound player finds it
 // among the app's instances (and would open it itself if the first scene asked first: only one can
 // be open). Without a sound card it plays silently on SDL's dummy driver.
+// After a few seconds of silence it shuts the system's audio output (whose thread would otherwise
+// wake every buffer), looking again when the silence is due to have lasted long enough; the next
+// clip opens it again.
+class AudioIdleCloser : public platform::Component {
+ protected:
+  void Start() override { StartRoutine(Watch()); }
+
+ private:
+  platform::Routine Watch() {
+    while (true) {
+      auto* device = GetApp().Instances().Find<platform::AudioDevice>();
+      std::uint32_t ms = device ? device->MsUntilSilentClose() : UINT32_MAX;
+      if (ms == 0) {
+        device->CloseIfSilent();
+        ms = UINT32_MAX;
+      }
+      const std::uint32_t look = ms == UINT32_MAX ? platform::AudioDevice::kSilenceBeforeCloseMs : ms + 1;
+      co_await platform::WaitRealSeconds(look / 1000.0);
+    }
+  }
+};
+
 void OpenAudio(platform::App& app) {
   if (app.Instances().Find<platform::AudioDevice>()) return;
   auto device = std::make_shared<platform::AudioDevice>();
   device->Open();
   app.Instances().Adopt(std::move(device), /*keepAcrossScenes=*/true);
+  platform::Node* node = app.GetWorld().CreateNode("AudioIdleCloser");
+  node->KeepAcrossScenes();
+  node->AddComponent<AudioIdleCloser>();
 }
 
 // `gallery PAGE`: shows a page of the art gallery scene (see ArtGalleryScene) and runs one frame.

@@ -41,7 +41,14 @@ platform::Routine ContinueModeGame::SceneStart() {
 }
 
 platform::Routine ContinueModeGame::FreshStart() {
-  co_await platform::WaitSeconds(FRESH_WAIT);
+  // Ready the moment the first deal has landed (every card on its pile, none in flight), and at the
+  // latest after FRESH_WAIT.
+  const double until = GetApp().GetTime().TimeSeconds() + FRESH_WAIT;
+  co_await platform::WaitUntil([this, until] {
+    if (GetApp().GetTime().TimeSeconds() >= until) return true;
+    const auto* view = SolitaireStageViewHelperClass::instance();
+    return view && view->Dealt() && !view->IsBusy() && !view->AnyCardAnimating();
+  });
   freshRoutine_ = 0;
   if (!isDataInMatch) {
     SetLoadSuccess(true);
@@ -275,10 +282,11 @@ platform::Routine ContinueModeGame::Resume() {
     if (!manager->RebuildFromSaved(dataInMatch, dataUserClickCard, savedDeal))
       dataUserClickCard.dataCardResumes.clear();
   }
-  co_await platform::WaitSeconds(RESUME_SETTLE);
+  // The table is laid out: the game is ready at once.
   SetLoadSuccess(true);
   if (view) view->SetResuming(false);
   if (manager) manager->AddStatusGame(statusInMatch.score, statusInMatch.timer, statusInMatch.move);
+  co_return;
 }
 
 }  // namespace solitaire

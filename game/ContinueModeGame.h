@@ -47,9 +47,8 @@ class ContinueModeGame : public platform::Component {
   // How many of the click log's first steps can no longer be undone (an int): the undo history is
   // emptied while the game goes on (the way to the menu), and a resume must not bring it back.
   static constexpr const char* UNDO_FLOOR_KEY = "UndoFloorInMatch";
-  static constexpr double FRESH_WAIT = 2.0;   // seconds before a fresh start is ready
+  static constexpr double FRESH_WAIT = 2.0;   // the longest a fresh start waits for its deal to land
   static constexpr double RESUME_WAIT = 0.1;  // before the saved game is laid out
-  static constexpr double RESUME_SETTLE = 1.0;
 
   // The scene's object, or null.
   static ContinueModeGame* instance();

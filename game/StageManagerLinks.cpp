@@ -77,7 +77,10 @@ void StageManager::StartResume() {
 
 void StageManager::BlockInput(bool on) {
   if (on) {
-    hud.SetTrigger(true, nullptr);
+    // A tap on the blocked table during the deal lands every card at once.
+    hud.SetTrigger(true, [this] {
+      if (auto* view = SolitaireStageViewHelperClass::instance()) view->LandDealNow();
+    });
   } else {
     hud.HideTriggers();
   }

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "screens/BackScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "services/LogoScene.h"
 #include "settings/GameSettings.h"
 #include "view/BetweenDistanceCard.h"
 #include "view/CardHeader.h"
@@ -58,6 +59,7 @@ void ApplyCanvas(platform::CanvasScaler& scaler, bool portrait) {
 void StageScene::Build(platform::App& app) {
   // The splash scene runs these steps on a normal start; a table started directly runs them here.
   SplashScreen::PreparePrefs(app);
+  LogoScene::DropKeptCanvas(app);  // a start-up that launched the table directly
   platform::World& world = app.GetWorld();
 
   // The controllers first: the view and the HUD find them when they wake.
