@@ -5,6 +5,7 @@
 
 #include "game/ContinueModeGame.h"
 #include "platform/app/App.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "view/SolitaireStageViewHelperClass.h"
@@ -56,6 +57,7 @@ void LoadingScene::Update() {
   ContinueModeGame* continueMode = ContinueModeGame::instance();
   if (eplapsedTime >= MAX_SECONDS && continueMode && !continueMode->LoadSuccess()) continueMode->SetLoadSuccess(true);
   if (continueMode && continueMode->LoadSuccess()) {
+    platform::Log::Info("Loading overlay lifted: the table takes input");
     GetNode().Destroy();
     return;
   }

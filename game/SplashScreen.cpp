@@ -58,7 +58,6 @@ void SplashScreen::Start() { StartRoutine(LoadStage()); }
 platform::Routine SplashScreen::LoadStage() {
   const auto* options = GetApp().Instances().Find<StartOptions>();
   co_await platform::WaitSeconds(options && options->skipWaits ? 0.0 : LOAD_DELAY);
-  LogoScene::DropKeptCanvas(GetApp());
   GetApp().Scenes().Load(StageScene::kSceneName);
 }
 

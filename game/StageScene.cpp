@@ -49,6 +49,23 @@ CardItem* Holder(platform::Node& table, const char* name, bool tableau, bool fou
   return holder;
 }
 
+// The start-up's last picture stays over the table until its cards are laid out (the first frames
+// show the holders before the layout has placed them), at most a second.
+class StartPictureRelease : public platform::Component {
+ protected:
+  void Update() override {
+    const auto* view = SolitaireStageViewHelperClass::instance();
+    if ((view && view->Dealt()) || GetApp().GetTime().TimeSeconds() - since_ > 1.0) {
+      LogoScene::DropKeptCanvas(GetApp());
+      Destroy();
+    }
+  }
+  void Start() override { since_ = GetApp().GetTime().TimeSeconds(); }
+
+ private:
+  double since_ = 0;
+};
+
 void ApplyCanvas(platform::CanvasScaler& scaler, bool portrait) {
   scaler.SetReferenceResolution(portrait ? platform::Vec2{1080, 1920} : platform::Vec2{1920, 1080});
   scaler.SetMatchWidthOrHeight(portrait ? 0.0f : 1.0f);
@@ -59,7 +76,6 @@ void ApplyCanvas(platform::CanvasScaler& scaler, bool portrait) {
 void StageScene::Build(platform::App& app) {
   // The splash scene runs these steps on a normal start; a table started directly runs them here.
   SplashScreen::PreparePrefs(app);
-  LogoScene::DropKeptCanvas(app);  // a start-up that launched the table directly
   platform::World& world = app.GetWorld();
 
   // The controllers first: the view and the HUD find them when they wake.
@@ -133,6 +149,11 @@ void StageScene::Build(platform::App& app) {
   control->AddComponent<QuitGame>();
   platform::App* appPointer = &app;
   if (BackScreen* back = BackScreen::instance()) back->onLeave = [appPointer] { QuitGame::Leave(*appPointer); };
+
+  if (LogoScene::HasKeptCanvas(app)) {
+    LogoScene::RaiseKeptCanvas(app);
+    control->AddComponent<StartPictureRelease>();
+  }
 
   // The layout follows the window's proportions.
   DeviceOrientationHandler* orientation = control->GetComponent<DeviceOrientationHandler>();

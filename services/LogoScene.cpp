@@ -43,6 +43,10 @@ void LogoScene::RegisterResources(platform::App& app) {
 
 bool LogoScene::HasKeptCanvas(platform::App& app) { return app.GetWorld().Find(CANVAS_NODE, true) != nullptr; }
 
+void LogoScene::RaiseKeptCanvas(platform::App& app) {
+  if (platform::Node* canvas = app.GetWorld().Find(CANVAS_NODE, true)) canvas->SetAsLastSibling();
+}
+
 void LogoScene::DropKeptCanvas(platform::App& app) {
   if (platform::Node* canvas = app.GetWorld().Find(CANVAS_NODE, true)) canvas->Destroy();
 }

@@ -26,9 +26,11 @@ class LogoScene {
   // Registers the record (when its file exists), the pictures, the sound and the managers template.
   static void RegisterResources(platform::App& app);
   static void Build(platform::App& app);
-  // The logo canvas is kept from the launch until the next scene has something to show: true when
-  // it is still there. DropKeptCanvas removes it (at the end of this frame).
+  // The logo canvas is kept from the launch until the table is laid out, drawn over the scenes
+  // being built so no half-made frame shows: true when it is still there. RaiseKeptCanvas draws it
+  // above everything made so far; DropKeptCanvas removes it (at the end of this frame).
   static bool HasKeptCanvas(platform::App& app);
+  static void RaiseKeptCanvas(platform::App& app);
   static void DropKeptCanvas(platform::App& app);
 };
 

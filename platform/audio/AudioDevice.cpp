@@ -168,7 +168,7 @@ void AudioDevice::Start(int channel, Mix_Chunk* chunk, int volume) {
   if (audioId_ != 0) SDL_UnlockAudioDevice(audioId_);
 }
 
-bool AudioDevice::IsAsleep() const { return !open_ || asleep_; }
+bool AudioDevice::IsAsleep() const { return !open_ || asleep_ || suspended_; }
 
 void AudioDevice::Close() {
   if (!open_) return;

@@ -2,6 +2,7 @@
 // card: opening and the fallback, a new clip cutting off the playing one, the global pause, and the
 // output sleeping while nothing can be heard without losing a sample of the clips it wakes for.
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
