@@ -11,7 +11,7 @@
 #   - peak memory (/usr/bin/time -v) of a whole game to the result window at 1080x1920 (memory.sh).
 #   scripts/start-figures.sh [BASE_COMMIT] [ROUNDS]      (defaults: HEAD~1, 5)
 # Builds in build/start/{head,base} (Release, -j${SOLITAIRE_JOBS:-4}); START_HEAD_BINARY and
-# START_BASE_BINARY use built binaries instead.
+# START_BASE_BINARY use built binaries instead (each finds the data folder upwards from its own folder).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 base="${1:-HEAD~1}"
@@ -35,6 +35,10 @@ if [ -z "$base_bin" ]; then
   git -C "$root" archive "$base" | tar -x -C "$out/base-src"
   build "$out/base-src" "$out/base"
   base_bin="$out/base/app/solitaire"
+  # The game looks for its data folder upwards from its own folder: the earlier commit's data goes
+  # beside its binary, or it would find this tree's.
+  rm -rf "$out/base/app/data"
+  git -C "$root" archive "$base" data | tar -x -C "$out/base/app"
 fi
 for tool in Xvfb cc /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "start-figures.sh: needs $tool" >&2; exit 2; }

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
               int r = (int)((p >> 16) & 255), g = (int)((p >> 8) & 255), b = (int)(p & 255);
               ++samples;
               if (r + g + b > 60) ++lit;
-              if (g > r + 30 && g > b + 30) ++green;
+              if (g > r + 8 && g > b + 8) ++green;
               if (r > 225 && g > 225 && b > 225) ++white;
               hash = (hash ^ p) * 1099511628211UL;
             }
