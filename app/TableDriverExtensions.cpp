@@ -145,6 +145,16 @@ void RegisterTableDriverExtensions(platform::Driver& driver) {
   driver.RegisterDumpSection("undoDepth", [](platform::App&, nlohmann::ordered_json& out) {
     if (StageManager* manager = StageManager::instance()) out = manager->Executor().Count();
   });
+  // Whether the game can still be won: the state shown, the position judged and the time it took.
+  driver.RegisterDumpSection("winnability", [](platform::App&, nlohmann::ordered_json& out) {
+    StageManager* manager = StageManager::instance();
+    if (!manager) return;
+    const auto& judged = manager->LastJudgement();
+    out = {{"state", manager->WinnabilityState()},
+           {"shown", WinnabilityJudge::Text(manager->WinnabilityShown())},
+           {"position", judged ? nlohmann::ordered_json(judged->position) : nlohmann::ordered_json()},
+           {"milliseconds", judged ? nlohmann::ordered_json(judged->milliseconds) : nlohmann::ordered_json()}};
+  });
 }
 
 }  // namespace solitaire

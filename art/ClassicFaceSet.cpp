@@ -64,10 +64,10 @@ CardFaceSet ClassicFaceSet::Build(ArtCatalogue& catalogue, int index, int w, int
   set.nameGroup = "Classic";
   set.cardWidth = w;
   set.cardHeight = h;
-  // The index is 13 % of the card tall: on a phone whose cards are 48 dp wide the rank's letters are
-  // still 9 dp tall, the size of 12 dp text.
-  set.rankRect = FaceSetBuilder::Fraction(w, h, 0.022, 0.03, 0.175, 0.134);
-  set.iconRect = FaceSetBuilder::Fraction(w, h, 0.047, 0.182, 0.125, 0.082);
+  // The index fills the corner column beside the court frame (which starts at 22.5 % of the width)
+  // and above the first row of pips: the rank is 16.5 % of the card tall, the suit sign under it.
+  set.rankRect = FaceSetBuilder::Fraction(w, h, 0.02, 0.026, 0.19, 0.165);
+  set.iconRect = FaceSetBuilder::Fraction(w, h, 0.045, 0.204, 0.14, 0.084);
   set.courtRect = {0, 0, w, h};
   set.font = ArtFonts::Path(kFont);
   set.fontSize = float(set.rankRect.height / 0.73);

@@ -29,8 +29,9 @@ CardFaceSet LargeIndexFaceSet::Build(ArtCatalogue& catalogue, int index, int w, 
   set.nameGroup = "Large Index";
   set.cardWidth = w;
   set.cardHeight = h;
-  set.rankRect = FaceSetBuilder::Fraction(w, h, 0.065, 0.045, 0.5, 0.235);
-  set.iconRect = FaceSetBuilder::Fraction(w, h, 0.6, 0.055, 0.33, 0.215);
+  // The index takes the whole band above the centre picture (which starts at 34.5 % of the height).
+  set.rankRect = FaceSetBuilder::Fraction(w, h, 0.06, 0.04, 0.5, 0.27);
+  set.iconRect = FaceSetBuilder::Fraction(w, h, 0.63, 0.06, 0.31, 0.23);
   set.courtRect = FaceSetBuilder::Fraction(w, h, 0.1, 0.345, 0.8, 0.6);
   set.font = ArtFonts::Path(kFont);
   set.fontSize = float(set.rankRect.height / 0.73);

@@ -53,6 +53,9 @@ platform::Routine ContinueModeGame::FreshStart() {
   if (!isDataInMatch) {
     SetLoadSuccess(true);
     dataUserClickCard.dataCardResumes.clear();
+    // The dealt table is the saved game from now on: a first move cut off while its cards are
+    // still moving comes back to this deal, not to another one.
+    if (StageManager* manager = StageManager::instance()) manager->SaveDealtGame();
   }
 }
 
@@ -155,6 +158,8 @@ void ContinueModeGame::DropSavedGame(const std::string& why) {
   GameStore::Current().SetString(DEAL_IN_MATCH_KEY, "");
   undoFloor_ = 0;
   GameStore::Current().SetInt(UNDO_FLOOR_KEY, 0);
+  countedInMatch_ = false;
+  GameStore::Current().SetInt(COUNTED_IN_MATCH_KEY, 0);
 }
 
 bool ContinueModeGame::CheckSavedGame() {
@@ -180,6 +185,7 @@ bool ContinueModeGame::CheckSavedGame() {
   const int floor = GameStore::Current().GetInt(UNDO_FLOOR_KEY, 0);
   undoFloor_ =
       std::min<std::size_t>(floor > 0 ? static_cast<std::size_t>(floor) : 0, dataUserClickCard.dataCardResumes.size());
+  countedInMatch_ = GameStore::Current().GetInt(COUNTED_IN_MATCH_KEY, 0) == 1;
   isDataInMatch = true;
   resumePending_ = true;
   // The next deal of the table is the saved game's own.
@@ -195,6 +201,12 @@ void ContinueModeGame::AddDataStep(int id, int best_place_id, int parent_id, boo
 
 void ContinueModeGame::UndoCardInMatch() {
   if (dataUserClickCard.dataCardResumes.size() > undoFloor_) dataUserClickCard.dataCardResumes.pop_back();
+}
+
+void ContinueModeGame::MarkCountedInMatch() {
+  countedInMatch_ = true;
+  GameStore::Current().SetInt(COUNTED_IN_MATCH_KEY, 1);
+  StoreFlush::AfterWrite(GameStore::Current());
 }
 
 void ContinueModeGame::MarkUndoFloor() {
@@ -235,6 +247,8 @@ void ContinueModeGame::SaveDealtLayout(const std::vector<DataCardResumeGroup>& l
   dataInMatch = layout;
   undoFloor_ = 0;
   store.SetInt(UNDO_FLOOR_KEY, 0);
+  countedInMatch_ = false;
+  store.SetInt(COUNTED_IN_MATCH_KEY, 0);
   SaveTimeAndMove(0, 0, 0);
   PlayerPrefAPI prefs = PlayerPrefAPI::Current();
   prefs.SaveDataUserClickCard(SavedGameReader::ClickLogJson(dataUserClickCard));
@@ -255,6 +269,8 @@ void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
   dataInMatch.clear();
   undoFloor_ = 0;
   GameStore::Current().SetInt(UNDO_FLOOR_KEY, 0);
+  countedInMatch_ = false;
+  GameStore::Current().SetInt(COUNTED_IN_MATCH_KEY, 0);
   SaveTimeAndMove(0, 0, 0);
   SaveDataCardInMatch(true);
   write.Commit();
@@ -285,7 +301,9 @@ platform::Routine ContinueModeGame::Resume() {
   // The table is laid out: the game is ready at once.
   SetLoadSuccess(true);
   if (view) view->SetResuming(false);
-  if (manager) manager->AddStatusGame(statusInMatch.score, statusInMatch.timer, statusInMatch.move);
+  if (manager)
+    manager->AddStatusGame(statusInMatch.score, statusInMatch.timer, statusInMatch.move,
+                           countedInMatch_ || statusInMatch.move > 0);
   co_return;
 }
 

@@ -47,6 +47,9 @@ class ContinueModeGame : public platform::Component {
   // How many of the click log's first steps can no longer be undone (an int): the undo history is
   // emptied while the game goes on (the way to the menu), and a resume must not bring it back.
   static constexpr const char* UNDO_FLOOR_KEY = "UndoFloorInMatch";
+  // 1 once the saved game has been counted as played (its first action began), even while that
+  // action's cards were still moving and the layout still showed the dealt table.
+  static constexpr const char* COUNTED_IN_MATCH_KEY = "CountedInMatch";
   static constexpr double FRESH_WAIT = 2.0;   // the longest a fresh start waits for its deal to land
   static constexpr double RESUME_WAIT = 0.1;  // before the saved game is laid out
 
@@ -55,6 +58,9 @@ class ContinueModeGame : public platform::Component {
 
   bool LoadSuccess() const { return gate_->loadSuccess; }
   bool HasDataInMatch() const { return isDataInMatch; }
+  // The game on the table has just been counted as played: stored (and flushed) beside the saved
+  // game, so a resume of its dealt layout does not count it a second time.
+  void MarkCountedInMatch();
   void SetLoadSuccess(bool value) { gate_->loadSuccess = value; }
   // The flag as the commands read it.
   std::shared_ptr<const RestoreGate> Gate() const { return gate_; }
@@ -112,9 +118,10 @@ class ContinueModeGame : public platform::Component {
   void DropSavedGame(const std::string& why);
 
   std::shared_ptr<RestoreGate> gate_ = std::make_shared<RestoreGate>();
-  bool isDataInMatch = false;   // a saved game was found at scene start and is being (or was) resumed
-  bool resumePending_ = false;  // that saved game has not been laid out yet
-  std::size_t undoFloor_ = 0;   // first steps of the click log that cannot be undone
+  bool isDataInMatch = false;    // a saved game was found at scene start and is being (or was) resumed
+  bool resumePending_ = false;   // that saved game has not been laid out yet
+  std::size_t undoFloor_ = 0;    // first steps of the click log that cannot be undone
+  bool countedInMatch_ = false;  // the saved game was already counted as played
   platform::RoutineId freshRoutine_ = 0;
 };
 

@@ -141,6 +141,7 @@ void GameProgress::ClearPlayerPref() {
   settings.isMoveTimeSet = true;
   settings.isEffectSet = true;
   settings.isCongratsScreenSet = true;
+  settings.isWinnabilitySet = true;
   settings.isVegasSet = false;
   settings.visualPlayBackgroundSet = 0;
   settings.visualCardBacksSet = 0;

@@ -70,6 +70,7 @@ void ManagerLogic::StartCountGame() {
   if (settings.isGameStarted) return;
   settings.isGameStarted = true;
   stats.UpdateStats(GetGameTypeIndex(), StatsType::gamesPlayed, 1);
+  if (onCounted_) onCounted_();
 }
 
 void ManagerLogic::SetStopStatsAndSetting() {
@@ -162,6 +163,12 @@ int ManagerLogic::GetGameTypeIndex() const {
 bool ManagerLogic::HasDeckTurn() const {
   const int limit = IsCumulative() ? DECK_TURN_LIMIT_VEGAS_CUMULATIVE : DECK_TURN_LIMIT;
   return settings.countDeckTurn < limit;
+}
+
+int ManagerLogic::RecyclesLeft() const {
+  if (IsStandard()) return -1;
+  const int limit = IsCumulative() ? DECK_TURN_LIMIT_VEGAS_CUMULATIVE : DECK_TURN_LIMIT;
+  return std::max(0, limit - settings.countDeckTurn);
 }
 
 }  // namespace solitaire

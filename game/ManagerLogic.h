@@ -44,6 +44,8 @@ class ManagerLogic {
 
   // Where counter changes are shown (the HUD); null: nowhere.
   void SetDisplay(ICounterDisplay* counterDisplay) { display = counterDisplay; }
+  // Called right after a game has been counted as played (the saved game keeps a mark of it).
+  void SetOnCounted(std::function<void()> callback) { onCounted_ = std::move(callback); }
 
   // Prepares the counters for a newly dealt or restarted game.
   void InitScoring();
@@ -94,6 +96,8 @@ class ManagerLogic {
   int GetSolitaireType() const { return GetGameTypeIndex(); }
   // The stock may still be recycled in this game (only consulted outside standard scoring).
   bool HasDeckTurn() const;
+  // How many more times the stock may be turned over in this game; -1: without limit.
+  int RecyclesLeft() const;
   int DecreaseTimeScore() const { return SCORE_TIME_DECREASE; }
 
   // The clock in seconds (single precision, as the bonus takes it) and in whole seconds.
@@ -120,6 +124,7 @@ class ManagerLogic {
   ICounterDisplay* display = nullptr;
   bool lossRecorded_ = false;  // this game has been counted as lost
   bool clockWaits_ = false;    // a resumed game's clock, until the next player action
+  std::function<void()> onCounted_;
 };
 
 }  // namespace solitaire

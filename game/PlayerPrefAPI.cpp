@@ -40,6 +40,7 @@ RecordPref PlayerPrefAPI::ToRecord(const GameSettings& s) {
   r.isEffectSet = s.isEffectSet;
   r.isAutoCompleteSet = s.isAutoCompleteSet;
   r.isCongratsScreenSet = s.isCongratsScreenSet;
+  r.isWinnabilitySet = s.isWinnabilitySet;
   r.visualPlayBackgroundSet = s.visualPlayBackgroundSet;
   r.visualCardBacksSet = s.visualCardBacksSet;
   r.visualCardFacesSet = s.visualCardFacesSet;
@@ -93,6 +94,7 @@ void PlayerPrefAPI::ApplyDefaultGameSettings() {
   settings.isMoveTimeSet = true;
   settings.isEffectSet = true;
   settings.isCongratsScreenSet = true;
+  settings.isWinnabilitySet = true;
   settings.visualPlayBackgroundSet = 0;
   settings.visualCardBacksSet = 0;
   settings.visualCardFacesSet = 1;
@@ -142,6 +144,7 @@ std::string PlayerPrefAPI::CopyChecked(const RecordPref& r) {
   settings.isEffectSet = r.isEffectSet;
   settings.isAutoCompleteSet = r.isAutoCompleteSet;
   settings.isCongratsScreenSet = r.isCongratsScreenSet;
+  settings.isWinnabilitySet = r.isWinnabilitySet;
 
   // Indexes into the appearance record must name an authored entry.
   if (InRange(r.visualPlayBackgroundSet, solitaire::ArtGenerator::kBackgroundCount))

@@ -21,6 +21,7 @@ struct RecordPref {
   bool isEffectSet = true;
   bool isAutoCompleteSet = true;
   bool isCongratsScreenSet = true;
+  bool isWinnabilitySet = true;
   int visualPlayBackgroundSet = 0;
   int visualCardBacksSet = 0;
   int visualCardFacesSet = 1;
@@ -56,6 +57,7 @@ struct RecordPref {
     io("isEffectSet", isEffectSet);
     io("isAutoCompleteSet", isAutoCompleteSet);
     io("isCongratsScreenSet", isCongratsScreenSet);
+    io("isWinnabilitySet", isWinnabilitySet);
     io("visualPlayBackgroundSet", visualPlayBackgroundSet);
     io("visualCardBacksSet", visualCardBacksSet);
     io("visualCardFacesSet", visualCardFacesSet);

@@ -54,6 +54,10 @@ void StageHud::SetMove(int moves) {
 void StageHud::ResetStatusBars() {
   if (auto* h = Hud()) h->ResetStatusBars();
 }
+void StageHud::SetWinnability(const std::string& text) {
+  if (auto* h = Hud()) h->SetWinnability(text);
+}
+
 void StageHud::UpdateGameMode() {
   if (auto* h = Hud()) h->UpdateGameMode();
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "hud/ICounterDisplay.h"
 #include "platform/core/Geometry.h"
@@ -33,6 +34,7 @@ class StageHud : public ICounterDisplay {
 
   void ResetStatusBars();
   void UpdateGameMode();
+  void SetWinnability(const std::string& text);
   void VisibleButtonsAction(bool visible);
   // The full-screen (isFull) or partial input blocker, a tap on it running `action`.
   void SetTrigger(bool isFull, std::function<void()> action);

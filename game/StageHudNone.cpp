@@ -14,6 +14,7 @@ void StageHud::SetTime(int) {}
 void StageHud::SetMove(int) {}
 void StageHud::ResetStatusBars() {}
 void StageHud::UpdateGameMode() {}
+void StageHud::SetWinnability(const std::string&) {}
 void StageHud::VisibleButtonsAction(bool) {}
 void StageHud::SetTrigger(bool, std::function<void()>) {}
 void StageHud::HideTriggers() {}

@@ -49,6 +49,9 @@ void StageManager::Awake() {
   }
   commandUpdater = std::make_unique<CommandListUpdater>();
   managerLogic = std::make_unique<ManagerLogic>(Settings(), StatsSettings::Instance(GetApp()));
+  managerLogic->SetOnCounted([this] {
+    if (continueMode_) continueMode_->MarkCountedInMatch();
+  });
   managerLogic->SetDisplay(&hud);
   executor.SetUndoListener([this] {
     if (continueMode_) continueMode_->UndoCardInMatch();
@@ -110,6 +113,9 @@ platform::Routine StageManager::InitGenegal() {
   InitViewer();
   if (CardItemsDeck* deck = CardItemsDeck::instance())
     deck->SetDeckImage(Settings().isStandardSet ? true : managerLogic->HasDeckTurn());
+  // A deal during play is saved at once (the start's first deal is saved when the start is done,
+  // since a saved game may still be on its way to the table until then).
+  if (continueMode_ && continueMode_->LoadSuccess()) SaveDealtGame();
 }
 
 namespace {
@@ -231,6 +237,7 @@ void StageManager::OnRestartGame() {
 
 void StageManager::Update() {
   savesGame_ = continueMode_ && continueMode_->LoadSuccess();
+  UpdateWinnability();
   if (commandUpdater) commandUpdater->OnFrame(static_cast<int>(GetApp().GetTime().FrameCount()));
   // A list being played steps on frame counts: the loop keeps running frames while it plays.
   if (commandUpdater && commandUpdater->is_hints_anim && !commandUpdater->pause) GetApp().GetTime().WakeWithinUs(0);
@@ -275,14 +282,14 @@ platform::Routine StageManager::VisibleButtonCompleteRoutine() {
 
 void StageManager::ResetAllowAutoComplete(bool allow) { managerLogic->isAllowAutoComplete = allow; }
 
-void StageManager::AddStatusGame(int score, int timer, int move) {
+void StageManager::AddStatusGame(int score, int timer, int move, bool counted) {
   managerLogic->SetBeginMove(move);
   managerLogic->SetBeginTimer(timer);
   managerLogic->score = score;
   hud.SetScore(score);
-  // A resumed game with moves was counted as played when it began: it goes on as a started game
-  // and is not counted again by the next action (which starts its clock again).
-  if (move > 0) managerLogic->ResumeStarted();
+  // A resumed game counted as played when it began goes on as a started game and is not counted
+  // again by the next action (which starts its clock again).
+  if (counted) managerLogic->ResumeStarted();
 }
 
 void StageManager::OnComplete80() {
@@ -319,7 +326,7 @@ void StageManager::SaveCommit() {
   if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
 }
 
-void StageManager::SaveRestartedDeal() {
+void StageManager::SaveDealtGame() {
   if (!continueMode_ || !solitaire) return;
   // The engine's dealt piles in the saved layout's form and order: tableau, foundations, the stock
   // bottom to top (the engine's Deck pile lists it from its top), the empty waste.

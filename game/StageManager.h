@@ -15,8 +15,10 @@
 // [SECTION] what the HUD, the windows and the view ask (StageManagerLinks.cpp)
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "game/ContinueModeGame.h"
 #include "game/ManagerLogic.h"
 #include "game/StageHud.h"
+#include "game/WinnabilityJudge.h"
 #include "hud/IHUDActions.h"
 #include "hud/IHUDTable.h"
 #include "platform/routines/RoutineScheduler.h"
@@ -65,6 +68,9 @@ class StageManager : public platform::Component,
   // ---- life cycle ----
   void OnNewGame();
   void OnRestartGame();
+  // The dealt table of the deal in play becomes the saved game (no steps, zero counters), in one
+  // write: leaving before the first move lands comes back to this deal.
+  void SaveDealtGame();
   // The win's end: the win window, then the dance and the result (the win itself was recorded by
   // RecordWin with the placement that completed the game; one still unrecorded is recorded first).
   void OnGameCompleted();
@@ -86,7 +92,9 @@ class StageManager : public platform::Component,
   void GeneralBackToSettings();
   void OnBreakGameReturnToCalendarClose();
   void ResetActivity();
-  void AddStatusGame(int score, int timer, int move);
+  // The resumed counters; `counted`: the game was counted as played when it began (it goes on as a
+  // started game and is not counted again).
+  void AddStatusGame(int score, int timer, int move, bool counted);
   void ResetAllowAutoComplete(bool allow);
   bool IsRuleAprooveAutoComplete() const;
   // Waits 0.7 s; hides the auto-complete button again when the table no longer allows it.
@@ -183,6 +191,21 @@ class StageManager : public platform::Component,
   // The engine's piles in the view's form: holder → [id, face up] bottom to top; the Deck pile as one.
   std::vector<std::pair<int, std::vector<std::pair<int, bool>>>> EnginePiles() const;
 
+  // ---- whether the game can still be won ----
+  // The judge's budget per position, and its transposition table: small enough that the game stays
+  // well inside its memory bound while a judgement runs.
+  static constexpr std::int64_t JUDGE_BUDGET_MS = 1500;
+  static constexpr std::size_t JUDGE_TABLE_BYTES = std::size_t{16} << 20;
+  // Once a frame: sends the table to the judge when it has changed and is at rest, collects the
+  // answer and shows it on the HUD (nothing while undecided or with the setting off).
+  void UpdateWinnability();
+  // The shown state: "off", "running", "winnable", "cannot be won" or "undecided".
+  std::string WinnabilityState() const;
+  const std::optional<WinnabilityJudge::Judgement>& LastJudgement() const { return lastJudgement_; }
+  WinnabilityJudge::Shown WinnabilityShown() const {
+    return judge_ ? judge_->Current() : WinnabilityJudge::Shown::Nothing;
+  }
+
   bool PuedoMostrarBanner = false;  // false  the screen is tall enough for a banner
   bool isBestTime = false;          // false  the last won game beat the best time of its type
   DealContract dealContract = MakeDealContract();
@@ -202,9 +225,6 @@ class StageManager : public platform::Component,
   // The win of the completed table: the clock stops, the time bonus and statistics are recorded and
   // the saved game is forgotten; the win window follows END_DELAY later.
   void RecordWin();
-  // After "Restart This Game": the dealt table of the same deal is the saved game (no steps, zero
-  // counters), so leaving before the first move comes back to this deal.
-  void SaveRestartedDeal();
   void InitViewer();
   void CheckFinihUpdate();
   bool EngineActs() const;
@@ -230,6 +250,12 @@ class StageManager : public platform::Component,
   bool autoCompleteRunning_ = false;
   bool engineReplay_ = false;  // the resume replays the click log on the engine alone
   int activity = 0;            // +1 whenever the game's activity is reset (ResetActivity)
+
+  // Whether the game can still be won, judged off the main thread after every change of the table.
+  std::unique_ptr<WinnabilityJudge> judge_;                   // null while the setting is off
+  std::string judgedTable_;                                   // the table (and stock rule) last sent to the judge
+  std::uint64_t judgeRequest_ = 0;                            // the number of that request
+  std::optional<WinnabilityJudge::Judgement> lastJudgement_;  // the newest answer shown
 };
 
 }  // namespace solitaire

@@ -164,7 +164,7 @@ void StageManager::OnRestartPressed() {
   platform::KeyValueStore::Transaction write(GameStore::Of(GetApp()));
   if (continueMode_) continueMode_->ClearAllDataCard(false);
   GeneralRestartGame();
-  SaveRestartedDeal();
+  SaveDealtGame();
   if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
 }
 

@@ -79,6 +79,8 @@ void HUDController::SetParts(const Parts& parts) {
   triggerFull_ = parts.triggerFull;
   noHintsDetected_.assign(parts.noHintsDetected.begin(), parts.noHintsDetected.end());
   playModes_ = parts.playModes;
+  winnability_ = parts.winnability;
+  for (platform::Text* label : winnability_) label->SetText(winnabilityText_);
   buttonAutoComplete_.assign(parts.buttonAutoComplete.begin(), parts.buttonAutoComplete.end());
   buttonsAction_ = parts.buttonsAction;
   optionsButtons_.assign(parts.optionsButtons.begin(), parts.optionsButtons.end());
@@ -94,6 +96,12 @@ void HUDController::UpdateGameMode() {
   const GameSettings& s = GameSettings::Instance(GetApp());
   const char* mode = s.isCalendarGame ? "DAILY" : s.randomDeal ? "RANDOM" : "WINNING";
   for (platform::Text* label : playModes_) label->SetText(mode);
+}
+
+void HUDController::SetWinnability(const std::string& text) {
+  if (text == winnabilityText_) return;
+  winnabilityText_ = text;
+  for (platform::Text* label : winnability_) label->SetText(text);
 }
 
 void HUDController::SetBarsVisibility(bool isMoveTime, bool isMoveTime2, bool isScore) {

@@ -50,6 +50,9 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   // ---- counters ----
   // Every label shows "DAILY", "RANDOM" or "WINNING" from GameSettings.
   void UpdateGameMode();
+  // The quiet note beside the mode label: "Winnable", "Cannot be won", or "" for nothing.
+  void SetWinnability(const std::string& text);
+  const std::string& Winnability() const { return winnabilityText_; }
   void SetBarsVisibility(bool isMoveTime, bool isMoveTime2, bool isScore);
   void ResetStatusBars();
   void SetMove(int moves);    // "Moves:{n}"
@@ -129,6 +132,7 @@ class HUDController : public platform::Component, public IButtonInterstitial {
     platform::Node* triggerFull = nullptr;
     std::vector<platform::Node*> noHintsDetected;
     std::vector<platform::Text*> playModes;
+    std::vector<platform::Text*> winnability;  // beside the mode label
     std::vector<platform::Node*> buttonAutoComplete;
     std::vector<platform::Button*> buttonsAction;
     std::vector<StatusBar*> statusBars;
@@ -165,6 +169,8 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   platform::Weak<platform::Node> portraitLayout_, landSpaceLayout_, topPanelPortrait_, triggerLess_, triggerFull_;
   std::vector<platform::Weak<platform::Node>> noHintsDetected_;
   std::vector<platform::Text*> playModes_;
+  std::vector<platform::Text*> winnability_;
+  std::string winnabilityText_;
   std::vector<platform::Weak<platform::Node>> buttonAutoComplete_;
   std::vector<platform::Button*> buttonsAction_;
   std::vector<platform::Weak<platform::Node>> optionsButtons_;

@@ -101,6 +101,7 @@ struct LayoutOut {
   Node* topPanel = nullptr;
   StatusBar* statusBar = nullptr;
   platform::Text* mode = nullptr;
+  platform::Text* winnability = nullptr;
   HideBottomPanelAnim* bottom = nullptr;
   Node* autoComplete = nullptr;
   std::vector<platform::Button*> actionButtons;
@@ -124,6 +125,13 @@ LayoutOut MakeLayout(Node& hudNode, HUDController& hud, const char* name, const 
   mode->SetOffsetMin({0, 0});
   mode->SetOffsetMax({0, 0});
   out.mode = WindowKit::Label(*mode, "WINNING", s.font * 0.75f, {1, 0.86f, 0.35f, 1});
+  // Whether the game can still be won: small and pale, right of the centred mode label.
+  Node* winnability = top->AddChild("Winnability");
+  winnability->SetAnchors({0.6f, 0.62f}, {0.97f, 1});
+  winnability->SetOffsetMin({0, 0});
+  winnability->SetOffsetMax({0, 0});
+  out.winnability =
+      WindowKit::Label(*winnability, "", s.font * 0.6f, {0.85f, 0.92f, 0.85f, 0.9f}, platform::Alignment::MiddleRight);
   out.statusBar = MakeStatusBar(*top, s.font);
   out.topPanel = top;
 
@@ -259,6 +267,7 @@ HUDController& BuildHud(Node& canvas, IHUDActions& actions, IHUDTable& table, No
   parts.triggerFull = full;
   parts.noHintsDetected = {notice};
   parts.playModes = {portrait.mode, landscape.mode};
+  parts.winnability = {portrait.winnability, landscape.winnability};
   parts.buttonAutoComplete = {portrait.autoComplete, landscape.autoComplete};
   parts.buttonsAction = portrait.actionButtons;
   parts.buttonsAction.insert(parts.buttonsAction.end(), landscape.actionButtons.begin(), landscape.actionButtons.end());

@@ -42,6 +42,7 @@ struct GameSettings {
   bool isSolutionMode = false;                           //         the solution replay is running
   bool isAutoCompleteSet = true;                         // stored  offer auto-complete
   bool isCongratsScreenSet = true;                       // stored  play the win celebration
+  bool isWinnabilitySet = true;                          // stored  show whether the game can still be won
   int visualPlayBackgroundSet = 0;                       // stored  background index into ImageSettings
   int visualCardBacksSet = 0;                            // stored  card back index
   int visualCardFacesSet = 1;                            // stored  card face set index

@@ -95,9 +95,13 @@ void CardItemsDeck::enableOnlyLast() {
 void CardItemsDeck::SetDeckImage(bool b) {
   refreshShown_ = b;
   if (image) {
-    platform::SpriteRef sprite = b ? sprire_refresh : sprire_lock;
-    if (sprite) image->SetSprite(sprite);
-    image->SetColor(b ? platform::Color{1, 1, 1, 0.35f} : platform::Color{0.4f, 0.1f, 0.1f, 0.35f});
+    // The pictures carry their own faintness; without them (no art) a tinted block tells the two apart.
+    if (platform::SpriteRef sprite = b ? sprire_refresh : sprire_lock) {
+      image->SetSprite(sprite);
+      image->SetColor({1, 1, 1, 1});
+    } else {
+      image->SetColor(b ? platform::Color{1, 1, 1, 0.35f} : platform::Color{0.4f, 0.1f, 0.1f, 0.35f});
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include "view/CardMove.h"
 #include "view/CardShakerAnim.h"
 #include "view/ICardActions.h"
+#include "view/PileLook.h"
 #include "view/SmoothMovementManager.h"
 #include "view/TableSound.h"
 #include "widgets/SaluteAnimator.h"
@@ -106,6 +107,7 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, s
   if (dealRoutine_) StopRoutine(dealRoutine_);
   StopAutoMove();
   clickedLast.Reset();
+  PileLook::Drop(*this);
   blinkCards.clear();
   platform::Node* offTable = bg ? bg : &GetNode();
   for (auto& [id, card] : cardsOnStage) {
@@ -238,6 +240,7 @@ void SolitaireStageViewHelperClass::RemoveCards() {
   resuming = false;
   StopAutoMove();
   clickedLast.Reset();
+  PileLook::Drop(*this);
   blinkCards.clear();
   for (auto& [id, card] : cardsOnStage) {
     if (card->isRoot) {
@@ -272,6 +275,7 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
   }
   for (auto& [id, card] : cardsOnStage)
     if (!card->isRoot) card->UpdateCardBack();
+  PileLook::Apply(*this);
   ApplyLayout();
 }
 

@@ -9,6 +9,7 @@
 #include "view/CardMove.h"
 #include "view/CardShakerAnim.h"
 #include "view/ICardActions.h"
+#include "view/PileLook.h"
 #include "view/SolitaireStageViewHelperClass.h"
 
 namespace solitaire {
@@ -42,6 +43,7 @@ void SolitaireStageViewHelperClass::startDragCard(CardItem* clicked) {
   if (clicked->rootCard) clicked->rootCard->GetNode().SetAsLastSibling();
   lastParent = clicked->parentCard;
   clickedLast = clicked;
+  PileLook::Lift(*clicked);
   host->BlockPartial(true);
 }
 
@@ -56,6 +58,7 @@ void SolitaireStageViewHelperClass::endDragCard(CardItem*) {
   CardItem* card = clickedLast.Get();
   if (!card) return;
   clickedLast.Reset();
+  PileLook::Drop(*this);
   card->setAllowClick(true);
   if (card->Mover()) card->Mover()->MoveDragCard(false);
   host->BlockPartial(false);

@@ -82,6 +82,40 @@ BENCHMARK(BM_TableFrameDuringDrag)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first frame on which the table is dealt and takes input (the game time the
 // deal and the readiness wait cover runs as fast as the frames do).
+// One frame of the table at rest, with the winnability note on (the table's key is compared with the
+// judged one, the judge polled) and off (range 0): the note's cost per frame.
+void BM_TableFrameAtRest(benchmark::State& state) {
+  std::ostringstream out;
+  auto session = Session(state.range(0) ? "rest-note" : "rest", out);
+  solitaire::GameSettings::Instance(session->GetApp()).isWinnabilitySet = state.range(0) != 0;
+  session->Loop().RunFrames(150);
+  for (auto _ : state) session->Loop().StepFrame();
+}
+BENCHMARK(BM_TableFrameAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Frames while the judge searches on its thread: each judgement is started again as soon as it ends
+// (the note switched off and on, outside the timing), so every timed frame polls a running search.
+void BM_TableFrameWhileJudging(benchmark::State& state) {
+  std::ostringstream out;
+  auto session = Session("judging", out);
+  solitaire::GameSettings& settings = solitaire::GameSettings::Instance(session->GetApp());
+  // Three cards a draw and no turn of the stock: positions whose search runs longest.
+  settings.isOneCardSet = false;
+  session->Loop().RunFrames(150);
+  for (auto _ : state) {
+    if (Manager(*session).WinnabilityState() != "running") {
+      state.PauseTiming();
+      settings.isWinnabilitySet = false;
+      session->Loop().StepFrame();
+      settings.isWinnabilitySet = true;
+      session->Loop().StepFrame();
+      state.ResumeTiming();
+    }
+    session->Loop().StepFrame();
+  }
+}
+BENCHMARK(BM_TableFrameWhileJudging)->Unit(benchmark::kMicrosecond);
+
 void BM_StartToFirstPlayableFrame(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "art/ArtGenerator.h"
 #include "art/ArtNames.h"
@@ -166,15 +167,101 @@ TEST_F(FaceSetTest, TintedCourtsTakeTheSuitColour) {
   }
 }
 
-TEST(FaceSetReadability, RanksAreAsTallAs12DpTextOnAPhone) {
-  // A 1080 × 1920 phone at 480 dpi: cards 48 dp wide. DejaVu's capitals are 0.73 em tall, so letters of
-  // 12 dp text stand 8.75 dp; the ranks' ink fills their rectangle's height.
-  const ArtSizeClass phone = ArtSizeClass::ForScreen(1080, 1920, 480);
-  const ArtCatalogue art = ArtGenerator::Generate(phone, ArtGenerator::kFaces);
-  for (std::size_t s = 0; s < art.FaceSets().size(); ++s) {
-    SCOPED_TRACE("face set " + std::to_string(s));
-    const CardFaceSet& g = art.FaceSets()[s];
-    EXPECT_GE(g.rankRect.height / phone.PixelsPerDp(), 12 * 0.73);
+// The screens the art is drawn for: phones both ways up, a small phone, a tablet and a desktop window.
+struct SizeCase {
+  const char* name;
+  int width, height;
+  float dpi;
+};
+constexpr SizeCase kSizes[] = {
+    {"phone portrait", 1080, 1920, 480}, {"phone landscape", 1920, 1080, 480}, {"small phone", 720, 1280, 320},
+    {"tablet", 2048, 1536, 320},         {"desktop window", 540, 960, 160},
+};
+
+// How many rows of the picture hold ink (alpha over half), from the first to the last.
+int InkHeight(const Bitmap& b) {
+  int top = -1, bottom = -1;
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x)
+      if ((b.pixels[std::size_t(y) * b.width + x] >> 24) > 128) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+
+// Every rank's ink, "10" included, at every size class: at least 15 % of the card's height, and at
+// least the height of 12 dp text's capitals (DejaVu's capitals are 0.73 em, so 8.75 dp). On a phone
+// in landscape the table draws cards 167 px tall; the 13.4 % index they had gave 22 px ranks there,
+// too small to read at a glance, and 15 % (25 px) is what the corner beside the court frame and
+// above the first pips holds with the suit sign under the rank.
+TEST(FaceSetReadability, RanksFillTheCornerAtEverySizeClass) {
+  for (const SizeCase& size : kSizes) {
+    SCOPED_TRACE(size.name);
+    const ArtSizeClass sizeClass = ArtSizeClass::ForScreen(size.width, size.height, size.dpi);
+    const ArtCatalogue art = ArtGenerator::Generate(sizeClass, ArtGenerator::kFaces);
+    for (std::size_t s = 0; s < art.FaceSets().size(); ++s) {
+      SCOPED_TRACE("face set " + std::to_string(s));
+      const CardFaceSet& g = art.FaceSets()[s];
+      ASSERT_TRUE(g.useImageTextNumber);
+      for (int rank = 0; rank < 13; ++rank) {
+        SCOPED_TRACE("rank " + CardFaceSet::RankText(rank));
+        const int ink = InkHeight(*art.Find(g.numbersBlack[rank])->bitmap);
+        EXPECT_GE(ink, 0.15 * g.cardHeight);
+        EXPECT_GE(ink / sizeClass.PixelsPerDp(), 12 * 0.73);
+      }
+    }
+  }
+}
+
+// Where a court picture is drawn on (neither its paper nor the card showing through): the figure's
+// outline with its props, whatever its colours.
+std::vector<bool> Silhouette(const Bitmap& b) {
+  std::vector<bool> mask(b.pixels.size());
+  for (std::size_t i = 0; i < b.pixels.size(); ++i) {
+    const std::uint32_t p = b.pixels[i];
+    const int r = int(p >> 16 & 0xff), g = int(p >> 8 & 0xff), bl = int(p & 0xff);
+    mask[i] = (p >> 24) > 128 && !(r > 235 && g > 235 && bl > 215);
+  }
+  return mask;
+}
+
+// Every court card of every face set is drawn at every size class, fills its place, and each suit's
+// jack, queen and king is a figure of its own: its drawing differs from the other suits' in more
+// than its colours.
+TEST(FaceSetCourts, EveryCourtIsDrawnAtEverySizeClassAndEachSuitHasItsOwnFigures) {
+  for (const SizeCase& size : kSizes) {
+    SCOPED_TRACE(size.name);
+    const ArtCatalogue art =
+        ArtGenerator::Generate(ArtSizeClass::ForScreen(size.width, size.height, size.dpi), ArtGenerator::kFaces);
+    for (std::size_t s = 0; s < art.FaceSets().size(); ++s) {
+      SCOPED_TRACE("face set " + std::to_string(s));
+      const CardFaceSet& g = art.FaceSets()[s];
+      for (int court = 0; court < 3; ++court) {
+        std::vector<std::vector<bool>> drawings;
+        for (int suit = 0; suit < 4; ++suit) {
+          SCOPED_TRACE(::testing::Message() << "suit " << suit << " court " << court);
+          SpriteRef picture = art.Find(g.courtPictures[suit][court]);
+          ASSERT_TRUE(picture && picture->bitmap && !picture->bitmap->Empty());
+          const Bitmap& b = *picture->bitmap;
+          EXPECT_GT(test::OpaquePixels(b), b.width * b.height / 10) << "the figure leaves its place empty";
+          EXPECT_FALSE(FaceComposer::Compose(art, int(s), suit, 10 + court).Empty());
+          drawings.push_back(Silhouette(b));
+        }
+        // The classic figures: no two suits share one drawing (one figure recoloured per suit
+        // differs only where the suit signs are, under 0.9 % of the picture).
+        if (g.useIconColor) continue;
+        for (int a = 0; a < 4; ++a)
+          for (int b = a + 1; b < 4; ++b) {
+            std::size_t differ = 0;
+            for (std::size_t i = 0; i < drawings[a].size(); ++i) differ += drawings[a][i] != drawings[b][i];
+            std::cerr << "DIFF " << court << " " << a << b << " " << double(differ) / drawings[a].size() << "\n";
+            EXPECT_GT(double(differ) / drawings[a].size(), 0.011)
+                << "court " << court << ": suits " << a << " and " << b << " share one figure";
+          }
+      }
+    }
   }
 }
 

@@ -62,6 +62,9 @@ class TwinRun {
       std::optional<DumpState> state = testsupport::TryParseDump(line);
       EXPECT_TRUE(state.has_value()) << "run " << i << " after '" << LastLine() << "': " << line;
       if (state) states[i] = std::move(*state);
+      // The winnability judge searches in real time on its own thread: when its answer arrives is not
+      // the seed's to repeat (the table itself is).
+      std::erase_if(states[i].fields, [](const auto& field) { return field.first.starts_with("winnability"); });
     }
     ++dumps_;
     if (states[0] != states[1] && !differed_) {

@@ -71,6 +71,7 @@ TEST(RecordForms, TheSettingsRecordOfTheFirstStartValues) {
             R"({"settings":{"isSoundSet":true,"isStandardSet":true,"isVegasSet":false,"isComulativeVegasSet":false,)"
             R"("isOneCardSet":false,"isAutoTapMoveSet":true,"isAutoHintSet":true,"isHandSet":false,"isScoreSet":true,)"
             R"("isMoveTimeSet":true,"isEffectSet":true,"isAutoCompleteSet":true,"isCongratsScreenSet":true,)"
+            R"("isWinnabilitySet":true,)"
             R"("visualPlayBackgroundSet":0,"visualCardBacksSet":0,"visualCardFacesSet":1,"orientationType":0,)"
             R"("data1":"1:1:0:1","data2":"3:0:0","scoreComulativeVegasOne":0,"scoreComulativeVegasThree":0,)"
             R"("countDeckTurn":0,"moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"",)"

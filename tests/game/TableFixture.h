@@ -76,6 +76,7 @@ class TableSession {
     return state;
   }
   platform::App& App() { return session->GetApp(); }
+  platform::Driver& GetDriver() { return session->GetDriver(); }
   StageManager& Manager() { return *App().Instances().Find<StageManager>(); }
   SolitaireStageViewHelperClass& View() { return *App().Instances().Find<SolitaireStageViewHelperClass>(); }
   ContinueModeGame& Continue() { return *App().Instances().Find<ContinueModeGame>(); }

@@ -8,8 +8,10 @@
 
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
+#include "game/StatsSettings.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/storage/StoreFaults.h"
 #include "tests/game/TableFixture.h"
 
 namespace solitaire::test {
@@ -109,21 +111,37 @@ TEST(TableResume, AnUndoHistoryEmptiedOnTheWayToTheMenuStaysEmptyAfterTheNextSta
   EXPECT_EQ(undone.undoDepth, 0);
 }
 
-TEST(TableResume, AnUntouchedDealSavesNothingAndTheNextStartDealsAfresh) {
+TEST(TableResume, ADealtTableIsSavedAndAFirstMoveCutOffInFlightComesBackToItCountedOnce) {
   std::filesystem::path dir = FreshDir("untouched");
-  DumpState first;
+  DumpState dealt;
+  int playedBefore = 0;
+  platform::StoreFaults::Install();
   {
     TableSession table(dir, 11);
     table.Run("wait 2.5");
-    first = table.Dump();
-    EXPECT_EQ(PlayerPrefAPI::Current().LoadDataInMatch(), "");
+    dealt = table.Dump();
+    EXPECT_NE(PlayerPrefAPI::Current().LoadDataInMatch(), "") << "the dealt table is the saved game";
+    const int type = table.Manager().GetManagerLogic().GetGameTypeIndex();
+    playedBefore = StatsSettings::Instance(table.App()).Get(StatsType::gamesPlayed, type);
+    table.Run("tap-card -100");  // the first move: killed while its card is still moving
+    // A killed process writes nothing more: the clean end's own write of the counters is refused.
+    platform::StoreFaults::FailWritesUnder(std::filesystem::absolute(dir).string());
     table.Kill();
+    platform::StoreFaults::Clear();
   }
   TableSession table(dir, 12);
   table.Run("wait 2.5");
-  DumpState second = table.Dump();
-  EXPECT_EQ(second.undoDepth, 0);
-  EXPECT_NE(second.view, first.view) << "a fresh deal";
+  DumpState resumed = table.Dump();
+  EXPECT_EQ(TableSession::Disagreement(resumed), "");
+  EXPECT_EQ(resumed.view, dealt.view) << "the same deal, not another one";
+  EXPECT_EQ(resumed.undoDepth, 0);
+  const int type = table.Manager().GetManagerLogic().GetGameTypeIndex();
+  StatsSettings& stats = StatsSettings::Instance(table.App());
+  EXPECT_EQ(stats.Get(StatsType::gamesPlayed, type), playedBefore + 1) << "counted when the first move began";
+  table.Run("tap-card -100");
+  table.Run("wait 0.6");
+  EXPECT_EQ(table.Dump().undoDepth, 1);
+  EXPECT_EQ(stats.Get(StatsType::gamesPlayed, type), playedBefore + 1) << "and not again after the resume";
 }
 
 struct DamagedCase {
@@ -204,7 +222,10 @@ TEST(TableResume, ADamagedSavedGameIsDroppedWithOneWarningAndAFreshDealIsDealt) 
     EXPECT_EQ(state.undoDepth, 0);
     EXPECT_TRUE(state.loadSuccess);
     EXPECT_EQ(state.ViewPile(-100).size(), 24u) << "a freshly dealt table";
-    EXPECT_EQ(PlayerPrefAPI::Current().LoadDataInMatch(), "") << "the damaged save is gone";
+    EXPECT_NE(PlayerPrefAPI::Current().LoadDataInMatch(), c.layout) << "the damaged save is gone";
+    EXPECT_EQ(GameStore::Current().GetString(ContinueModeGame::DEAL_IN_MATCH_KEY),
+              ContinueModeGame::SavedDealJson(table.Manager().CurrentDeal()))
+        << "the fresh deal is saved in its place";
   }
 }
 

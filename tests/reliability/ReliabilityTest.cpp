@@ -259,5 +259,24 @@ TEST(KillAnywhere, EveryKillPointResumesTheLastPlacementOrAFreshDeal) {
   EXPECT_GT(resumedGames, 0) << "some kill points interrupt a game in progress";
 }
 
+// Kill points that found a fault, kept as cases.
+TEST(KillAnywhere, TheKillPointsThatFoundFaultsResumeSoundly) {
+  struct Case {
+    std::uint64_t seed;
+    KillMoment moment;
+    const char* fault;
+  };
+  const Case cases[] = {
+      // The first move of a fresh deal killed in flight: the deal was saved only with that move's
+      // landing, so the next start dealt another game.
+      {308, KillMoment::MidMove, "a fresh deal was not saved before its first placement"},
+  };
+  KillRunner runner(SOLITAIRE_BINARY, ScratchFolder() / "solitaire-kill-cases");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seed) + ": " + c.fault);
+    EXPECT_EQ(runner.Run(c.seed, c.moment).violation, "");
+  }
+}
+
 }  // namespace
 }  // namespace reliability
