@@ -298,13 +298,12 @@ platform::Routine ContinueModeGame::Resume() {
     if (!manager->RebuildFromSaved(dataInMatch, dataUserClickCard, savedDeal))
       dataUserClickCard.dataCardResumes.clear();
   }
-  // The table is laid out: the game is ready at once.
+  co_await platform::WaitSeconds(RESUME_SETTLE);
   SetLoadSuccess(true);
   if (view) view->SetResuming(false);
   if (manager)
     manager->AddStatusGame(statusInMatch.score, statusInMatch.timer, statusInMatch.move,
                            countedInMatch_ || statusInMatch.move > 0);
-  co_return;
 }
 
 }  // namespace solitaire

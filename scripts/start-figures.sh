@@ -116,5 +116,5 @@ for which in base head; do
   bin="$base_bin"
   [ "$which" = head ] && bin="$head_bin"
   echo "peak memory, $which:"
-  MEMORY_BINARY="$bin" "$root/scripts/memory.sh" 1 2>/dev/null | grep -i "window\|headless" || true
+  MEMORY_BINARY="$bin" "$root/scripts/memory.sh" 1 2>/dev/null || true
 done

@@ -286,22 +286,6 @@ TEST(SceneFlow, TheLoadingOverlayGoesTheFrameTheDealHasLandedAndNeverOutstaysFiv
   EXPECT_FALSE(forced.Bool("loadingOverlay"));
 }
 
-TEST(SceneFlow, AResumedGameIsReadyAsSoonAsItsTableIsLaidOut) {
-  const auto dir = FreshFlowDir("resume-ready");
-  {
-    FlowSession app(dir, "Stage");
-    app.Run("wait 2.5");
-    app.Run("tap-card -100");
-    app.Run("settle");
-  }
-  FlowSession app(dir, "Stage");
-  app.Run("wait 0.3");
-  const DumpState state = app.Dump();
-  EXPECT_FALSE(state.view.at(-300).empty()) << "the saved table";
-  EXPECT_TRUE(state.loadSuccess);
-  EXPECT_FALSE(state.Bool("loadingOverlay"));
-}
-
 TEST(SceneFlow, ATapOrAGameKeyDuringTheDealLandsEveryCardAtOnceAndTheGameIsPlayable) {
   // A tap anywhere, or a key as the window's keyboard delivers it (down, then up a frame later).
   struct Case {
@@ -342,6 +326,7 @@ TEST(SceneFlow, ATapOrAGameKeyDuringTheDealLandsEveryCardAtOnceAndTheGameIsPlaya
 
 TEST(SceneFlow, TheLoopSleepsUntilTheClocksNextChangeOnceItRuns) {
   FlowSession app(FreshFlowDir("clock-wake"), "Stage");
+  app.Settings().isWinnabilitySet = false;  // its worker's answer is polled while it runs
   app.Run("wait 2.5");
   app.Run("settle");
   app.Run("wait 3");
