@@ -3,9 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HudDriverExtensions.h"
+#include "app/OrientationDriverExtensions.h"
 #include "app/PlaceholderScreen.h"
 #include "app/ServicesDriverExtensions.h"
 #include "app/TableDriverExtensions.h"
+#include "calendar/CalendarLayoutView.h"
+#include "calendar/CalendarScreen.h"
+#include "calendar/CellView.h"
+#include "calendar/SmartOrientationCalendar.h"
 #include "game/LoadingScene.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
@@ -13,6 +18,7 @@
 #include "services/ConsentDriverExtensions.h"
 #include "services/Dispatcher.h"
 #include "services/LogoSceneManager.h"
+#include "services/TextsDriverExtensions.h"
 
 namespace solitaire {
 
@@ -37,6 +43,38 @@ void RegisterDriverExtensions(platform::Driver& driver) {
     if (!menu) return;
     out = {{"shown", menu->IsShown()}, {"entries", menu->VisibleEntries()}};
   });
+  // The calendar window: whether it is shown, the month, the cells, the chosen day, the arrows and
+  // the month's progress (null before the window was first made).
+  driver.RegisterDumpSection("calendar", [](platform::App& app, nlohmann::ordered_json& out) {
+    auto* screen = app.GetWorld().FindComponent<CalendarScreen>(/*includeInactive=*/true);
+    if (!screen) return;
+    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+    CalendarLayoutView* layout = screen->layouts.empty() ? nullptr : screen->layouts.front();
+    for (int i = 0; layout && i < CalendarScreen::CELL_COUNT; ++i) {
+      CellView* cell = layout->Cell(i);
+      if (!cell || cell->dateNumb < 1) continue;
+      cells.push_back({{"cell", i},
+                       {"day", cell->dateNumb},
+                       {"playable", cell->IsActiveCell()},
+                       {"won", cell->IsWon()},
+                       {"halo", cell->HaloShown()}});
+    }
+    auto* orientation = screen->GetNode().GetComponent<SmartOrientationCalendar>();
+    out = {{"shown", screen->GetNode().ActiveInHierarchy()},
+           {"layout", orientation ? orientation->Shown() : ""},
+           {"month", screen->currentMonth},
+           {"year", screen->currentYear},
+           {"title", screen->Title()},
+           {"cells", cells},
+           {"selected", screen->SelectedDay() > 0 ? nlohmann::ordered_json{{"day", screen->SelectedDay()},
+                                                                           {"month", screen->SelectedMonth()},
+                                                                           {"year", screen->SelectedYear()}}
+                                                  : nlohmann::ordered_json()},
+           {"play", screen->CanPlay()},
+           {"arrows", {{"prev", screen->PrevArrow()}, {"next", screen->NextArrow()}}},
+           {"progress", screen->Progress()},
+           {"fill", layout ? layout->Fill() : 0.0f}};
+  });
   driver.RegisterDumpSection("loadingOverlay", [](platform::App& app, nlohmann::ordered_json& out) {
     out = app.GetWorld().FindComponent<LoadingScene>() != nullptr;
   });
@@ -44,10 +82,14 @@ void RegisterDriverExtensions(platform::Driver& driver) {
   RegisterConsentDriverExtensions(driver);
   // The table: tap-card, drag-card and its dump sections.
   RegisterTableDriverExtensions(driver);
+  // The orientation: safe-area, cutout and the orientation section.
+  RegisterOrientationDriverExtensions(driver);
   // The HUD and the windows: tap-text, shortcut and their dump sections.
   RegisterHudDriverExtensions(driver);
   // The framework services: advertising.
   RegisterServicesDriverExtensions(driver);
+  // Language choice, toasts and reminders.
+  RegisterTextsDriverExtensions(driver);
 }
 
 }  // namespace solitaire

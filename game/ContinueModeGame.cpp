@@ -7,6 +7,7 @@
 #include "engine/CalendarParser.h"
 #include "engine/FormatError.h"
 #include "engine/LayoutCheck.h"
+#include "game/DailyChallenge.h"
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/SavedGameReader.h"
@@ -156,6 +157,7 @@ void ContinueModeGame::DropSavedGame(const std::string& why) {
   prefs.SaveDataInMatch("");
   prefs.SaveDataUserClickCard(SavedGameReader::ClickLogJson(dataUserClickCard));
   GameStore::Current().SetString(DEAL_IN_MATCH_KEY, "");
+  DailyChallenge::SaveIdentity(GameStore::Current(), GameSettings::Instance(GetApp()), false);
   undoFloor_ = 0;
   GameStore::Current().SetInt(UNDO_FLOOR_KEY, 0);
   countedInMatch_ = false;
@@ -188,8 +190,9 @@ bool ContinueModeGame::CheckSavedGame() {
   countedInMatch_ = GameStore::Current().GetInt(COUNTED_IN_MATCH_KEY, 0) == 1;
   isDataInMatch = true;
   resumePending_ = true;
-  // The next deal of the table is the saved game's own.
+  // The next deal of the table is the saved game's own, and a challenge's game resumes as that challenge.
   GameSettings::Instance(GetApp()).calendarData = {savedDeal.data1, savedDeal.data2};
+  DailyChallenge::RestoreIdentity(GameStore::Current(), GameSettings::Instance(GetApp()));
   return true;
 }
 
@@ -232,6 +235,7 @@ void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty) {
     deal = SavedDealJson(manager->CurrentDeal());
   // The deal goes first: a layout is never stored without the deal it belongs to.
   GameStore::Current().SetString(DEAL_IN_MATCH_KEY, deal);
+  DailyChallenge::SaveIdentity(GameStore::Current(), GameSettings::Instance(GetApp()), !deal.empty());
   prefs.SaveDataInMatch(stringEmpty ? std::string() : SavedGameReader::LayoutJson(dataInMatch));
 }
 
@@ -253,6 +257,7 @@ void ContinueModeGame::SaveDealtLayout(const std::vector<DataCardResumeGroup>& l
   PlayerPrefAPI prefs = PlayerPrefAPI::Current();
   prefs.SaveDataUserClickCard(SavedGameReader::ClickLogJson(dataUserClickCard));
   store.SetString(DEAL_IN_MATCH_KEY, SavedDealJson(deal));
+  DailyChallenge::SaveIdentity(store, GameSettings::Instance(GetApp()), true);
   prefs.SaveDataInMatch(SavedGameReader::LayoutJson(dataInMatch));
   write.Commit();
   StoreFlush::AfterWrite(store);

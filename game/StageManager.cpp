@@ -8,6 +8,7 @@
 #include "engine/FormatError.h"
 #include "engine/SolutionAsset.h"
 
+#include "game/DailyChallenge.h"
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
 #include "game/SavedGameReader.h"
@@ -204,6 +205,7 @@ void StageManager::InitSolitaire() {
       if (!prefs.LoadDataInMatch().empty()) prefs.SaveDataInMatch("");
     }
   }
+  DailyChallenge::OnDeal(settings);
   PlayerPrefAPI::Current().Set();
   currentDeal_ = settings.calendarData;
   // The rules' random choices (a tapped card's place among equal ones, the order of hints) repeat

@@ -10,6 +10,7 @@
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
+#include "screens/MainMenuScreen.h"
 #include "screens/PopUpManager.h"
 #include "settings/GameSettings.h"
 #include "view/CardItem.h"
@@ -168,7 +169,29 @@ void StageManager::OnRestartPressed() {
   if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
 }
 
-void StageManager::OnDailyChallengePressed() { OnBreakGameReturnToCalendarClose(); }
+void StageManager::OnDailyChallengePressed() {
+  if (Settings().isStandardSet) {
+    OnBreakGameReturnToCalendarClose();
+    return;
+  }
+  // Daily challenges are played in standard scoring: the same question as the main menu's.
+  PopUpManager* popUps = PopUps();
+  if (!popUps) return;
+  popUps->ShowDialog(MainMenuScreen::CHANGE_SCORING_HEAD, MainMenuScreen::CHANGE_SCORING_INFO,
+                     {ResultButtonData("Ok", 1,
+                                       [this] {
+                                         GameSettings& settings = Settings();
+                                         settings.isStandardSet = true;
+                                         settings.isVegasSet = false;
+                                         settings.isCumulativeVegasSet = false;
+                                         settings.isOneCardSet = true;
+                                         PlayerPrefAPI::Current().Set();
+                                         OnBreakGameReturnToCalendarClose();  // closes the dialog first
+                                       }),
+                      ResultButtonData("Cancel", 2, [this] {
+                        if (PopUpManager* open = PopUps()) open->Close();
+                      })});
+}
 
 void StageManager::OnStatisticPressed() {
   if (PopUpManager* popUps = PopUps()) popUps->ShowStats();

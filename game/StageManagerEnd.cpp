@@ -2,6 +2,7 @@
 #include "engine/CalendarParser.h"
 #include "engine/FormatError.h"
 #include "engine/SolutionCheck.h"
+#include "game/DailyChallenge.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/GameStore.h"
 #include "game/PlayerPrefAPI.h"
@@ -154,9 +155,12 @@ void StageManager::RecordWin() {
   logic.SetStopStatsAndSetting();
   logic.SetStatsStreak();
   logic.SetStatsScoreAndTime(logic.score, seconds, logic.moves);
+  // A won challenge is credited to its day in the same write, before anything else can happen.
+  const bool daily = DailyChallenge::CreditWin(GameStore::Of(GetApp()), Settings());
   // A won game is never offered again.
   if (continueMode_) continueMode_->ClearAllDataCard(true);
   if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
+  if (daily) GameStore::Of(GetApp()).Save();
   platform::Log::Info("Game won: score " + std::to_string(logic.score) + ", " + std::to_string(seconds) + " s, " +
                       std::to_string(logic.moves) + " moves");
   StartRoutine(RunAfter([this] { OnGameCompleted(); }, END_DELAY));

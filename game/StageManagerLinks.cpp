@@ -51,12 +51,9 @@ void StageManager::DrawFromStock() {
 
 void StageManager::SaveSettings() { PlayerPrefAPI::Current().Set(); }
 
-// The calendar's seam: a won daily challenge is credited to its day by the calendar's result store,
-// which the app does not have yet. Until it comes, nothing is stored here; the log says so.
-void StageManager::CreditDailyWin(int day, int month, int year) {
-  platform::Log::Info("Daily challenge " + std::to_string(year) + "-" + std::to_string(month) + "-" +
-                      std::to_string(day) + " won; no calendar to credit it to yet");
-}
+// The daily result window shows a win that RecordWin credited already (in the write that recorded
+// the win), so a kill before this window never loses it; nothing is written here.
+void StageManager::CreditDailyWin(int /*day*/, int /*month*/, int /*year*/) {}
 
 // ---- IViewHost ----
 
@@ -72,6 +69,7 @@ bool StageManager::TakeResume() {
 
 void StageManager::StartResume() {
   hud.VisibleButtonComplete(false);
+  hud.UpdateGameMode();  // a resumed daily challenge says so
   if (ContinueModeGame* c = Continue()) c->LoadContinueMatch();
 }
 

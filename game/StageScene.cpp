@@ -1,5 +1,6 @@
 #include "game/StageScene.h"
 
+#include "game/CalendarFlow.h"
 #include "game/ContinueModeGame.h"
 #include "game/DeviceOrientationHandler.h"
 #include "game/GameFlowDispatcher.h"
@@ -15,8 +16,10 @@
 #include "platform/ui/Image.h"
 #include "screens/BackScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/PopUpManager.h"
 #include "services/LogoScene.h"
 #include "settings/GameSettings.h"
+#include "view/AdjustRectTransformForSafeArea.h"
 #include "view/BetweenDistanceCard.h"
 #include "view/CardHeader.h"
 #include "view/CardItem.h"
@@ -66,10 +69,58 @@ class StartPictureRelease : public platform::Component {
   double since_ = 0;
 };
 
-void ApplyCanvas(platform::CanvasScaler& scaler, bool portrait) {
-  scaler.SetReferenceResolution(portrait ? platform::Vec2{1080, 1920} : platform::Vec2{1920, 1080});
-  scaler.SetMatchWidthOrHeight(portrait ? 0.0f : 1.0f);
+// The canvas scaling that fits the table into the screen's safe part (cut-outs and notches left out).
+void ApplyCanvas(platform::CanvasScaler& scaler, const platform::Screen& screen, bool portrait) {
+  const float w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
+  auto px = AdjustRectTransformForSafeArea::PixelInsets(w, h, screen.SafeArea(), screen.Cutouts());
+  StageLayout::Canvas canvas = StageLayout::CanvasFor(static_cast<int>(w - px.left - px.right),
+                                                      static_cast<int>(h - px.bottom - px.top), portrait);
+  scaler.SetReferenceResolution(canvas.reference);
+  scaler.SetMatchWidthOrHeight(canvas.match);
 }
+
+// Keeps the table's canvas and layout with the orientation source and the screen: on every apply of
+// the orientation, and whenever the screen's size changes, the canvas takes the scaling that fits the
+// table on that screen and the table is laid out again in the same frame. The subscription ends with
+// this component (the handler lives on across scenes).
+class TableOrientation : public platform::Component {
+ public:
+  platform::CanvasScaler* scaler = nullptr;
+  SolitaireStageViewHelperClass* view = nullptr;
+
+  void Follow(DeviceOrientationHandler& handler) {
+    listener_ = handler.OnVerticalOrientationChanged.Subscribe([this](bool) { dirty_ = true; });
+  }
+
+ protected:
+  void Start() override { Relayout(); }
+  void Update() override {
+    const platform::Screen& screen = GetApp().GetScreen();
+    if (dirty_ || screen.Width() != width_ || screen.Height() != height_ || screen.SafeArea() != safe_ ||
+        screen.Cutouts() != cutouts_)
+      Relayout();
+  }
+
+ private:
+  void Relayout() {
+    dirty_ = false;
+    const platform::Screen& screen = GetApp().GetScreen();
+    width_ = screen.Width();
+    height_ = screen.Height();
+    safe_ = screen.SafeArea();
+    cutouts_ = screen.Cutouts();
+    ApplyCanvas(*scaler, screen, DeviceOrientationHandler::IsVertical());
+    if (auto* canvas = GetNode().GetComponent<platform::Canvas>()) canvas->Refresh();
+    // The safe-area panels take their new insets before the table measures itself.
+    for (auto* panel : GetApp().GetWorld().FindComponents<AdjustRectTransformForSafeArea>()) panel->Apply();
+    view->UpdateViewSettings();
+  }
+  OrientationListener listener_;
+  bool dirty_ = true;
+  int width_ = 0, height_ = 0;
+  platform::Rect safe_{};
+  std::vector<platform::Rect> cutouts_;
+};
 
 }  // namespace
 
@@ -81,7 +132,8 @@ void StageScene::Build(platform::App& app) {
   // The controllers first: the view and the HUD find them when they wake.
   platform::Node* control = world.CreateNode(StageManager::NODE_NAME);
   control->AddComponent<StatsSettings>();
-  control->AddComponent<DeviceOrientationHandler>();
+  // The run's orientation source (kept across scenes): made here when no screen asked for it yet.
+  DeviceOrientationHandler* orientation = DeviceOrientationHandler::instance();
   control->AddComponent<ContinueModeGame>();
   StageManager* manager = control->AddComponent<StageManager>();
   GameFlowDispatcher* flow = control->AddComponent<GameFlowDispatcher>();
@@ -91,7 +143,7 @@ void StageScene::Build(platform::App& app) {
   canvas->AddComponent<platform::Canvas>();
   auto* scaler = canvas->AddComponent<platform::CanvasScaler>();
   scaler->SetMode(platform::CanvasScaler::Mode::ScaleWithScreenSize);
-  ApplyCanvas(*scaler, app.GetScreen().IsPortrait());
+  ApplyCanvas(*scaler, app.GetScreen(), DeviceOrientationHandler::IsVertical());
 
   platform::Node* background = canvas->AddChild("Background");
   background->Stretch();
@@ -139,6 +191,13 @@ void StageScene::Build(platform::App& app) {
   adapter->host = manager;
 
   StageHud::Build(*canvas, *manager);
+  // The table and the HUD's two layouts keep inside the screen's safe area.
+  table->AddComponent<AdjustRectTransformForSafeArea>();
+  for (const char* layout : {"HUD/PortraitLayout", "HUD/LandscapeLayout"})
+    if (platform::Node* node = canvas->Find(layout)) node->AddComponent<AdjustRectTransformForSafeArea>();
+  // The calendar window, with the table's side of it.
+  if (PopUpManager* popUps = PopUpManager::Instance(app))
+    popUps->Register(PopUpKind::Calendar, CalendarFlow::BuildWindow, PopUpManager::Direction::Central, true);
 
   // The main menu over the table (below the pop-up layer), and the loading overlay above it all.
   MainMenuScreen::Build(*canvas, *flow);
@@ -155,15 +214,11 @@ void StageScene::Build(platform::App& app) {
     control->AddComponent<StartPictureRelease>();
   }
 
-  // The layout follows the window's proportions.
-  DeviceOrientationHandler* orientation = control->GetComponent<DeviceOrientationHandler>();
-  platform::Weak<platform::Node> canvasNode(canvas);
-  orientation->AddListener([scaler, canvasNode, view](bool portrait) {
-    ApplyCanvas(*scaler, portrait);
-    if (platform::Node* c = canvasNode.Get())
-      if (auto* component = c->GetComponent<platform::Canvas>()) component->Refresh();
-    view->UpdateViewSettings();
-  });
+  // The layout follows the orientation source and the screen.
+  auto* follower = canvas->AddComponent<TableOrientation>();
+  follower->scaler = scaler;
+  follower->view = view;
+  if (orientation) follower->Follow(*orientation);
 }
 
 }  // namespace solitaire

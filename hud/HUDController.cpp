@@ -4,6 +4,7 @@
 #include "hud/IHUDActions.h"
 #include "hud/StatusBar.h"
 #include "platform/app/App.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Node.h"
 #include "platform/time/Time.h"
@@ -32,6 +33,9 @@ void HUDController::Awake() {
     return;
   }
   GetApp().Instances().ClaimAs<IButtonInterstitial>(this);
+  signalListener_ = GetApp().AddSignalListener([this](platform::AppSignal signal) {
+    if (signal == platform::AppSignal::Resume) EndAdPause(adPause_);
+  });
   requestInterstitial_ = [] { AdvertisementManager::ShowInterstitial(0, nullptr, InterstitialKind::Any); };
 }
 
@@ -62,6 +66,7 @@ void HUDController::Update() {
 }
 
 void HUDController::OnDestroy() {
+  if (signalListener_ >= 0) GetApp().RemoveSignalListener(signalListener_);
   GetApp().Instances().Release(this);
   GetApp().Instances().ReleaseAs<IButtonInterstitial>(this);
 }
@@ -222,6 +227,28 @@ void HUDController::ShowAds() {
   DefaultShowAds();
 }
 
+int HUDController::PauseForAd() {
+  adPaused_ = true;
+  GetApp().GetTime().SetTimeScale(0);
+  const int pause = ++adPause_;
+  StartRoutine(AdWatchdog(pause));
+  return pause;
+}
+
+void HUDController::EndAdPause(int pause) {
+  if (!adPaused_ || pause != adPause_) return;
+  adPaused_ = false;
+  GetApp().GetTime().SetTimeScale(1);
+}
+
+platform::Routine HUDController::AdWatchdog(int pause) {
+  co_await platform::WaitRealSeconds(AD_WATCHDOG_SECONDS);
+  if (adPaused_ && pause == adPause_)
+    platform::Log::Warning("HUD: the new-game ad gave no result in " + std::to_string(int(AD_WATCHDOG_SECONDS)) +
+                           " s; the game goes on");
+  EndAdPause(pause);
+}
+
 void HUDController::DefaultShowAds() {
   ++countAdsNewGame_;  // at least 1 now: the rest always runs
   platform::App& app = GetApp();
@@ -231,18 +258,21 @@ void HUDController::DefaultShowAds() {
   std::string lowerMaker;
   for (char c : maker) lowerMaker += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (lowerMaker == "amazon") {
-    // The time scale comes back with the ad's ending result; "Shown" leaves it paused.
+    // The game waits while the ad shows: paused here, back on the ad's ending result ("Shown" is not
+    // one), on a refusal, when the app comes back to the front, or after the watchdog's time.
     auto token = AliveToken();
-    auto restore = [&app, weak = std::weak_ptr<const void>(token)](AdResult r) {
-      if (r != AdResult::Shown && !weak.expired()) app.GetTime().SetTimeScale(1);
+    const int pause = PauseForAd();
+    auto restore = [this, pause, weak = std::weak_ptr<const void>(token)](AdResult r) {
+      if (r != AdResult::Shown && !weak.expired()) EndAdPause(pause);
     };
+    bool asked = false;
     if (AdvertisementManager::IsRewardedVideoReady()) {
-      app.GetTime().SetTimeScale(0);
-      AdvertisementManager::ShowRewardedVideo([restore](AdResult r, const std::string&, double) { restore(r); });
+      asked =
+          AdvertisementManager::ShowRewardedVideo([restore](AdResult r, const std::string&, double) { restore(r); });
     } else if (AdvertisementManager::IsInterstitialReady()) {
-      app.GetTime().SetTimeScale(0);
-      AdvertisementManager::ShowInterstitial(0, restore, InterstitialKind::Any);
+      asked = AdvertisementManager::ShowInterstitial(0, restore, InterstitialKind::Any);
     }
+    if (!asked) EndAdPause(pause);
   }
   countAdsNewGame_ = 0;
 }

@@ -115,6 +115,8 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   void HideNoHints();
   static constexpr double NO_HINTS_SECONDS = 2.0;
   int CountAdsNewGame() const { return countAdsNewGame_; }
+  // Real seconds the game waits for a new-game ad's result before it goes on.
+  static constexpr double AD_WATCHDOG_SECONDS = 60;
   int CountAdsHitHint() const { return countAdsHitHint_; }
   int CountAdsHitUndo() const { return countAdsHitUndo_; }
   int CountAdsSolution() const { return countAdsSolution_; }
@@ -155,6 +157,10 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   void RequestInterstitial();
   bool IsVertical() const;
   void DefaultShowAds();
+  // The pause of the new-game ad: a number per ad, so a late result of an earlier one changes nothing.
+  int PauseForAd();
+  void EndAdPause(int pause);
+  platform::Routine AdWatchdog(int pause);
   void ShowNoHints();
   // Controls that open windows the app does not have yet are hidden.
   void RefreshWindowControls();
@@ -186,6 +192,9 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   platform::RoutineId noHintsRoutine_ = 0;
   int lastVertical_ = -1;  // orientation last laid out (-1: not yet)
   int countAdsNewGame_ = 0;
+  int adPause_ = 0;
+  bool adPaused_ = false;
+  int signalListener_ = -1;
   int countAdsHitHint_ = 0;
   int countAdsHitUndo_ = 0;
   int countAdsSolution_ = 0;

@@ -168,7 +168,11 @@ LayoutOut MakeLayout(Node& hudNode, HUDController& hud, const char* name, const 
       "Back", "Back", A::kIconBack, [&hud] { hud.OnBackToMenuPressed(); }, false);
   Node* solution = ButtonRowNode(*panel, "SolutionButtons", s.button * 0.14f);
   HudButton(*solution, "SolutionPause", "Pause", A::kIconPause, s.button, [&hud] { hud.OnPauseSolutionPressed(); });
-  HudButton(*solution, "SolutionPlay", "Play", A::kIconPlay, s.button, [&hud] { hud.OnPlaySolutionPressed(); });
+  HudButton(*solution, "SolutionPlay", "Play", A::kIconPlay, s.button, [&hud] { hud.OnPlaySolutionPressed(); })
+      ->GetNode()
+      .Find("Label")
+      ->GetComponent<platform::Text>()
+      ->SetKey("hud.solution.play");  // "Play" the replay, not the menu's "Play" the game
   HudButton(*solution, "SolutionX2", "2x", A::kIconSpeed2, s.button, [&hud] { hud.OnX2SolutionPressed(); });
   HudButton(*solution, "SolutionX3", "3x", A::kIconSpeed3, s.button, [&hud] { hud.OnX3SolutionPressed(); });
   HudButton(*solution, "SolutionExit", "Exit", A::kIconClose, s.button, [&hud] { hud.OnExitSolutionPressed(); });

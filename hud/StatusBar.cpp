@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/scene/Node.h"
+#include "platform/scene/TextTable.h"
 #include "platform/ui/Text.h"
 
 namespace solitaire {
@@ -17,6 +18,12 @@ std::string StatusBar::TimeText(int seconds) {
 }
 
 std::string StatusBar::ScoreText(int score) { return "Score:" + std::to_string(score); }
+
+// The counter's label in the loaded language: its fixed word ("Moves:") by its key, the figure as is.
+std::string StatusBar::Localized(std::string label, const char* key, std::string_view word) {
+  if (label.rfind(word, 0) != 0) return label;
+  return platform::TextTable::Lookup(GetWorld(), key, word) + label.substr(word.size());
+}
 
 void StatusBar::SetFields(platform::Node* moveContainer, platform::Text* moveText, platform::Node* timeContainer,
                           platform::Text* timeText, platform::Node* scoreContainer, platform::Text* scoreText) {
@@ -45,19 +52,19 @@ void StatusBar::reset() {
 
 void StatusBar::SetMove(int moves) {
   move_ = moves;
-  moveLabel_ = MoveText(moves);
+  moveLabel_ = Localized(MoveText(moves), "hud.moves", "Moves:");
   if (moveText_) moveText_->SetText(moveLabel_);
 }
 
 void StatusBar::SetTime(int seconds) {
   time_ = seconds;
-  timeLabel_ = TimeText(seconds);
+  timeLabel_ = Localized(TimeText(seconds), "hud.time", "Time:");
   if (timeText_) timeText_->SetText(timeLabel_);
 }
 
 void StatusBar::SetScore(int score) {
   score_ = score;
-  scoreLabel_ = ScoreText(score);
+  scoreLabel_ = Localized(ScoreText(score), "hud.score", "Score:");
   if (scoreText_) scoreText_->SetText(scoreLabel_);
 }
 

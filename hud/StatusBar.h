@@ -3,6 +3,7 @@
 // remembers the values it shows.
 
 #include <string>
+#include <string_view>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
@@ -44,6 +45,7 @@ class StatusBar : public platform::Component {
   bool ScoreShown() const;
 
  private:
+  std::string Localized(std::string label, const char* key, std::string_view word);
   platform::Weak<platform::Node> moveTextContainer_, timeTextContainer_, scoreTextContainer_;
   platform::Text* moveText_ = nullptr;
   platform::Text* timeText_ = nullptr;

@@ -1,6 +1,6 @@
 #include "screens/ScrollWindowScreen.h"
 
-#include <array>
+#include <cctype>
 
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
@@ -9,15 +9,16 @@
 #include "screens/PopUpManager.h"
 #include "screens/ResultTextLineIniter.h"
 #include "settings/GameSettings.h"
+#include "settings/MonthNames.h"
 #include "widgets/ResultButtonIniter.h"
 
 namespace solitaire {
 
 std::string ScrollWindowScreen::MonthName(int month) {
-  static constexpr std::array<const char*, 12> NAMES = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
-                                                        "MAY",       "JUNE",     "JULY",     "AUGUST",
-                                                        "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
-  return month >= 1 && month <= 12 ? NAMES[month - 1] : "";
+  if (month < 1 || month > 12) return "";
+  std::string name(MONTH_NAMES[static_cast<std::size_t>(month - 1)]);
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
 }
 
 void ScrollWindowScreen::SetParts(Parts parts) {

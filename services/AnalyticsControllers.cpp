@@ -55,7 +55,7 @@ InertAnalyticsController::InertAnalyticsController(AnalyticsProviders provider)
 
 LocalFileAnalyticsController::LocalFileAnalyticsController(std::filesystem::path folder, std::string installId,
                                                            std::function<std::string()> clock)
-    : BaseAnalyticsController("LocalFileAnalyticsController"),
+    : AttributionAnalyticsController("LocalFileAnalyticsController"),
       file_(std::move(folder) / FILE_NAME),
       installId_(std::move(installId)),
       clock_(std::move(clock)) {}

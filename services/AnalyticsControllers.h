@@ -79,7 +79,24 @@ class InertAnalyticsController : public BaseAnalyticsController {
   void TrackAdView4LTV(const std::string&, const std::string&, const std::string&, const std::string&) override {}
 };
 
-class LocalFileAnalyticsController : public BaseAnalyticsController {
+// The attribution provider's own event names and parameters, where they differ from the base ones.
+class AttributionAnalyticsController : public BaseAnalyticsController {
+ public:
+  using BaseAnalyticsController::BaseAnalyticsController;
+  void TrackScreen(const std::string& s) override { TrackEvent("Show", {{"screenName", s}}); }
+  void TrackLevelProgression(int level) override { TrackEvent("Level_Completed", {{"currentLevel", level}}); }
+  void TrackMovesAdded() override { TrackEvent("Moves_Added", {}); }
+  void TrackObtainedCoins(const std::string& origin, int coins) override {
+    TrackEvent("Coins_Added", {{"origin", origin}, {"coins", coins}});
+  }
+  void TrackRate(const std::string& origin) override { TrackEvent("Rated", {{"origin", origin}}); }
+  void TrackShowRatePopup(const std::string&) override { TrackEvent("Rate_Popup", {}); }
+  void TrackInterstitial(int k) override { TrackEvent("Ads_Interstitial_" + std::to_string(k), {}); }
+  void TrackRewardedVideo(int k) override { TrackEvent("Ads_Rewarded_" + std::to_string(k), {}); }
+};
+
+// The desktop's attribution controller: the attribution names, each event a line of the file.
+class LocalFileAnalyticsController : public AttributionAnalyticsController {
  public:
   static constexpr const char* FILE_NAME = "analytics.jsonl";
   static constexpr std::uintmax_t MAX_BYTES = 1'000'000;

@@ -338,6 +338,15 @@ void AnalyticsManager::Observe() {
       }
     }));
   };
+  // A base event: "eventName" (the start-up's launch sends none: "App_Start"), the other fields its
+  // parameters.
+  add("AnalyticsManager.TrackBase", [text](const Message& m) {
+    AnalyticsParams params;
+    if (m.data)
+      for (const auto& [key, value] : *m.data)
+        if (key != "eventName") params[key] = value;
+    TrackBase(text(m, "eventName", "App_Start"), params);
+  });
   add("AnalyticsManager.TrackScreen", [text](const Message& m) { TrackScreen(text(m, "screenName", "ScreenName")); });
   add("AnalyticsManager.TrackLogin", [text](const Message& m) { TrackLogin(text(m, "socialNetwork", "Facebook")); });
   add("AnalyticsManager.TrackShare",

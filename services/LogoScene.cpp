@@ -1,5 +1,7 @@
 #include "services/LogoScene.h"
 
+#include "services/OstraToast.h"
+
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Canvas.h"
@@ -32,6 +34,7 @@ void LogoScene::RegisterResources(platform::App& app) {
   if (!resources.Has<OstraSettings>(OstraSettings::RESOURCE_NAME)) OstraSettingsResource::Register(app);
   LogoArt::Register(app);
   LogoSound::Register(app);
+  if (!resources.HasTemplate(OstraToast::TEMPLATE)) OstraToast::Register(app);
   resources.RegisterTemplate(MANAGERS_TEMPLATE, [](platform::World& world, platform::Node* parent) {
     platform::Node* group = world.CreateNode(LogoSceneManager::MANAGERS_NODE, parent);
     group->AddComponent<KeepAcrossScenes>();

@@ -15,8 +15,10 @@
 #include "services/AnalyticsManager.h"
 #include "services/FrameworkPrefs.h"
 #include "services/GDPRManager.h"
+#include "services/LocalizationManager.h"
 #include "services/LogoScene.h"
 #include "services/MessageManager.h"
+#include "services/NotificationsManager.h"
 #include "services/OstraSettings.h"
 #include "services/RateManager.h"
 #include "services/StartOptions.h"
@@ -168,6 +170,12 @@ void LogoSceneManager::Start() {
     if (!GetApp().GetResources().Instantiate(record->ToastPrefab, GetWorld(), &GetNode()))
       platform::Log::Warning("start-up scene: the toast host \"" + record->ToastPrefab + "\" cannot be made");
   }
+  // The texts' table comes first of the managers, before the consent step, so that the consent
+  // dialogs already show in the player's language; the rest of the group follows consent.
+  if (record->LoadLocalizationManager && !GetNode().GetComponentInChildren<LocalizationManager>(true)) {
+    auto* texts = GetNode().AddChild("LocalizationManager")->AddComponent<LocalizationManager>();
+    texts->settings = resolved_;
+  }
   // 2. Nothing to launch: the app stays on the logo.
   if (record->sceneToLoad.empty()) return;
   StartRoutine(Sequence());
@@ -252,6 +260,10 @@ void LogoSceneManager::AddFrameworkModules(platform::Node& group) {
   if (record->LoadAnalyticsModule && !group.GetComponentInChildren<AnalyticsManager>(true)) {
     auto* analytics = group.AddChild("AnalyticsManager")->AddComponent<AnalyticsManager>();
     analytics->settings = resolved_;
+  }
+  if (record->LoadNotificationsModule && !group.GetComponentInChildren<NotificationsManager>(true)) {
+    auto* reminders = group.AddChild("NotificationsManager")->AddComponent<NotificationsManager>();
+    reminders->settings = resolved_;
   }
   if (record->LoadRateManager && !group.GetComponentInChildren<RateManager>(true)) {
     auto* rate = group.AddChild("RateManager")->AddComponent<RateManager>();

@@ -3,6 +3,7 @@
 #include "platform/app/App.h"
 #include "view/CardItem.h"
 #include "view/SolitaireStageViewHelperClass.h"
+#include "view/StageLayout.h"
 
 namespace solitaire {
 
@@ -44,11 +45,24 @@ void BetweenDistanceCard::Respace(bool animate) {
   bool stale = false;
   float ratio = view->RatioResolution();
   bool portrait = view->IsVertical();
+  std::vector<float> steps(cards.size(), 0.0f);
+  float run = 0;  // how far the pile's top card lies below its first one
+  for (std::size_t k = 1; k < cards.size(); ++k) {
+    bool close = !cards[k]->isOppened || !cards[k - 1]->isOppened;
+    steps[k] = CardItem::OffSetChildCard(n, close, ratio, portrait);
+    run -= steps[k];
+  }
+  // A pile that would reach the bottom panel is closed up evenly so its top card ends above it.
+  float room = view->tableauRoom - StageLayout::CARD_SIZE.y;
+  if (view->tableauRoom > 0 && run > room) {
+    float shrink = room > 0 ? room / run : 0.0f;
+    for (float& step : steps) step *= shrink;
+  }
   for (std::size_t k = 1; k < cards.size(); ++k) {
     CardItem* card = cards[k];
     CardItem* below = cards[k - 1];
     bool close = !card->isOppened || !below->isOppened;
-    float step = CardItem::OffSetChildCard(n, close, ratio, portrait);
+    float step = steps[k];
     if (close) {
       card->offsetForAllChilds = {0, step};
     } else {

@@ -139,6 +139,10 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   SmoothMovementManager* movementManager = nullptr;
   bool isNewGame = true;  // no tap or drag yet: commits neither re-space nor save
   float maxRadiusToAttach = 90;
+  // How far a tableau pile may run down from its holder's top edge before its last card would reach
+  // the HUD's bottom panel, in the holder's own units (cards included); 0 = no limit. Set by the
+  // layout; pile spacing closes a longer pile up to fit.
+  float tableauRoom = 0;
   DealContract dealContract{};
 
  protected:

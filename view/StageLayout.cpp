@@ -1,6 +1,27 @@
 #include "view/StageLayout.h"
 
+#include <algorithm>
+
 namespace solitaire {
+
+StageLayout::Canvas StageLayout::CanvasFor(int width, int height, bool portrait) {
+  float w = static_cast<float>(std::max(1, width));
+  float h = static_cast<float>(std::max(1, height));
+  if (portrait) {
+    if (1080 * h / w >= MIN_PORTRAIT_HEIGHT) return {{1080, 1920}, 0};
+    return {{1080, MIN_PORTRAIT_HEIGHT}, 1};
+  }
+  if (1080 * w / h >= MIN_LANDSCAPE_WIDTH) return {{1920, 1080}, 1};
+  return {{MIN_LANDSCAPE_WIDTH, 1080}, 0};
+}
+
+platform::Vec2 StageLayout::TableSize(int width, int height, bool portrait) {
+  float w = static_cast<float>(std::max(1, width));
+  float h = static_cast<float>(std::max(1, height));
+  Canvas canvas = CanvasFor(width, height, portrait);
+  float scale = canvas.match < 0.5f ? w / canvas.reference.x : h / canvas.reference.y;
+  return {w / scale, h / scale};
+}
 
 StageLayout StageLayout::Compute(platform::Vec2 size, bool portrait, bool leftHand, float scale) {
   StageLayout layout;

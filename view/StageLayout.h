@@ -20,6 +20,27 @@ struct StageLayout {
   static constexpr platform::Vec2 SIZE_CARD_LANDSPACE{120, 120};  // reference rectangle: landscape card width
   static constexpr float TOP_MARGIN_PORTRAIT = 165;               // room for the HUD's status bars
   static constexpr float TOP_MARGIN_LANDSCAPE = 125;
+  // Room kept free at the bottom for the HUD's bottom panel (210 units high in portrait, 160 in
+  // landscape), with a small gap.
+  static constexpr float BOTTOM_MARGIN_PORTRAIT = 216;
+  static constexpr float BOTTOM_MARGIN_LANDSCAPE = 166;
+  // The least table a layout needs: in landscape the tableau with the foundations on one side and
+  // the stock with the waste fan on the other is 1560 units wide; in portrait the rows with a long
+  // column need some height before pile spacing has to close the column up.
+  static constexpr float MIN_LANDSCAPE_WIDTH = 1600;
+  static constexpr float MIN_PORTRAIT_HEIGHT = 1500;
+
+  // How the table's canvas is scaled on a screen: its reference resolution and whether it matches
+  // the width (0) or the height (1). Phones keep 1080 units across the short side; on screens whose
+  // proportions leave less than the least table in the long direction (tablets, near-square and
+  // square windows) the canvas matches that least size instead, so the whole table fits.
+  struct Canvas {
+    platform::Vec2 reference;
+    float match;
+  };
+  static Canvas CanvasFor(int width, int height, bool portrait);
+  // The table in canvas units that CanvasFor gives on that screen.
+  static platform::Vec2 TableSize(int width, int height, bool portrait);
 
   platform::Vec2 stock, waste;  // holder centres
   std::array<platform::Vec2, 4> foundations;

@@ -89,6 +89,10 @@ void SolitaireStageViewHelperClass::ApplyLayout() {
   place(containerStack, layout.waste);
   for (std::size_t i = 0; i < 4; ++i) place(foundationStacks[i], layout.foundations[i]);
   for (std::size_t i = 0; i < 7; ++i) place(tableuStacks[i], layout.tableau[i]);
+  float bottom =
+      GetNode().Size().y - (portrait ? StageLayout::BOTTOM_MARGIN_PORTRAIT : StageLayout::BOTTOM_MARGIN_LANDSCAPE);
+  float top = layout.tableau[0].y - StageLayout::CARD_SIZE.y * scale.y / 2;
+  tableauRoom = scale.y > 0 ? std::max(1.0f, (bottom - top) / scale.y) : 0;
   ScaleCard(portrait);
   SetDistanceBetweenCard(true);
   ComputeRadius();

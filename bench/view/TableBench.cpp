@@ -1,6 +1,6 @@
 // The table scene's costs, headless (the software renderer is not attached, so drawing is excluded):
-// one frame during the deal and during a drag, the start of the app up to the first dealt, playable
-// frame, and the save after a committed placement.
+// one frame during the deal, during a drag, during a window drag and on an orientation flip, the start of the app up to
+// the first dealt, playable frame, and the save after a committed placement.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -115,6 +115,42 @@ void BM_TableFrameWhileJudging(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TableFrameWhileJudging)->Unit(benchmark::kMicrosecond);
+
+// A window being dragged bigger and smaller: a new screen size every frame, so every frame lays the
+// table out again for the new size (the orientation stays: the drag stays landscape).
+void BM_TableFrameDuringWindowDrag(benchmark::State& state) {
+  std::ostringstream out;
+  auto session = Session("window-drag", out);
+  platform::Screen& screen = session->GetApp().GetScreen();
+  screen.SetSize(1920, 1080);
+  session->Loop().RunFrames(150);
+  int step = 0;
+  for (auto _ : state) {
+    int d = (step++ % 40) * 8;
+    screen.SetSize(1600 + d, 1000 + d / 4);
+    session->Loop().StepFrame();
+  }
+}
+BENCHMARK(BM_TableFrameDuringWindowDrag)->Unit(benchmark::kMicrosecond);
+
+// A flip across orientations after the quiet second: the frame that applies the new orientation and
+// lays the table out for it.
+void BM_TableFlipFrame(benchmark::State& state) {
+  std::ostringstream out;
+  auto session = Session("flip", out);
+  platform::Screen& screen = session->GetApp().GetScreen();
+  session->Loop().RunFrames(150);
+  bool portrait = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    session->Loop().RunFrames(50);  // past the quiet second
+    portrait = !portrait;
+    screen.SetSize(portrait ? 1080 : 1920, portrait ? 1920 : 1080);
+    state.ResumeTiming();
+    session->Loop().StepFrame();
+  }
+}
+BENCHMARK(BM_TableFlipFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_StartToFirstPlayableFrame(benchmark::State& state) {
   int n = 0;

@@ -25,8 +25,13 @@ void Screen::SetDpi(float dpi) {
 }
 
 Rect Screen::SafeArea() const {
-  if (!safeAreaSet_) return Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-  return safeArea_;
+  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  if (!safeAreaSet_) return Rect{0, 0, w, h};
+  // Clipped to the screen: an area set for a larger screen (or a bad value) never reaches beyond it.
+  float x0 = std::clamp(safeArea_.x, 0.0f, w), y0 = std::clamp(safeArea_.y, 0.0f, h);
+  float x1 = std::clamp(safeArea_.XMax(), 0.0f, w), y1 = std::clamp(safeArea_.YMax(), 0.0f, h);
+  if (x1 - x0 < 1 || y1 - y0 < 1) return Rect{0, 0, w, h};
+  return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 void Screen::SetSafeArea(Rect area) {
@@ -46,8 +51,11 @@ void Screen::LockOrientation(Orientation orientation) {
   locked_ = orientation;
   bool disagree = (orientation == Orientation::Portrait && !IsPortrait()) ||
                   (orientation == Orientation::Landscape && IsPortrait());
-  // A square screen is already landscape, and swapping it would not make it portrait.
-  if (disagree && width_ != height_) {
+  // A square screen is already landscape; locked to portrait it narrows to 3:4 at the same height.
+  if (disagree && width_ == height_) {
+    width_ = std::max(1, height_ * 3 / 4);
+    changed = width_ != height_ || changed;
+  } else if (disagree) {
     std::swap(width_, height_);
     changed = true;
   }

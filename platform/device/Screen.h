@@ -35,7 +35,7 @@ class Screen {
   float DpToPixels(float dp) const { return dp * dpi_ / 160.0f; }
 
   // The part of the screen free of notches and rounded corners (screen pixels, origin bottom-left);
-  // the whole screen unless set.
+  // the whole screen unless set, and always clipped to the screen.
   Rect SafeArea() const;
   // Sets the safe area; a rectangle with no area goes back to "the whole screen". Listeners are told.
   void SetSafeArea(Rect area);
@@ -46,7 +46,8 @@ class Screen {
   // Taller than wide. A square screen counts as landscape.
   bool IsPortrait() const { return height_ > width_; }
   // Locks the screen to an orientation: when the current proportions disagree, width and height swap
-  // and the listeners are told. Auto releases the lock and leaves the size alone.
+  // (a square locked to portrait narrows to 3:4) and the listeners are told. Auto releases the lock
+  // and leaves the size alone.
   void LockOrientation(Orientation orientation);
   Orientation Locked() const { return locked_; }
 

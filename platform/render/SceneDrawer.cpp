@@ -63,6 +63,7 @@ const std::vector<SDL_Rect>& SceneDrawer::Draw(const World& world, int outputWid
   screenHeight_ = screen.y;
 
   list_.clear();
+  texts_listed_.clear();
   for (Node* root : world.RootsInDrawOrder()) ListNode(*root, 1.0f);
 
   const SDL_Rect whole{0, 0, outputWidth, outputHeight};
@@ -296,6 +297,25 @@ void SceneDrawer::ListText(const Node& node, const Text& text, float alpha) {
   request.lineAlign = across < 0.25f ? 0 : across > 0.75f ? 2 : 1;
   const TextTextures::Texture* t = texts_.Get(request);
   if (!t) return;
+  // Too big for the box: smaller sizes down to the floor, each wrapped where it is too wide.
+  const int boxHeight = box.Height();
+  const auto fits = [&](const TextTextures::Texture* x) {
+    const int drawnWidth = squashed ? int(std::lround(x->width * (ax / ay))) : x->width;
+    return drawnWidth <= box.Width() && x->height <= boxHeight;
+  };
+  if (!fits(t)) {
+    const int floor = std::max(1, int(std::lround(pixels * Text::MinFontScale)));
+    const int step = std::max(1, pixels / 24);
+    for (int p = pixels - step; p >= floor; p = (p > floor && p - step < floor) ? floor : p - step) {
+      request.pixels = p;
+      const TextTextures::Texture* smaller = texts_.Get(request);
+      if (!smaller) break;
+      t = smaller;
+      if (fits(t) || p == floor) break;
+    }
+  }
+  texts_listed_.push_back({&node, box.Width(), boxHeight, squashed ? int(std::lround(t->width * (ax / ay))) : t->width,
+                           t->height, request.pixels, pixels});
 
   const int w = squashed ? int(std::lround(t->width * (ax / ay))) : t->width;
   if (w <= 0) return;

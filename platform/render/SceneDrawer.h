@@ -23,6 +23,7 @@
 #include "platform/render/DrawStats.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SpriteTextures.h"
+#include "platform/render/TextBox.h"
 #include "platform/render/TextTextures.h"
 
 namespace platform {
@@ -48,6 +49,9 @@ class SceneDrawer {
   void Clear();
 
   const DrawStats& Stats() const { return stats_; }
+
+  // The texts of the last frame listed.
+  const std::vector<TextBox>& Texts() const { return texts_listed_; }
   // Source pixels resized per frame into kept copies (negative: no limit); see SpriteTextures.
   void SetScaleBudget(std::int64_t pixels) { sprites_.SetScaleBudget(pixels); }
   std::size_t CachedTextures() const { return sprites_.Count() + texts_.Count(); }
@@ -74,6 +78,7 @@ class SceneDrawer {
   TextTextures texts_;
   std::vector<DrawItem> shown_;  // the frame on the target now
   std::vector<DrawItem> list_;   // the frame being listed
+  std::vector<TextBox> texts_listed_;
   std::vector<SDL_Rect> drawn_;
   int shownWidth_ = 0, shownHeight_ = 0;  // 0: the target holds no frame of ours
   // The frame being listed.

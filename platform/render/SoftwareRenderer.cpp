@@ -77,6 +77,11 @@ bool SoftwareRenderer::Screenshot(const World& world, const std::filesystem::pat
   return SdlSurfaces::WritePng(surface_->pixels, file);
 }
 
+std::vector<TextBox> SoftwareRenderer::Texts(const World& world) {
+  if (!DrawIfChanged(world)) return {};
+  return surface_->drawer->Texts();
+}
+
 DrawStats SoftwareRenderer::Stats() const {
   if (!surface_) return {};
   DrawStats sum = surface_->carried;  // the counts go on across surfaces

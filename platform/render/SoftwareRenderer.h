@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/app/Renderer.h"
 #include "platform/core/Bitmap.h"
 #include "platform/render/DrawStats.h"
+#include "platform/render/TextBox.h"
 
 namespace platform {
 
@@ -33,6 +35,9 @@ class SoftwareRenderer : public Renderer {
   bool Screenshot(const World& world, const std::filesystem::path& file) override;
   // The current frame's pixels (drawn first when it changed); empty when it cannot draw.
   Bitmap Capture(const World& world);
+
+  // The texts of the current frame (drawn first when it changed) with their boxes; see SceneDrawer.
+  std::vector<TextBox> Texts(const World& world);
 
   // Counted over the renderer's whole life, across screen sizes.
   DrawStats Stats() const;

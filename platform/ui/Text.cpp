@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/scene/TextTable.h"
 #include "platform/scene/World.h"
 
 namespace platform {
@@ -9,9 +10,34 @@ namespace platform {
 void Text::Changed() { GetWorld().MarkVisualChange(); }
 
 void Text::SetText(std::string text) {
+  if (text == written_) return;
+  written_ = std::move(text);
+  Relocalize();
+}
+
+void Text::SetKey(std::string key) {
+  if (key == key_) return;
+  key_ = std::move(key);
+  Relocalize();
+}
+
+void Text::Show(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   Changed();
+}
+
+void Text::Relocalize() {
+  const TextTable* table = TextTable::Of(GetWorld());
+  if (table) {
+    std::optional<std::string> value = key_.empty() ? table->ValueOfBase(written_) : table->ValueOfKey(key_);
+    if (value) return Show(std::move(*value));
+  }
+  Show(written_);
+}
+
+void Text::RelocalizeAll(World& world) {
+  for (Text* text : world.FindComponents<Text>(true)) text->Relocalize();
 }
 
 void Text::SetFontSize(float size) {

@@ -241,8 +241,10 @@ TEST(AnalyticsE2e, WithConsentASessionsEventsAreWrittenAndTheRetentionDayFiresTh
     EXPECT_EQ(app.Wait(), 0) << app.Errors();
   }
   std::vector<json> lines = Lines(file);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0]["name"].get<std::string>().rfind("Interstitial_", 0), 0u) << lines[0].dump();
+  // The launch, then the first interstitial's milestone under the attribution name.
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["name"], "App_Start");
+  EXPECT_EQ(lines[1]["name"].get<std::string>().rfind("Ads_Interstitial_", 0), 0u) << lines[1].dump();
   const std::string installId = lines[0]["installId"];
   EXPECT_EQ(installId.size(), 36u);
   {
@@ -253,9 +255,10 @@ TEST(AnalyticsE2e, WithConsentASessionsEventsAreWrittenAndTheRetentionDayFiresTh
     EXPECT_EQ(app.Wait(), 0) << app.Errors();
   }
   lines = Lines(file);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[1]["name"], "Retention_Day_1_");
-  EXPECT_EQ(lines[1]["installId"], installId) << "the same install on the next launch";
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2]["name"], "App_Start");
+  EXPECT_EQ(lines[3]["name"], "Retention_Day_1_");
+  EXPECT_EQ(lines[3]["installId"], installId) << "the same install on the next launch";
 }
 
 TEST(AnalyticsE2e, WithoutConsentNothingIsWritten) {

@@ -62,9 +62,11 @@ class TwinRun {
       std::optional<DumpState> state = testsupport::TryParseDump(line);
       EXPECT_TRUE(state.has_value()) << "run " << i << " after '" << LastLine() << "': " << line;
       if (state) states[i] = std::move(*state);
-      // The winnability judge searches in real time on its own thread: when its answer arrives is not
-      // the seed's to repeat (the table itself is).
-      std::erase_if(states[i].fields, [](const auto& field) { return field.first.starts_with("winnability"); });
+      // The winnability judge searches in real time on its own thread: when its answer arrives (and
+      // with it the note among the texts shown) is not the seed's to repeat; the table itself is.
+      std::erase_if(states[i].fields, [](const auto& field) {
+        return field.first.starts_with("winnability") || field.first.starts_with("localization/shown");
+      });
     }
     ++dumps_;
     if (states[0] != states[1] && !differed_) {

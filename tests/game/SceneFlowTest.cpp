@@ -142,7 +142,8 @@ TEST(SceneFlow, TheRoutersOperationsSetTheMenuFlagAndDealOnlyWhereTheyShould) {
     app.Run("wait 0.2");
     EXPECT_EQ(app.Dump().counters.moves == 0, c.newDeal) << "a new deal (or a restart) starts the counters again";
     EXPECT_FALSE(app.Settings().isCriticalChanges);
-    // The same deal again, untouched, for the next case.
+    // The same deal again, untouched, for the next case (the calendar the router opened closed).
+    if (PopUpManager* popUps = PopUpManager::Instance(app.App()); popUps && popUps->AnyWindowOpen()) popUps->Close();
     app.Run("wait 2.5");
     app.App().Instances().Find<StageManager>()->OnRestartPressed();
     app.Run("wait 2.5");
@@ -153,6 +154,10 @@ TEST(SceneFlow, TheRoutersOperationsSetTheMenuFlagAndDealOnlyWhereTheyShould) {
   app.Run("frames 1");
   app.Run("tap-card -100");
   app.Run("wait 0.6");
+  // The calendar's Play has chosen the day in play.
+  app.Settings().calendarGameDay = 10;
+  app.Settings().calendarGameMonth = 3;
+  app.Settings().calendarGameYear = 2020;
   app.Flow().FromCalendarToGame();
   app.Run("frames 1");
   EXPECT_TRUE(app.Settings().isCalendarGame);
@@ -171,8 +176,8 @@ TEST(SceneFlow, TheHudsBackControlOpensTheMenuAndPlayGoesBackToTheSameGame) {
   app.Run("frames 1");
   DumpState menu = app.Dump();
   EXPECT_TRUE(menu.Bool("menu/shown"));
-  // No calendar, settings or statistics window exists yet: only Play is offered.
-  EXPECT_EQ(menu.Strings("menu/entries"), std::vector<std::string>{"Play"});
+  // The entries whose windows exist: no settings or statistics window yet.
+  EXPECT_EQ(menu.Strings("menu/entries"), (std::vector<std::string>{"Play", "Daily Challenge"}));
   app.Run("tap-text Play");
   app.Run("frames 1");
   DumpState after = app.Dump();

@@ -51,6 +51,8 @@ class TableSession {
     auto outcome = session->GetDriver().Execute(line);
     ASSERT_NE(outcome, platform::Driver::Outcome::Failed) << line << ": " << session->GetDriver().LastError();
   }
+  // Carries out one driver line that may be refused; its outcome.
+  platform::Driver::Outcome Try(const std::string& line) { return session->GetDriver().Execute(line); }
   testsupport::DumpState Dump() { return testsupport::ReadDump(session->GetDriver()); }
   // The table part of the dump (view, engine, undoDepth, isGameWin), read from the objects: usable
   // while another section of the full dump cannot be written (the HUD's, with its layout hidden

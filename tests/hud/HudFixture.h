@@ -70,7 +70,8 @@ class RecordingTable : public IHUDTable, public IPopUpActions {
 
 class HudScene {
  public:
-  explicit HudScene(int width = 1080, int height = 1920) : app(std::make_unique<platform::App>()), table(*app) {
+  explicit HudScene(int width = 1080, int height = 1920, platform::Device* device = nullptr)
+      : app(std::make_unique<platform::App>(device)), table(*app) {
     app->GetScreen().SetSize(width, height);
     app->GetWorld().SetScreenSize({float(width), float(height)});
     app->GetResources().Register<GameSettings>(std::string(GameSettings::RESOURCE_NAME),

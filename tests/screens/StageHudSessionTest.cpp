@@ -10,6 +10,7 @@
 
 #include "app/HeadlessSession.h"
 #include "app/HudDriverExtensions.h"
+#include "calendar/CalendarIOManager.h"
 #include "game/GameStore.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
@@ -119,15 +120,16 @@ TEST(StageHud, TheResultWindowSavesTheSettingsRecordAndTheDailyWindowAsksTheCale
   popUps.Close();
   ASSERT_TRUE(s.Run("wait 0.5"));
 
-  // A won daily challenge: its window hands the day to the table, which has no calendar to credit yet.
-  platform::LogCapture log;
+  // A won daily challenge: its window shows the day; the credit was written when the game was won,
+  // so the window writes no result of its own.
   settings.isGameWon = true;
   settings.calendarGameDay = 5;
   settings.calendarGameMonth = 3;
   settings.calendarGameYear = 2026;
   popUps.ShowScroll("Total Score", {}, true, {ResultButtonData("Continue", 1, nullptr)});
   ASSERT_TRUE(s.Run("frames 2"));
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Info, "Daily challenge 2026-3-5 won; no calendar to credit it to yet"));
+  EXPECT_FALSE(GameStore::Of(app).HasKey(CalendarIOManager::ResultKey(5, 3, 2026)));
+  EXPECT_EQ(s.Dump().String("result/date"), "MARCH 5");
 }
 
 }  // namespace

@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "platform/app/App.h"
+#include "platform/consent/ConsentRegion.h"
+#include "platform/consent/ConsentState.h"
+#include "platform/consent/ConsentStore.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/FrameworkStore.h"
 #include "services/DevelopmentOnly.h"
 #include "services/FrameworkPrefs.h"
+#include "services/GDPRManager.h"
 #include "services/MessageManager.h"
 #include "tests/support/TempFolder.h"
 
@@ -155,6 +159,68 @@ TEST(LocalFileAnalytics, WritesOneLinePerEventRotatesNearOneMegabyteAndStopsQuie
   platform::Log::RemoveSink(sink);
   EXPECT_TRUE(broken.Stopped());
   EXPECT_EQ(warnings.size(), 1u);
+}
+
+}  // namespace
+}  // namespace solitaire
+
+namespace solitaire {
+namespace {
+
+// The attribution names and parameters, recorded.
+class RecordingAttribution : public AttributionAnalyticsController {
+ public:
+  RecordingAttribution() : AttributionAnalyticsController("RecordingAttribution") {}
+  void TrackEvent(const std::string& name, const AnalyticsParams& params) override {
+    std::string keys;
+    for (const auto& [key, value] : params) keys += (keys.empty() ? "" : ",") + key;
+    events.push_back(name + "(" + keys + ")");
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(AnalyticsManagerTest, TheLaunchMessageIsABaseEventAndTheAttributionControllerUsesItsOwnNames) {
+  Start(R"({"homeScreen":true,"rate":true,"levelsToTrack":[3],"coinsAdded":true,"movesAdded":true,
+            "numberOfInterstitialsToTrack":[1],"numberOfRewardedToTrack":[1]})");
+  RecordingAttribution attribution;
+  AnalyticsManager::RegisterAnalyticsController(&attribution);
+  MessageManager& bus = MessageManager::Of(app);
+  bus.PostNotification("AnalyticsManager.TrackBase");
+  bus.PostNotification("AnalyticsManager.TrackBase", {},
+                       MessageData{{"eventName", std::any(std::string("Deal"))}, {"mode", std::any(3)}});
+  bus.PostNotification("AnalyticsManager.TrackScreen", {}, MessageData{{"screenName", std::any(std::string("Menu"))}});
+  bus.PostNotification("AnalyticsManager.TrackLevelProgression", {}, MessageData{{"level", std::any(3)}});
+  bus.PostNotification("AnalyticsManager.TrackMovesAdded");
+  bus.PostNotification("AnalyticsManager.TrackObtainedCoins", {},
+                       MessageData{{"origin", std::any(std::string("Shop"))}, {"coins", std::any(5)}});
+  bus.PostNotification("AnalyticsManager.TrackRate");
+  bus.PostNotification("AnalyticsManager.TrackShowRatePopup");
+  bus.PostNotification("AnalyticsManager.TrackInterstitial");
+  bus.PostNotification("AnalyticsManager.TrackRewardedVideo");
+  loop.RunFrames(2);  // the milestones run on the next frame
+  EXPECT_EQ(attribution.events,
+            (std::vector<std::string>{"App_Start()", "Deal(mode)", "Show(screenName)", "Level_Completed(currentLevel)",
+                                      "Moves_Added()", "Coins_Added(coins,origin)", "Rated(origin)", "Rate_Popup()",
+                                      "Ads_Interstitial_1()", "Ads_Rewarded_1()"}));
+  EXPECT_EQ(recorder.events[0], "App_Start") << "the base controllers get the same base event";
+}
+
+TEST_F(AnalyticsManagerTest, RevokedConsentRemovesTheControllersWithinFifteenSecondsOfRealTime) {
+  platform::FrameworkStore store;
+  platform::SetConsentRegionOverride(platform::ConsentRegionOverride::Inside);
+  platform::ConsentStore(store).Set(platform::ConsentStore::kAnalyticsKey, platform::ConsentState::Yes);
+  app.GetWorld().CreateNode("Consent")->AddComponent<GDPRManager>()->SetStore(&store);
+  Start("{}");
+  ASSERT_FALSE(manager->Controllers().empty());
+  app.GetTime().SetTimeScale(0);  // a paused game: the watcher counts real time
+  loop.RunFor(1);
+  platform::ConsentStore(store).Set(platform::ConsentStore::kAnalyticsKey, platform::ConsentState::No);
+  loop.RunFor(AnalyticsManager::CONSENT_PERIOD_SECONDS - 2);
+  EXPECT_FALSE(manager->Controllers().empty()) << "checked every 15 s, not every frame";
+  loop.RunFor(2.1);
+  EXPECT_TRUE(manager->Controllers().empty());
+  EXPECT_FALSE(manager->ConsentAllows());
+  platform::SetConsentRegionOverride(platform::ConsentRegionOverride::Auto);
 }
 
 }  // namespace

@@ -41,10 +41,16 @@ TEST(Screen, SizeAndOrientationLockTellListenersOnlyOfChanges) {
          s.LockOrientation(Orientation::Auto);
        },
        1920, 1080, 2},
-      {"a square screen is landscape and cannot be made portrait",
+      {"a square screen is landscape; a portrait lock narrows it to 3:4",
        [](Screen& s) {
          s.SetSize(800, 800);
          s.LockOrientation(Orientation::Portrait);
+       },
+       600, 800, 2},
+      {"a landscape lock leaves a square screen as it is",
+       [](Screen& s) {
+         s.SetSize(800, 800);
+         s.LockOrientation(Orientation::Landscape);
        },
        800, 800, 2},
   };
@@ -74,6 +80,9 @@ TEST(Screen, SafeAreaIsTheWholeScreenUntilSet) {
   EXPECT_EQ(screen.SafeArea(), (Rect{0, 40, 720, 1180})) << "a set safe area stays as set";
   ASSERT_EQ(screen.Cutouts().size(), 1u);
   EXPECT_EQ(screen.Cutouts()[0], (Rect{300, 1240, 120, 40}));
+
+  screen.SetSafeArea({-50, 40, 2000, 5000});
+  EXPECT_EQ(screen.SafeArea(), (Rect{0, 40, 730, 1240})) << "a safe area larger than the screen is clipped to it";
 
   screen.SetSafeArea({});
   EXPECT_EQ(screen.SafeArea(), (Rect{0, 0, 730, 1280}));

@@ -1,0 +1,49 @@
+#pragma once
+// The app's table of translated texts, as the text nodes see it. The localization service sets it
+// on the world (TextTable::Install); without it, or before it has loaded, every text shows what its
+// code wrote (the base language).
+//
+// A text node is translated by its key when it has one, else by its own text as written in the base
+// language (so a text that code composes from fixed words is translated where that exact text is in
+// the table). A value that is not known leaves the written text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/World.h"
+
+namespace platform {
+
+class TextTable {
+ public:
+  virtual ~TextTable() = default;
+  virtual bool IsReady() const = 0;
+  // The loaded language's text for a key; nullopt when the key is not in the table.
+  virtual std::optional<std::string> ValueOfKey(std::string_view key) const = 0;
+  // The loaded language's text for a text written in the base language; nullopt when none.
+  virtual std::optional<std::string> ValueOfBase(std::string_view baseText) const = 0;
+  // The font of the loaded language ("" the default font).
+  virtual std::string FontName() const = 0;
+
+  // Makes `table` the world's table (null: none); the caller clears it before the table goes away.
+  static void Install(World& world, const TextTable* table) { world.Extension<Slot>().table = table; }
+  // The world's table when it is loaded, else null.
+  static const TextTable* Of(World& world) {
+    const TextTable* table = world.Extension<Slot>().table;
+    return table && table->IsReady() ? table : nullptr;
+  }
+  // The text of `key` in the loaded language, else `base` (for texts composed in code).
+  static std::string Lookup(World& world, std::string_view key, std::string_view base) {
+    if (const TextTable* table = Of(world))
+      if (std::optional<std::string> value = table->ValueOfKey(key)) return *value;
+    return std::string(base);
+  }
+
+ private:
+  struct Slot {
+    const TextTable* table = nullptr;
+  };
+};
+
+}  // namespace platform

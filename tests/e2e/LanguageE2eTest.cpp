@@ -1,0 +1,139 @@
+// The game in the system's language, end to end on the real binary: started with LANG set as a
+// desktop session sets it, the table's buttons, the new-game menu, the result window of a game won by
+// hand and the dialog at the end of a solution replay all show their texts translated. Screenshots of
+// each go to language-shots/ in this build folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/Subprocess.h"
+#include "tests/support/DumpState.h"
+#include "tests/support/SolutionInput.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using e2e::Subprocess;
+using testsupport::DumpState;
+namespace fs = std::filesystem;
+
+struct Language {
+  const char* lang;  // LANG
+  const char* code;  // the file's language
+  const char *newButton, *randomShuffle, *newGame, *doneHead;
+  const char *dailyChallenge, *marchTitle, *monday;  // the calendar in March 2024
+};
+
+class AppRun {
+ public:
+  AppRun(const Language& l, const fs::path& dir) {
+    setenv("LANG", l.lang, 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    app_ = std::make_unique<Subprocess>(std::vector<std::string>{SOLITAIRE_BINARY, "--headless", "--size", "1080x1920",
+                                                                 "--data-dir", dir.string(), "--script", "-", "--seed",
+                                                                 "5", "--no-logo", "--consent-region", "outside"});
+    unsetenv("LANG");
+  }
+  void Send(const std::string& line) { app_->WriteLine(line); }
+  DumpState Dump() {
+    Send("dump -");
+    const std::string line = app_->ReadLine(30000);
+    std::optional<DumpState> state = testsupport::TryParseDump(line);
+    EXPECT_TRUE(state.has_value()) << line;
+    return state ? *state : DumpState{};
+  }
+  int Quit() {
+    Send("quit");
+    return app_->Wait(60000);
+  }
+  std::string Errors() const { return app_->Errors(); }
+
+ private:
+  std::unique_ptr<Subprocess> app_;
+};
+
+bool Shows(const DumpState& state, const std::string& text) {
+  const std::vector<std::string> shown = state.Strings("localization/shown");
+  return std::find(shown.begin(), shown.end(), text) != shown.end();
+}
+
+TEST(LanguageEndToEnd, TheTableTheMenuTheResultAndADialogShowInTheSystemsLanguage) {
+  const Language languages[] = {
+      {"de_DE.UTF-8", "de", "Neu", "Zufälliges Spiel", "Neues Spiel", "FERTIG", "Tägliche Herausforderung", "MÄRZ 2024",
+       "Mo"},
+      {"ru_RU.UTF-8", "ru", "Новая", "Случайная раздача", "Новая игра", "ГОТОВО", "Задание дня", "МАРТ 2024", "Пн"},
+      {"es_ES.UTF-8", "es", "Nuevo", "Reparto aleatorio", "Nueva partida", "HECHO", "Reto diario", "MARZO 2024", "Lun"},
+  };
+  fs::create_directories("language-shots");
+  for (const Language& l : languages) {
+    SCOPED_TRACE(l.lang);
+    const fs::path dir = testsupport::ProcessTempPath(std::string("solitaire-e2e-language-") + l.code);
+    fs::remove_all(dir);
+    const std::string shots = (fs::current_path() / "language-shots" / l.code).string();
+    AppRun run(l, dir);
+    run.Send("settle");
+    DumpState state = run.Dump();
+    ASSERT_EQ(state.scene, "Stage");
+    EXPECT_EQ(state.String("localization/loaded"), l.code);
+    EXPECT_EQ(state.String("hud/buttons/0/label"), l.newButton);
+    run.Send("screenshot " + shots + "-table.png");
+    // The new-game menu: its entry is found by its translated label (tap-text fails the run otherwise).
+    run.Send("tap-node New");
+    run.Send("frames 30");
+    run.Send("screenshot " + shots + "-menu.png");
+    run.Send(std::string("tap-text ") + l.randomShuffle);
+    run.Send("settle");
+    state = run.Dump();
+    // A game won by hand: the stored solution played as drags and taps, then the win, the dance and
+    // a tap that brings the result window.
+    for (const auto& [action, step] : testsupport::SolutionInput(state.String("settings/data2"))) {
+      run.Send(step);
+      run.Send("settle");
+    }
+    run.Send("wait 12");
+    run.Send("tap 540 700");
+    run.Send("frames 60");
+    state = run.Dump();
+    ASSERT_EQ(state.windows, std::vector<std::string>{"ResultWindow"});
+    EXPECT_TRUE(Shows(state, l.newGame));
+    EXPECT_EQ(state.Strings("result/buttons"), std::vector<std::string>{"New Game"}) << "as the game wrote it";
+    run.Send("screenshot " + shots + "-result.png");
+    run.Send(std::string("tap-text ") + l.newGame);
+    run.Send("settle");
+    // The solution replay's end dialog.
+    run.Send("tap-node Solution");
+    run.Send("frames 2");
+    run.Send("tap-node SolutionX3");
+    run.Send("wait 200");
+    run.Send("wait 1");
+    state = run.Dump();
+    ASSERT_TRUE(state.dialog.has_value());
+    EXPECT_EQ(state.dialog->head, "DONE") << "as the game wrote it";
+    EXPECT_TRUE(Shows(state, l.doneHead));
+    EXPECT_TRUE(Shows(state, l.newGame));
+    run.Send("screenshot " + shots + "-dialog.png");
+    // The calendar: its month in capitals and its weekdays in the language shown.
+    run.Send("tap-text " + std::string(l.newGame));
+    run.Send("settle");
+    run.Send("set-date 2024-03-15");
+    run.Send("tap-node New");
+    run.Send("frames 30");
+    run.Send(std::string("tap-text ") + l.dailyChallenge);
+    run.Send("frames 30");
+    state = run.Dump();
+    EXPECT_TRUE(state.Bool("calendar/shown"));
+    EXPECT_TRUE(Shows(state, l.marchTitle));
+    EXPECT_TRUE(Shows(state, l.monday));
+    run.Send("screenshot " + shots + "-calendar.png");
+    EXPECT_EQ(run.Quit(), 0) << run.Errors().substr(0, 2000);
+    fs::remove_all(dir);
+  }
+}
+
+}  // namespace
