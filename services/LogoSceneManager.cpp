@@ -243,7 +243,7 @@ void LogoSceneManager::OnConsentClosed() {
   // the managers' second before the launch.
   if (consentStarted_ && !askingConsent_) {
     ShowTableColour();
-    Launch();
+    StartRoutine(LaunchNextFrame());
     return;
   }
   StartRoutine(LaunchLater());
@@ -269,6 +269,12 @@ void LogoSceneManager::AddFrameworkModules(platform::Node& group) {
     auto* rate = group.AddChild("RateManager")->AddComponent<RateManager>();
     rate->settings = resolved_;
   }
+}
+
+// The managers just made start at the beginning of the next frame (they hear the launch's message).
+platform::Routine LogoSceneManager::LaunchNextFrame() {
+  co_await platform::NextFrame();
+  Launch();
 }
 
 platform::Routine LogoSceneManager::LaunchLater() {

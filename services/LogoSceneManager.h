@@ -79,6 +79,7 @@ class LogoSceneManager : public platform::Component {
   platform::Routine Sequence();
   platform::Routine SplashTimeout();
   platform::Routine LaunchLater();
+  platform::Routine LaunchNextFrame();
   void ShowSplash();
   void AddFrameworkModules(platform::Node& group);
   void ShowPictures();

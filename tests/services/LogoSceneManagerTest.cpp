@@ -170,7 +170,7 @@ TEST_F(LogoSceneTest, InsideTheConsentRegionTheLaunchWaitsForTheDialog) {
   EXPECT_TRUE(GDPRManager::Instance()->IsAdsConsent());
   auto launched = When([&] { return Launched(); }, 20);
   ASSERT_TRUE(launched);
-  EXPECT_NEAR(*launched - accepted, 0.0, 0.05) << "an answered dialog leads straight on: the logo is not shown again";
+  EXPECT_NEAR(*launched - accepted, 0.0, 0.05) << "an answered dialog leads on in the next frame: the logo is not shown again";
 }
 
 TEST_F(LogoSceneTest, ASplashPanelAdvancesOnItsOwnOrWaitsForItsButton) {
