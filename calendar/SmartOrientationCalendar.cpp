@@ -10,7 +10,13 @@
 
 namespace solitaire {
 
-void SmartOrientationCalendar::OnEnable() { FollowScreen(); }
+void SmartOrientationCalendar::OnEnable() {
+  if (auto* source = GetApp().Instances().Find<platform::IOrientationSource>())
+    listener_ = source->SubscribeVertical([this](bool vert) { OnVerticalOrientationChanged(vert); });
+  FollowScreen();
+}
+
+void SmartOrientationCalendar::OnDisable() { listener_.Reset(); }
 
 void SmartOrientationCalendar::Update() {
   const platform::Screen& screen = GetApp().GetScreen();
@@ -21,7 +27,9 @@ void SmartOrientationCalendar::FollowScreen() {
   const platform::Screen& screen = GetApp().GetScreen();
   width_ = screen.Width();
   height_ = screen.Height();
-  OnVerticalOrientationChanged(screen.IsPortrait());
+  // The source's flag where there is one (it settles a flip before applying it), else the screen's.
+  auto* source = GetApp().Instances().Find<platform::IOrientationSource>();
+  OnVerticalOrientationChanged(source ? source->IsVerticalNow() : screen.IsPortrait());
 }
 
 void SmartOrientationCalendar::OnVerticalOrientationChanged(bool vert) {

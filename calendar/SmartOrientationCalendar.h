@@ -3,10 +3,11 @@
 // the tablet landscape when the screen's long side over its short side is below 1.51. The layouts
 // are kept in step by one view collection, so a swap shows the same state.
 //
-// OnVerticalOrientationChanged is the one entry: it runs when the window opens and whenever the
-// screen's size changes while it is open (read from the screen each frame, so the driver's resize
-// reaches it); an orientation change event can call it directly.
+// OnVerticalOrientationChanged is the one entry: it follows the orientation source's change event
+// while the window is open (and its flag when the window opens), and also a change of the screen's
+// size within one orientation, which can cross the tablet rule without an orientation change.
 
+#include "platform/device/OrientationSource.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -29,10 +30,12 @@ class SmartOrientationCalendar : public platform::Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
   void FollowScreen();
+  platform::OrientationListener listener_;  // the source's change event, while enabled
   int width_ = 0;
   int height_ = 0;
   const char* shown_ = "";
