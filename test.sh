@@ -6,13 +6,17 @@
 #   ./test.sh              everything
 #   ./test.sh --fast       a release build (-O2, no sanitizers) and its tests only
 #   ./test.sh --soak N     only the long invariant run: N games of seeded random play (release build)
+#   ./test.sh --web        only the web build's browser test (builds the web libraries' cache when
+#                          missing, ~10 min; see scripts/web.sh); the full run does it when the cache is there
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 fast=0
 soak=""
+web=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --fast) fast=1 ;;
+    --web) web=1 ;;
     --soak)
       shift
       [[ "${1:-}" =~ ^[0-9]+$ ]] || { echo "--soak takes a number of games" >&2; exit 2; }
@@ -25,6 +29,10 @@ done
 jobs="$(nproc)"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}"
+
+if [ "$web" -eq 1 ]; then
+  exec "$root/scripts/web.sh" test
+fi
 
 if [ -n "$soak" ]; then
   exec "$root/scripts/soak.sh" "$soak"
@@ -68,5 +76,15 @@ tested=$(date +%s)
 
 # Every fuzz target for a short, bounded time under the sanitizers, from the build above.
 FUZZ_TREE="$fuzz_tree" "$root/scripts/fuzz.sh"
+fuzzed=$(date +%s)
+
+# The web build in a real browser, when this machine has the web libraries built (a fresh machine has
+# not: building them takes ~10 minutes, ./test.sh --web does).
+if "$root/scripts/web.sh" have-libs; then
+  "$root/scripts/web.sh" test
+else
+  echo "web: browser test skipped: no web libraries in ${SOLITAIRE_WEB_CACHE:-$HOME/.cache/solitaire-web} (./test.sh --web builds them)"
+fi
 finished=$(date +%s)
-echo "test.sh: configure+build $((built - started)) s, ctest $((tested - built)) s, fuzz $((finished - tested)) s"
+echo "test.sh: configure+build $((built - started)) s, ctest $((tested - built)) s, fuzz $((fuzzed - tested)) s," \
+  "web $((finished - fuzzed)) s"

@@ -17,6 +17,9 @@
 
 #include "app/DriverExtensions.h"
 #include "app/HeadlessSession.h"
+#if defined(__EMSCRIPTEN__)
+#include "app/PageBackEnd.h"
+#endif
 #include "app/Scenes.h"
 #include "art/ArtGalleryScene.h"
 #include "art/ArtGenerator.h"
@@ -44,13 +47,21 @@ constexpr const char* kUsage =
     "usage: solitaire [--size WxH] [--data-dir DIR] [--seed S]                  a window\n"
     "       solitaire --headless --script FILE|- [--size WxH] [--data-dir DIR] [--seed S]\n"
     "       solitaire --script FILE|- [--size WxH] ...                           a script, shown in a window\n"
-    "  also: --no-logo (skip the start-up waits), --consent-region auto|inside|outside";
+    "  also: --no-logo (skip the start-up waits), --consent-region auto|inside|outside,\n"
+    "        --back-end window|headless (--headless is --back-end headless)";
 
 // The art catalogue's resource name, when a part of the game has registered one.
 constexpr const char* kArtResource = "ArtCatalogue";
 
+// The back end the app runs on, by name (--back-end NAME; --headless is "headless").
+#if defined(__EMSCRIPTEN__)
+constexpr const char* kDefaultBackEnd = "page";
+#else
+constexpr const char* kDefaultBackEnd = "window";
+#endif
+
 struct Options {
-  bool headless = false;
+  std::string backEnd = kDefaultBackEnd;
   int width = 1080;
   int height = 1920;
   std::filesystem::path dataDir;
@@ -80,7 +91,11 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
     // The word after an option, or nullptr at the end of the line.
     auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
     if (arg == "--headless") {
-      options.headless = true;
+      options.backEnd = "headless";
+    } else if (arg == "--back-end") {
+      const std::string* v = value();
+      if (!v || v->empty()) return "--back-end takes a name";
+      options.backEnd = *v;
     } else if (arg == "--size") {
       const std::string* v = value();
       if (!v || !ParseSize(*v, options.width, options.height))
@@ -110,41 +125,6 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
     }
   }
   return {};
-}
-
-// The app's one audio output, opened at start and kept for the whole run; the sound player finds it
-// among the app's instances (and would open it itself if the first scene asked first: only one can
-// be open). Without a sound card it plays silently on SDL's dummy driver.
-// After a few seconds of silence it shuts the system's audio output (whose thread would otherwise
-// wake every buffer), looking again when the silence is due to have lasted long enough; the next
-// clip opens it again.
-class AudioIdleCloser : public platform::Component {
- protected:
-  void Start() override { StartRoutine(Watch()); }
-
- private:
-  platform::Routine Watch() {
-    while (true) {
-      auto* device = GetApp().Instances().Find<platform::AudioDevice>();
-      std::uint32_t ms = device ? device->MsUntilSilentClose() : UINT32_MAX;
-      if (ms == 0) {
-        device->CloseIfSilent();
-        ms = UINT32_MAX;
-      }
-      const std::uint32_t look = ms == UINT32_MAX ? platform::AudioDevice::kSilenceBeforeCloseMs : ms + 1;
-      co_await platform::WaitRealSeconds(look / 1000.0);
-    }
-  }
-};
-
-void OpenAudio(platform::App& app) {
-  if (app.Instances().Find<platform::AudioDevice>()) return;
-  auto device = std::make_shared<platform::AudioDevice>();
-  device->Open();
-  app.Instances().Adopt(std::move(device), /*keepAcrossScenes=*/true);
-  platform::Node* node = app.GetWorld().CreateNode("AudioIdleCloser");
-  node->KeepAcrossScenes();
-  node->AddComponent<AudioIdleCloser>();
 }
 
 // `gallery PAGE`: shows a page of the art gallery scene (see ArtGalleryScene) and runs one frame.
@@ -254,6 +234,10 @@ bool OpenScript(const Options& options, std::istream& in, std::ifstream& file, s
 }
 
 int RunHeadless(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (options.script.empty()) {
+    err << "solitaire: a headless run needs --script FILE (or - for standard input)\n" << kUsage << std::endl;
+    return platform::Driver::kScriptError;
+  }
   std::ifstream file;
   std::istream* script = nullptr;
   if (!OpenScript(options, in, file, script, err)) return platform::Driver::kScriptError;
@@ -343,6 +327,31 @@ int RunWindow(const Options& options, std::istream& in, std::ostream& out, std::
   return code;
 }
 
+#if defined(__EMSCRIPTEN__)
+// The browser page: its own loop, no script.
+int RunPage(const Options& options, std::istream&, std::ostream&, std::ostream&) {
+  PageOptions page;
+  page.dataDir = options.dataDir;
+  page.seed = options.seed;
+  page.noLogo = options.noLogo;
+  page.consentRegion = options.consentRegion;
+  return RunInPage(page);
+}
+#endif
+
+// The back ends by name.
+struct BackEnd {
+  std::string_view name;
+  int (*run)(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
+};
+constexpr BackEnd kBackEnds[] = {
+    {"window", RunWindow},
+    {"headless", RunHeadless},
+#if defined(__EMSCRIPTEN__)
+    {"page", RunPage},
+#endif
+};
+
 }  // namespace
 
 int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -352,12 +361,12 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     err << "solitaire: " << problem << "\n" << kUsage << std::endl;
     return platform::Driver::kScriptError;
   }
-  if (!options.headless) return RunWindow(options, in, out, err);
-  if (options.script.empty()) {
-    err << "solitaire: a headless run needs --script FILE (or - for standard input)\n" << kUsage << std::endl;
-    return platform::Driver::kScriptError;
-  }
-  return RunHeadless(options, in, out, err);
+  for (const BackEnd& backEnd : kBackEnds)
+    if (options.backEnd == backEnd.name) return backEnd.run(options, in, out, err);
+  std::string names;
+  for (const BackEnd& backEnd : kBackEnds) names += (names.empty() ? "" : ", ") + std::string(backEnd.name);
+  err << "solitaire: unknown back end '" << options.backEnd << "' (one of " << names << ")\n" << kUsage << std::endl;
+  return platform::Driver::kScriptError;
 }
 
 }  // namespace solitaire

@@ -18,6 +18,9 @@ const char* FirstScene();
 // window's after it opened: taking the window's size at the start is no resize).
 void KeepArtAtScreenSize(platform::App& app);
 
+// Opens the app's one audio output and keeps it for the whole run (see Scenes.cpp).
+void OpenAudio(platform::App& app);
+
 // The app's own data folder (the deal lists and other authored data): the nearest "data" folder
 // holding the deal lists at or above the executable, else the source tree's one the build was made
 // from; empty when neither exists (the device then warns and looks in the working folder).

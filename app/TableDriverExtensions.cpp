@@ -1,5 +1,6 @@
 #include "app/TableDriverExtensions.h"
 
+#include <cmath>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -101,7 +102,7 @@ void RegisterTableDriverExtensions(platform::Driver& driver) {
     return {};
   });
 
-  driver.RegisterDumpSection("view", [](platform::App&, nlohmann::ordered_json& out) {
+  driver.RegisterDumpSection("view", [d = &driver](platform::App&, nlohmann::ordered_json& out) {
     auto* view = SolitaireStageViewHelperClass::instance();
     if (!view) return;
     nlohmann::ordered_json piles = nlohmann::ordered_json::object();
@@ -111,7 +112,20 @@ void RegisterTableDriverExtensions(platform::Driver& driver) {
         for (CardItem* c = holder->childCard; c; c = c->childCard) cards.emplace_back(c->Id, c->isOppened);
       piles[std::to_string(holderId)] = PileJson(cards);
     }
-    out = {{"piles", piles}, {"busy", view->IsBusy()}, {"animating", view->AnyCardAnimating()}};
+    // Where a tap reaches each holder and card on the table (screenshot pixels), as tap-card taps: what
+    // a test outside the process (the web page's) touches.
+    nlohmann::ordered_json taps = nlohmann::ordered_json::object();
+    auto addTap = [&](CardItem* item) {
+      if (!item || !item->GetNode().ActiveInHierarchy()) return;
+      const platform::Vec2 at = d->ToPixels(VisiblePoint(*item));
+      taps[std::to_string(item->Id)] = {std::lround(at.x), std::lround(at.y)};
+    };
+    for (int holderId : kViewHolders) {
+      CardItem* holder = view->FindCardItem(holderId);
+      addTap(holder);
+      for (CardItem* c = holder ? holder->childCard : nullptr; c; c = c->childCard) addTap(c);
+    }
+    out = {{"piles", piles}, {"taps", taps}, {"busy", view->IsBusy()}, {"animating", view->AnyCardAnimating()}};
   });
   driver.RegisterDumpSection("engine", [](platform::App&, nlohmann::ordered_json& out) {
     StageManager* manager = StageManager::instance();

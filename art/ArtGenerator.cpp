@@ -51,6 +51,10 @@ void DrawTheRest(ArtCatalogue& catalogue, const ArtSizeClass& size, unsigned par
 
 // Runs the job on its own thread when one can be had, else at once; wait() joins it either way.
 std::future<void> Start(bool parallel, std::function<void()> job) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // The web build has no threads, and its std::async would wait forever on the job it could not start.
+  parallel = false;
+#endif
   if (parallel) {
     try {
       return std::async(std::launch::async, std::move(job));

@@ -135,7 +135,8 @@ Button* ConsentWidgets::Link(Node& parent, const std::string& name, const std::s
 
 Button* ConsentWidgets::CloseCross(Node& panel, const ArtCatalogue* art) {
   Node* header = panel.Find("Header");
-  Node* node = Box(header ? *header : panel, "Close", {1, 0.5f}, {-70, 0}, {96, 96});
+  // 48 dp and more on a phone (2.625 pixels a dp at 1080 wide); the cross itself stays small.
+  Node* node = Box(header ? *header : panel, "Close", {1, 0.5f}, {-76, 0}, {132, 132});
   node->AddComponent<Image>()->SetColor({1, 1, 1, 0});
   Node* icon = Box(*node, "Icon", {0.5f, 0.5f}, {0, 0}, {64, 64});
   if (SpriteRef sprite = art ? art->Find(ArtNames::kIconClose) : nullptr) {

@@ -33,8 +33,8 @@ ConsentDialog* TermsOfServiceDialog::Show(App& app, std::shared_ptr<ConsentStore
   W::Label(*body, kText, 40, W::kInk, Alignment::MiddleCenter);
 
   W::Rule(*panel, -605, 60);
-  W::Link(*panel, "TermsLink", kTermsLink, links.termsOfService, {0.5f, 1}, {-215, -675}, {400, 90});
-  W::Link(*panel, "PrivacyLink", kPrivacyLink, links.privacyPolicy, {0.5f, 1}, {215, -675}, {400, 90});
+  W::Link(*panel, "TermsLink", kTermsLink, links.termsOfService, {0.5f, 1}, {-215, -675}, {400, 132});
+  W::Link(*panel, "PrivacyLink", kPrivacyLink, links.privacyPolicy, {0.5f, 1}, {215, -675}, {400, 132});
   W::Rule(*panel, -745, 60);
 
   // Closing without accepting: the answer No is recorded and the dialog goes.

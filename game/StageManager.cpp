@@ -258,7 +258,17 @@ void StageManager::Update() {
 void StageManager::CheckFinihUpdate() {
   if (managerLogic->isAllowAutoComplete && solitaire->IsCommunityHasAllOpenCard()) {
     managerLogic->isAllowAutoComplete = false;
-    StartRoutine(RunAfter([this] { hud.VisibleButtonComplete(true); }, END_DELAY));
+    // Asked again when the delay ends: a table being dealt (its tableau still empty) or changed in the
+    // meantime offers nothing, and the check starts over.
+    StartRoutine(RunAfter(
+        [this] {
+          if (IsRuleAprooveAutoComplete() && !(View() && View()->IsBusy())) {
+            hud.VisibleButtonComplete(true);
+          } else {
+            managerLogic->isAllowAutoComplete = true;
+          }
+        },
+        END_DELAY));
   }
   // The win is recorded with the placement that completes the table (SaveCommit), once its last card
   // has landed; this catches a completing placement that committed no save.

@@ -37,8 +37,10 @@ void StageManager::UpdateWinnability() {
   if (!judge_) judge_ = std::make_unique<WinnabilityJudge>(JUDGE_BUDGET_MS, JUDGE_TABLE_BYTES);
   SolitaireStageViewHelperClass* view = View();
   const bool atRest = view && !view->AnyCardAnimating() && !view->IsDragging();
+  // Not during the solution replay: its steps turn a card just before the move that uncovers it, so
+  // a replay paused between the two rests on a table no game can reach.
   if (solitaire && managerLogic && continueMode_ && continueMode_->LoadSuccess() && atRest &&
-      !managerLogic->isGameWin) {
+      !managerLogic->isGameWin && !solutionRunning_) {
     const int recycles = managerLogic->RecyclesLeft();
     std::string key = TableKey(EnginePiles(), Settings().isOneCardSet, recycles);
     if (key != judgedTable_) {

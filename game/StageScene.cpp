@@ -203,11 +203,18 @@ void StageScene::Build(platform::App& app) {
   MainMenuScreen::Build(*canvas, *flow);
   LoadingScene::Build(*canvas);
 
-  // The back key: the pop-up layer's BackScreen closes the top window; with none open it leaves the
-  // app the device's way. QuitGame covers the scene when it has no BackScreen.
+  // The back key: the pop-up layer's BackScreen closes what is on top; on the bare table it opens the
+  // menu panel (the HUD's Back button), on the menu panel it leaves the app the device's way.
+  // QuitGame covers the scene when it has no BackScreen.
   control->AddComponent<QuitGame>();
   platform::App* appPointer = &app;
-  if (BackScreen* back = BackScreen::instance()) back->onLeave = [appPointer] { QuitGame::Leave(*appPointer); };
+  if (BackScreen* back = BackScreen::instance()) {
+    back->onLeave = [appPointer] { QuitGame::Leave(*appPointer); };
+    back->onTable = [manager] {
+      manager->OnClickAnywhere();
+      manager->OnBackToMenuPressed();
+    };
+  }
 
   if (LogoScene::HasKeptCanvas(app)) {
     LogoScene::RaiseKeptCanvas(app);

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <memory>
+#include <system_error>
 
 namespace solitaire {
 
@@ -27,7 +28,15 @@ std::string Describe(const Data::HolderArray& table) {
 }  // namespace
 
 WinnabilityJudge::WinnabilityJudge(std::int64_t budget, std::size_t bytes, Search given)
-    : budgetMs_(budget), tableBytes_(bytes), search(std::move(given)), worker([this] { Work(); }) {}
+    : budgetMs_(budget), tableBytes_(bytes), search(std::move(given)) {
+  try {
+    worker = std::thread([this] { Work(); });
+  } catch (const std::system_error& error) {
+    // A build without threads (the web page): tables are not judged and the indicator stays empty.
+    platform::Log::Warning(std::string("WinnabilityJudge: no worker thread (") + error.what() +
+                           "); tables are not judged");
+  }
+}
 
 WinnabilityJudge::~WinnabilityJudge() {
   {
@@ -36,7 +45,7 @@ WinnabilityJudge::~WinnabilityJudge() {
     cancel.store(true);
   }
   wake.notify_all();
-  worker.join();
+  if (worker.joinable()) worker.join();
 }
 
 std::uint64_t WinnabilityJudge::Request(const Data::HolderArray& table, bool isOneCardSet, int recyclesLeft) {

@@ -81,7 +81,7 @@ class WinnabilityJudge {
   Shown shown = Shown::Nothing;
   std::optional<Judgement> refused;  // a table that could not be judged at all, reported by Poll
 
-  std::thread worker;  // last: starts once everything above exists
+  std::thread worker;  // last: started once everything above exists (none where threads cannot be had)
 };
 
 }  // namespace solitaire

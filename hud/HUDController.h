@@ -85,6 +85,10 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   void SetWinGame(bool value) { winGame_ = value; }
 
   // ---- button handlers ----
+  // Solution asks first when a game is under way (Ok starts the replay, Cancel leaves the game).
+  static constexpr const char* SOLUTION_HEAD = "SOLUTION";
+  static constexpr const char* SOLUTION_INFO =
+      "Show the solution?\nThe deal starts again from the beginning\nand the moves of this game are lost.";
   void OnNewPressed();
   void OnDailyChallengeMenu();
   void OnRandomShuffleMenu();
@@ -108,7 +112,8 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   bool OnShortcut(HudShortcut shortcut);
 
   // ---- state, read by the dump and tests ----
-  bool PlayClicked() const { return playClicked_; }
+  // The new-game menu is open.
+  bool PlayClicked() const;
   bool IsBottomPanelShown() const { return isBottomPanelShown_; }
   bool NoHintsShown() const;
   // Hides the no-hint notice (it hides itself NO_HINTS_SECONDS after it was shown).
@@ -153,6 +158,10 @@ class HUDController : public platform::Component, public IButtonInterstitial {
 
  private:
   void HideMenu();
+  // Puts the new-game menu where it covers no pile it must leave free.
+  void PlaceMenu();
+  // The solution replay itself (the interstitial, the touch, the replay).
+  void StartSolution();
   void Touch();
   void RequestInterstitial();
   bool IsVertical() const;

@@ -15,6 +15,22 @@ namespace solitaire {
 
 // ---- handlers ----
 
+bool HUDController::PlayClicked() const { return popUpWindow_ && popUpWindow_->isOpened(); }
+
+void HUDController::PlaceMenu() {
+  // In portrait the menu opens at the left over the bottom panel; in landscape the foundations run
+  // down the left side, so it opens right above the New button instead, clear of them.
+  platform::Node& menu = popUpWindow_->GetNode();
+  platform::Node* layout = ActiveLayout();
+  platform::Node* opener = layout ? layout->FindDescendant("New") : nullptr;
+  if (IsVertical() || !opener) {
+    menu.SetAnchoredPosition({16, 240});
+    return;
+  }
+  menu.SetAnchoredPosition({16, 240});
+  menu.SetWorldPosition({opener->WorldRect().x, menu.WorldPosition().y});
+}
+
 void HUDController::HideMenu() {
   if (popUpWindow_) popUpWindow_->hide();
 }
@@ -43,7 +59,8 @@ void HUDController::HideNoHints() {
 }
 
 void HUDController::OnNewPressed() {
-  if (playClicked_ || (popUpWindow_ && popUpWindow_->isOpened())) {
+  // The menu may have closed by itself (a press outside it, the back key): what is shown decides.
+  if (popUpWindow_ && popUpWindow_->isOpened()) {
     HideMenu();
     playClicked_ = false;
     return;
@@ -62,8 +79,9 @@ void HUDController::OnNewPressed() {
     if (popUps && popUps->HasWindow(PopUpKind::Stats))
       entries.push_back(ButtonModel().setTitle("Stats").setAction([this] { OnStatsPressed(); }));
     popUpWindow_->show(entries);
+    PlaceMenu();
   }
-  playClicked_ = !playClicked_;
+  playClicked_ = true;
 }
 
 void HUDController::OnDailyChallengeMenu() {
@@ -137,13 +155,29 @@ void HUDController::OnUndoPressed() {
 void HUDController::OnSolutionPressed() {
   playClicked_ = false;
   HideMenu();
+  // The replay deals the game again from its start: a game under way is only thrown away once the
+  // player says so.
+  IWindowStack* popUps = GetApp().Instances().Find<IWindowStack>();
+  if (GameSettings::Instance(GetApp()).isGameStarted && popUps) {
+    popUps->ShowDialog(SOLUTION_HEAD, SOLUTION_INFO,
+                       {ResultButtonData("Ok", 1,
+                                         [this, popUps] {
+                                           popUps->Close();
+                                           StartSolution();
+                                         }),
+                        ResultButtonData("Cancel", 2, [popUps] { popUps->Close(); })});
+    return;
+  }
+  StartSolution();
+}
+
+void HUDController::StartSolution() {
   if (++countAdsSolution_ > 0) {
     countAdsSolution_ = 0;
     RequestInterstitial();
   }
   Touch();
   GameSettings::Instance(GetApp()).isSolutionMode = true;
-  HideMenu();
   managerHUD_->OnSolutionPressed();
 }
 
@@ -202,7 +236,10 @@ bool HUDController::OnShortcut(HudShortcut shortcut) {
     case HudShortcut::Undo: OnUndoPressed(); return true;
     case HudShortcut::Hint: OnHintsPressed(); return true;
     case HudShortcut::NewGameMenu: OnNewPressed(); return true;
-    case HudShortcut::DrawFromStock: table_->DrawFromStock(); return true;
+    case HudShortcut::DrawFromStock:
+      HideMenu();  // a move starts
+      table_->DrawFromStock();
+      return true;
     case HudShortcut::Back: break;
   }
   return false;

@@ -30,6 +30,9 @@ namespace {
 
 constexpr Color WHITE{1, 1, 1, 1};
 constexpr Color BAR{0.06f, 0.16f, 0.12f, 0.85f};
+constexpr float MENU_ENTRY = 132;     // a new-game menu entry's height
+constexpr float BUTTON_SPACING = 24;  // between two panel buttons
+constexpr float MENU_SPACING = 24;    // between two entries
 
 struct Sizes {
   float top;     // height of the top panel
@@ -147,7 +150,7 @@ LayoutOut MakeLayout(Node& hudNode, HUDController& hud, const char* name, const 
   panel->SetPivot({0.5f, 0});
   panel->SetSizeDelta({0, s.bottom});
   WindowKit::Backdrop(*panel, solitaire::ArtNames::kPanelBar, BAR);
-  Node* main = ButtonRowNode(*panel, "MainButtons", s.button * 0.14f);
+  Node* main = ButtonRowNode(*panel, "MainButtons", BUTTON_SPACING);
   using A = solitaire::ArtNames;
   auto add = [&](const char* n, const char* l, std::string_view icon, std::function<void()> f, bool action) {
     platform::Button* b = HudButton(*main, n, l, icon, s.button, std::move(f));
@@ -166,7 +169,7 @@ LayoutOut MakeLayout(Node& hudNode, HUDController& hud, const char* name, const 
   out.options = main->Find("Options");
   add(
       "Back", "Back", A::kIconBack, [&hud] { hud.OnBackToMenuPressed(); }, false);
-  Node* solution = ButtonRowNode(*panel, "SolutionButtons", s.button * 0.14f);
+  Node* solution = ButtonRowNode(*panel, "SolutionButtons", BUTTON_SPACING);
   HudButton(*solution, "SolutionPause", "Pause", A::kIconPause, s.button, [&hud] { hud.OnPauseSolutionPressed(); });
   HudButton(*solution, "SolutionPlay", "Play", A::kIconPlay, s.button, [&hud] { hud.OnPlaySolutionPressed(); })
       ->GetNode()
@@ -202,16 +205,17 @@ PopUpWindow* MakeMenu(Node& hudNode) {
   menu->GetComponent<platform::Image>()->SetRaycastTarget(true);
   auto* height = menu->AddComponent<platform::LayoutElement>();
   auto* column = menu->AddComponent<platform::ColumnLayoutGroup>();
+  // Entries of 48 dp and more with 8 dp between them on a phone (2.625 pixels a dp at 1080 wide).
   column->padding = {16, 16, 16, 16};
-  column->spacing = 8;
+  column->spacing = MENU_SPACING;
   column->forceExpandHeight = false;
   std::vector<PopUpButton*> buttons;
   for (int i = 0; i < 5; ++i) {
     Node* entry = menu->AddChild("MenuEntry" + std::to_string(i));
-    entry->SetSizeDelta({528, 104});
+    entry->SetSizeDelta({528, MENU_ENTRY});
     entry->AddComponent<platform::Image>()->SetColor({1, 1, 1, 0.08f});
     auto* element = entry->AddComponent<platform::LayoutElement>();
-    element->minHeight = element->preferredHeight = 104;
+    element->minHeight = element->preferredHeight = MENU_ENTRY;
     entry->AddComponent<platform::Button>();
     Node* label = WindowKit::Fill(*entry, "Label", 8);
     auto* pb = entry->AddComponent<PopUpButton>();
@@ -220,8 +224,9 @@ PopUpWindow* MakeMenu(Node& hudNode) {
     buttons.push_back(pb);
   }
   auto* window = menu->AddComponent<PopUpWindow>();
-  window->portraitYoffset = 600;
-  window->lanscapeYoffset = 560;
+  // The menu is as tall as its entries; these are only its least heights.
+  window->portraitYoffset = static_cast<int>(MENU_ENTRY);
+  window->lanscapeYoffset = static_cast<int>(MENU_ENTRY);
   window->SetParts(height, buttons);
   menu->SetActive(false);
   return window;
@@ -235,7 +240,7 @@ HUDController& BuildHud(Node& canvas, IHUDActions& actions, IHUDTable& table, No
   auto* hud = hudNode->AddComponent<HUDController>();
 
   LayoutOut portrait = MakeLayout(*hudNode, *hud, "PortraitLayout", {150, 210, 150, 46});
-  LayoutOut landscape = MakeLayout(*hudNode, *hud, "LandscapeLayout", {110, 160, 120, 40});
+  LayoutOut landscape = MakeLayout(*hudNode, *hud, "LandscapeLayout", {110, 160, 132, 40});
   portrait.bottom->SetBeforeOpen([&table] { table.UpdateViewSettings(); });
   landscape.bottom->SetBeforeOpen([&table] { table.UpdateViewSettings(); });
 
@@ -247,6 +252,7 @@ HUDController& BuildHud(Node& canvas, IHUDActions& actions, IHUDTable& table, No
   notice->SetActive(false);
 
   PopUpWindow* menu = MakeMenu(*hudNode);
+  menu->SetOpeners({portrait.layout->FindDescendant("New"), landscape.layout->FindDescendant("New")});
 
   // The blockers lie in the pop-up layer, beneath its windows: above the table (and the HUD), so a
   // tap anywhere reaches them. The partial one leaves the bottom panel free.

@@ -2,7 +2,11 @@
 
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Node.h"
+#include "screens/DialogWindowScreen.h"
+#include "screens/MainMenuScreen.h"
 #include "screens/PopUpManager.h"
+#include "widgets/PopUpWindow.h"
 
 namespace solitaire {
 
@@ -22,20 +26,32 @@ void BackScreen::Update() {
 }
 
 void BackScreen::OnBack() {
-  if (windows_ > 0) {
-    if (PopUpManager* popUps = PopUpManager::Instance(GetApp())) {
-      popUps->Close();
-    } else {
-      RemoveWindow();
+  platform::App& app = GetApp();
+  if (PopUpManager* popUps = PopUpManager::Instance(app); popUps && popUps->AnyWindowOpen()) {
+    if (popUps->TopKind() == PopUpKind::Dialog) {
+      // A question is answered by its cancelling button; a notice without one waits for a choice.
+      if (DialogWindowScreen* dialog = popUps->Dialog()) dialog->Cancel();
+      return;
     }
+    popUps->Close();
     return;
   }
-  if (onLeave) {
-    onLeave();
+  for (PopUpWindow* menu : app.GetWorld().FindComponents<PopUpWindow>())
+    if (menu->isOpened()) {
+      menu->hide();
+      return;
+    }
+  const auto menus = app.GetWorld().FindComponents<MainMenuScreen>();
+  if (!menus.empty() && menus.front()->IsShown()) {
+    if (onLeave) {
+      onLeave();
+      return;
+    }
+    platform::Log::Info("Back key on the menu: leaving the app");
+    app.Quit(0);
     return;
   }
-  platform::Log::Info("Back key with no window open: leaving the app");
-  GetApp().Quit(0);
+  if (onTable) onTable();
 }
 
 }  // namespace solitaire

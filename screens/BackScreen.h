@@ -1,8 +1,15 @@
 #pragma once
-// The back key (Escape on desktop): when released it closes the top window if some window kind that
-// counts for the back key added a marker, else it leaves the app through `onLeave` (the scene sets
-// the device's way of leaving; without one the app quits). Only the number of markers matters.
-// Leaving is safe mid-game: the table has written its saved game after every move.
+// The back key (Escape on desktop). When it is released it closes what lies on top, one thing per
+// press, and never quits from the table:
+//   - the top window of the pop-up stack: a dialog takes the action of its cancelling button (and is
+//     left alone when it has none), any other window closes;
+//   - else the table's new-game menu closes;
+//   - else, on the menu panel, the app is left through `onLeave` (the device's way; without one the
+//     app quits);
+//   - else, on the bare table, `onTable` runs (the scene opens the menu panel, as the HUD's Back
+//     button does).
+// The markers that window kinds add are kept for the count the dump shows; what a press does is read
+// from what is open.
 
 #include <functional>
 
@@ -24,7 +31,8 @@ class BackScreen : public platform::Component {
   // What a released back key does (Update calls it).
   void OnBack();
 
-  std::function<void()> onLeave;  // none  a press with no window open; none: the app quits
+  std::function<void()> onLeave;  // none  a press on the menu panel; none: the app quits
+  std::function<void()> onTable;  // none  a press on the bare table; none: nothing happens
 
  protected:
   void Awake() override;

@@ -52,6 +52,18 @@ std::vector<std::string> DialogWindowScreen::ButtonLabels() const {
   return labels;
 }
 
+bool DialogWindowScreen::Cancel() {
+  for (const ResultButtonData& data : buttonData_) {
+    const std::string& name = data.Name();
+    if (name != "Cancel" && name != "Close" && name != "No") continue;
+    // A copy: the callback may rebuild this dialog (and so its list) while it runs.
+    std::function<void()> callback = data.Callback();
+    if (callback) callback();
+    return true;
+  }
+  return false;
+}
+
 std::size_t DialogWindowScreen::ButtonCount() const { return ButtonLabels().size(); }
 
 }  // namespace solitaire

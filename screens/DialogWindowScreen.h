@@ -32,6 +32,9 @@ class DialogWindowScreen : public platform::Component {
   // The labels of the buttons now shown, in order.
   std::vector<std::string> ButtonLabels() const;
   std::size_t ButtonCount() const;
+  // The back key's answer: runs the callback of the cancelling button ("Cancel", "Close" or "No"),
+  // as a press on it would. Returns false, doing nothing, when the dialog has none.
+  bool Cancel();
 
  private:
   platform::Text* headText_ = nullptr;

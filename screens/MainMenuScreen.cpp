@@ -9,6 +9,7 @@
 #include "screens/IMainMenuFlow.h"
 #include "screens/PopUpManager.h"
 #include "settings/GameSettings.h"
+#include "widgets/PopUpWindow.h"
 #include "widgets/ResultButtonData.h"
 #include "widgets/WindowKit.h"
 
@@ -155,6 +156,8 @@ void MainMenuScreen::Refresh(bool shown) {
     for (Node* child : root.Children()) child->SetActive(false);
     return;
   }
+  // The table's new-game menu never stays open beneath the menu panel.
+  for (PopUpWindow* tableMenu : GetApp().GetWorld().FindComponents<PopUpWindow>()) tableMenu->hide();
   // Which entries have their window is asked each time the menu opens: windows register later.
   PopUpManager* popUps = PopUps(GetApp());
   float y = -HEADER_HEIGHT - 50;

@@ -61,7 +61,7 @@ Node* ButtonRow(Node& panel, float bottom, float height) {
   row->SetAnchoredPosition({0, bottom});
   row->SetSizeDelta({-40, height});
   auto* layout = row->AddComponent<platform::RowLayoutGroup>();
-  layout->spacing = 24;
+  layout->spacing = 28;  // 8 dp and more on a phone even in the landscape panel (scaled 0.85)
   layout->childAlignment = platform::Alignment::MiddleCenter;
   layout->controlChildWidth = layout->controlChildHeight = true;
   layout->forceExpandWidth = layout->forceExpandHeight = false;
@@ -77,7 +77,7 @@ Node* BuildDialogWindow(Node& holder) {
   infoNode->SetOffsetMin({50, 200});
   infoNode->SetOffsetMax({-50, -150});
   platform::Text* info = WindowKit::Label(*infoNode, "", 46, INK);
-  Node* buttons = ButtonRow(*panel, 40, 140);
+  Node* buttons = ButtonRow(*panel, 40, WindowKit::RESULT_BUTTON_HEIGHT);
   window->AddComponent<DialogWindowScreen>()->SetParts(head, info, buttons, WindowKit::MakeResultButton);
   return window;
 }
@@ -112,7 +112,7 @@ Node* BuildResultWindow(Node& holder) {
     cup->SetActive(false);
     parts.cupMarks.push_back(cup);
   }
-  parts.buttonsRT = ButtonRow(*panel, 50, 140);
+  parts.buttonsRT = ButtonRow(*panel, 50, WindowKit::RESULT_BUTTON_HEIGHT);
   parts.buttonPref = WindowKit::MakeResultButton;
   // The best-score burst, over the score row.
   Node* effect = WindowKit::Box(*panel, "HighScoreEffect", {0.5f, 1}, {0, top - 120}, {10, 10});
@@ -121,6 +121,7 @@ Node* BuildResultWindow(Node& holder) {
   burst->duration = 1.2f;
   burst->tint = {1.0f, 0.82f, 0.25f, 1};
   burst->SetPicture(WindowKit::Picture(*holder.GetWorld().GetApp(), solitaire::ArtNames::kParticleStar));
+  effect->SetAsFirstSibling();  // beneath the heading and the rows: the sparks never cover a figure
   effect->SetActive(false);
   parts.eff_HighScrore = effect;
   window->AddComponent<ResultWindowScreen>()->SetParts(parts);
@@ -163,7 +164,7 @@ Node* BuildDailyResultWindow(Node& holder) {
   column->forceExpandHeight = false;
   parts.linesRT = lines;
   parts.linePref = MakeTextLine;
-  parts.buttonsRT = ButtonRow(*panel, 50, 140);
+  parts.buttonsRT = ButtonRow(*panel, 50, WindowKit::RESULT_BUTTON_HEIGHT);
   parts.buttonPref = WindowKit::MakeResultButton;
   window->AddComponent<ScrollWindowScreen>()->SetParts(parts);
   return window;
@@ -175,8 +176,7 @@ Node* BuildWinWindow(Node& holder) {
   window->Stretch();
   Node* shade = WindowKit::Fill(*window, "Shade");
   shade->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.25f});
-  Node* title = WindowKit::Box(*window, "Title", {0.5f, 0.5f}, {0, 120}, {1000, 200});
-  WindowKit::Label(*title, "You Won!", 120, {1, 0.86f, 0.3f, 1});
+  // The burst first, so the title draws over its stars.
   Node* effect = WindowKit::Box(*window, "WinEffect", {0.5f, 0.5f}, {0, 120}, {10, 10});
   auto* burst = effect->AddComponent<ParticleBurst>();
   burst->count = 72;
@@ -185,6 +185,8 @@ Node* BuildWinWindow(Node& holder) {
   burst->size = 44;
   burst->tint = {1.0f, 0.85f, 0.35f, 1};
   burst->SetPicture(WindowKit::Picture(*holder.GetWorld().GetApp(), solitaire::ArtNames::kParticleStar));
+  Node* title = WindowKit::Box(*window, "Title", {0.5f, 0.5f}, {0, 120}, {1000, 200});
+  WindowKit::Label(*title, "You Won!", 120, {1, 0.86f, 0.3f, 1});
   window->AddComponent<WinWindowsScreen>()->SetEffect(burst);
   return window;
 }

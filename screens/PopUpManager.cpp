@@ -110,6 +110,14 @@ std::vector<std::string> PopUpManager::OpenWindowNames() const {
 
 bool PopUpManager::AnyWindowOpen() const { return !OpenWindowNames().empty(); }
 
+PopUpKind PopUpManager::TopKind() const {
+  if (!animator_ || animator_->Windows().empty()) return PopUpKind::Count;
+  const platform::Node* top = animator_->Windows().back().Obj();
+  for (std::size_t i = 0; i < windows_.size(); ++i)
+    if (top && windows_[i].window.Get() == top) return static_cast<PopUpKind>(i);
+  return PopUpKind::Count;
+}
+
 platform::Node* PopUpManager::Prepare(PopUpKind kind) {
   platform::Node* window = Window(kind);
   if (!window || !animator_) {

@@ -73,9 +73,9 @@ class PopUpManager : public platform::Component, public IWindowStack {
                   std::vector<ResultButtonData> buttonData);
   // A heading, a text and one button per entry in order. It does not close itself: a button that
   // should close it calls Close().
-  void ShowDialog(std::string headData, std::string infoData, std::vector<ResultButtonData> buttonData);
+  void ShowDialog(std::string headData, std::string infoData, std::vector<ResultButtonData> buttonData) override;
   // Closes the top window (sliding out) and removes one back-key marker.
-  void Close();
+  void Close() override;
 
   // ---- window objects ----
   bool HasWindow(PopUpKind kind) const override;
@@ -92,6 +92,8 @@ class PopUpManager : public platform::Component, public IWindowStack {
   // Names of the open windows, bottom to top.
   std::vector<std::string> OpenWindowNames() const;
   bool AnyWindowOpen() const override;
+  // The kind of the window on top of the stack (Count when none is open).
+  PopUpKind TopKind() const;
 
   // Wiring done by the builder: the animator, the back-key markers, the game's side.
   void SetParts(PopUpAnimator* animator, BackScreen* back);

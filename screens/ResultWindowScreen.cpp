@@ -89,8 +89,10 @@ platform::Routine ResultWindowScreen::Build() {
 void ResultWindowScreen::Update() {
   const bool vertical = CurrentVertical();
   if ((vertical ? 1 : 0) == isVertical_) return;
-  const float scale = vertical ? 1.0f : 0.7f;
-  GetNode().SetLocalScale({scale, scale});
+  // The panel shrinks to fit a landscape screen; the shade around it keeps covering the whole screen.
+  const float scale = vertical ? 1.0f : LANDSCAPE_SCALE;
+  platform::Node* panel = GetNode().Find("Panel");
+  (panel ? panel : &GetNode())->SetLocalScale({scale, scale});
   isVertical_ = vertical ? 1 : 0;
 }
 

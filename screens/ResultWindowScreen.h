@@ -2,8 +2,9 @@
 // The result window of an ordinary game: score, time and moves of this game against the best
 // ones, and its buttons. The buttons made at the first build stay for every later build. A new best
 // time of a won game shows the best-score burst half a second after the window opens. The window is
-// smaller in landscape (scale 0.7). Its rows are drawn light, so a value asked for in white (as the
-// table gives its lines) is written in the row's own ink, which can be read there.
+// smaller in landscape (its panel scaled by LANDSCAPE_SCALE, the shade still over the whole screen). Its rows are drawn
+// light, so a value asked for in white (as the table gives its lines) is written in the row's own ink, which can be
+// read there.
 
 #include <array>
 #include <functional>
@@ -28,6 +29,9 @@ class ParticleBurst;
 class ResultWindowScreen : public platform::Component {
  public:
   using ButtonFactory = std::function<platform::Node*(platform::Node& parent)>;
+  // The panel's scale in landscape: small enough for the panel to fit a phone held sideways, large
+  // enough for its buttons to keep 48 dp.
+  static constexpr float LANDSCAPE_SCALE = 0.85f;
 
   struct Parts {
     platform::Text* headText = nullptr;

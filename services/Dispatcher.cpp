@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -31,6 +32,10 @@ Shared& State() {
   static Shared shared;
   return shared;
 }
+
+// The thread that started the process (static initialisation runs on it): the main thread while
+// no dispatcher has recorded one.
+const std::thread::id kStartThread = std::this_thread::get_id();
 
 void Run(Queued& item) {
   try {
@@ -71,6 +76,21 @@ bool Dispatcher::isMainThread() {
 void Dispatcher::InvokeAsync(std::function<void()> action) { Enqueue({std::move(action), nullptr}); }
 
 void Dispatcher::Invoke(std::function<void()> action) {
+  Shared& s = State();
+  bool running = false;
+  {
+    std::lock_guard guard(s.lock);
+    running = s.instance != nullptr;
+  }
+  if (!running) {
+    // Nothing would ever drain the queue: the main thread runs the action itself, a worker is told.
+    if (std::this_thread::get_id() == kStartThread) {
+      Queued item{std::move(action), nullptr};
+      Run(item);
+      return;
+    }
+    throw std::logic_error("Dispatcher.Invoke: no dispatcher runs, so the action cannot reach the main thread");
+  }
   auto done = std::make_shared<std::atomic<bool>>(false);
   Enqueue({std::move(action), done});
   while (!done->load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));

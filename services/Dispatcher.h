@@ -21,7 +21,8 @@ class Dispatcher : public platform::Component {
   static void InvokeAsync(std::function<void()> action);
   // As InvokeAsync, then waits (sleeping 5 ms at a time) until the action has run; from the main
   // thread it therefore runs at once. A worker waiting when the dispatcher ends is let go (its
-  // action dropped, with a warning), never left waiting for ever.
+  // action dropped, with a warning), never left waiting for ever. While no dispatcher exists the
+  // process's main thread runs the action at once and a worker gets std::logic_error.
   static void Invoke(std::function<void()> action);
   // Actions waiting for the next frame.
   static std::size_t PendingCount();

@@ -36,6 +36,11 @@ bool DesktopNotificationChannel::Available() {
 }
 
 int DesktopNotificationChannel::Spawn(const std::vector<std::string>& argv) {
+#if defined(__EMSCRIPTEN__)
+  // A browser page starts no programs (and has no systemd to schedule with: Available() is false).
+  (void)argv;
+  return -1;
+#else
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -44,6 +49,7 @@ int DesktopNotificationChannel::Spawn(const std::vector<std::string>& argv) {
   int status = 0;
   if (waitpid(pid, &status, 0) < 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
 }
 
 std::vector<std::string> DesktopNotificationChannel::SendArguments(const std::string& unit, long long seconds,

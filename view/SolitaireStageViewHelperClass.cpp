@@ -16,6 +16,7 @@
 #include "view/CardItemsDeck.h"
 #include "view/CardMove.h"
 #include "view/CardShakerAnim.h"
+#include "view/HintGlow.h"
 #include "view/ICardActions.h"
 #include "view/PileLook.h"
 #include "view/SmoothMovementManager.h"
@@ -365,14 +366,18 @@ void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* c
   if (cardFrom->rootCard) cardFrom->rootCard->GetNode().SetAsLastSibling();
   host->ActionButtons(false);
   platform::Weak<CardItem> from(cardFrom);
+  platform::Weak<CardItem> to(cardTo->getChildestCard());
   hintCard = cardFrom;
   cardFrom->Mover()->Move(cardFrom->Id, &cardTo->getChildestCard()->GetNode(), GetOffset(cardTo->getChildestCard()),
-                          [this, from] {
+                          [this, from, to] {
                             hintCard.Reset();
                             if (CardItem* f = from.Get(); f && f->parentCard) {
                               f->GetNode().SetLocalPosition(GetOffset(f->parentCard));
                               f->setAllowClick(true);
                               if (deckContainer) deckContainer->enableOnlyLast();
+                              // Back in its place, the card and where it can go glow for a blink.
+                              HintGlow::Show(f->GetNode());
+                              if (CardItem* t = to.Get()) HintGlow::Show(t->GetNode());
                             }
                             host->ActionButtons(true);
                           });
@@ -401,6 +406,7 @@ void SolitaireStageViewHelperClass::blinkStack(CardItem* card, bool b) {
 }
 
 void SolitaireStageViewHelperClass::UnblinkAll() {
+  HintGlow::HideAll(GetApp());
   for (const auto& entry : blinkCards) {
     if (entry.Expired()) {
       platform::Log::Error("Detected null reference in blink cards. List forced cleared!");

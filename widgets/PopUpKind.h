@@ -5,6 +5,10 @@
 // knowing the windows themselves.
 
 #include <cstddef>
+#include <string>
+#include <vector>
+
+#include "widgets/ResultButtonData.h"
 
 namespace solitaire {
 
@@ -33,6 +37,11 @@ class IWindowStack {
   virtual bool AnyWindowOpen() const = 0;
   // Opens the statistics window.
   virtual void ShowStats() = 0;
+  // A question or notice: a heading, a text and one button per entry; a button that should close
+  // it calls Close().
+  virtual void ShowDialog(std::string headData, std::string infoData, std::vector<ResultButtonData> buttonData) = 0;
+  // Closes the top window.
+  virtual void Close() = 0;
 };
 
 }  // namespace solitaire

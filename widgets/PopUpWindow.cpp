@@ -1,7 +1,10 @@
 #include "widgets/PopUpWindow.h"
 
+#include <algorithm>
+
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/ColumnLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "widgets/PopUpButton.h"
 
@@ -11,6 +14,8 @@ void PopUpWindow::SetParts(platform::LayoutElement* height, std::vector<PopUpBut
   height_ = height;
   popUpButtons_ = std::move(popUpButtons);
 }
+
+void PopUpWindow::SetOpeners(std::vector<platform::Node*> openers) { openers_.assign(openers.begin(), openers.end()); }
 
 void PopUpWindow::show(const ButtonModel& button) { show(std::vector<ButtonModel>{button}); }
 
@@ -25,6 +30,9 @@ void PopUpWindow::show(const std::vector<ButtonModel>& buttons) {
     b->SetActive(true);
   }
   GetNode().SetActive(true);
+  FitToEntries();
+  // A press already held when the menu opens (the one that opened it) is not a press outside it.
+  wasPressed_ = GetApp().GetInput().PointerPressed();
 }
 
 void PopUpWindow::hide() {
@@ -37,6 +45,32 @@ bool PopUpWindow::isOpened() const { return !popUpButtons_.empty() && popUpButto
 void PopUpWindow::ApplyOrientation(bool isVertical) {
   lastVertical_ = isVertical ? 1 : 0;
   if (height_) height_->minHeight = static_cast<float>(isVertical ? portraitYoffset : lanscapeYoffset);
+  FitToEntries();
+}
+
+void PopUpWindow::FitToEntries() {
+  platform::Node& node = GetNode();
+  const auto* column = node.GetComponent<platform::ColumnLayoutGroup>();
+  if (!column) return;
+  float height = column->padding.top + column->padding.bottom;
+  int shown = 0;
+  for (PopUpButton* b : popUpButtons_) {
+    if (!b->GetNode().ActiveSelf()) continue;
+    height += platform::LayoutGroup::PreferredOf(b->GetNode(), 1);
+    ++shown;
+  }
+  if (shown > 1) height += column->spacing * static_cast<float>(shown - 1);
+  const float minimum = height_ && height_->minHeight > 0 ? height_->minHeight : 0;
+  node.SetSizeDelta({node.SizeDelta().x, std::max(height, minimum)});
+}
+
+bool PopUpWindow::IsInside(const platform::Node* node) const {
+  for (const platform::Node* n = node; n; n = n->Parent()) {
+    if (n == &GetNode()) return true;
+    for (const auto& opener : openers_)
+      if (n == opener.Get()) return true;
+  }
+  return false;
 }
 
 void PopUpWindow::Start() { ApplyOrientation(GetApp().GetScreen().IsPortrait()); }
@@ -45,6 +79,11 @@ void PopUpWindow::Update() {
   // Follows the orientation while the menu exists; the check ends with the component.
   const bool vertical = GetApp().GetScreen().IsPortrait();
   if ((vertical ? 1 : 0) != lastVertical_) ApplyOrientation(vertical);
+  // A press that begins outside the menu closes it; the press goes on to what it landed on.
+  const platform::Input& input = GetApp().GetInput();
+  const bool pressed = input.PointerPressed();
+  if (pressed && !wasPressed_ && isOpened() && !IsInside(input.Raycast(input.PointerPosition()))) hide();
+  wasPressed_ = pressed;
 }
 
 }  // namespace solitaire

@@ -64,11 +64,11 @@ platform::Color WindowKit::SkinColor(int index) {
 
 platform::Node* WindowKit::MakeResultButton(platform::Node& parent) {
   platform::Node* node = parent.AddChild("ResultButton");
-  node->SetSizeDelta({440, 130});
+  node->SetSizeDelta({440, RESULT_BUTTON_HEIGHT});
   node->AddComponent<platform::Image>();
   auto* element = node->AddComponent<platform::LayoutElement>();
   element->minWidth = element->preferredWidth = 440;
-  element->minHeight = element->preferredHeight = 130;
+  element->minHeight = element->preferredHeight = RESULT_BUTTON_HEIGHT;
   platform::Node* labelNode = Fill(*node, "Label", 8);
   platform::Text* label = Label(*labelNode, "", 50, {1, 1, 1, 1});
   auto* initer = node->AddComponent<ResultButtonIniter>();

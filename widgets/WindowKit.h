@@ -32,6 +32,8 @@ class WindowKit {
   static void Backdrop(platform::Node& node, std::string_view picture, platform::Color fallback);
   // The button template: a skinned button with a "Label" text (ResultButtonIniter on it).
   static platform::Node* MakeResultButton(platform::Node& parent);
+  // Its height: 48 dp on a phone (2.625 pixels a dp at 1080 wide) even in a window scaled to 0.85.
+  static constexpr float RESULT_BUTTON_HEIGHT = 150;
   // The fallback colours of the three button skins (0 blue, 1 green, 2 orange).
   static platform::Color SkinColor(int index);
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <mutex>
 
+#include "platform/core/FontFolder.h"
 #include "platform/core/Log.h"
 
 namespace platform::art {
@@ -31,7 +32,7 @@ cairo_user_data_key_t faceKey;
 
 }  // namespace
 
-const char* ArtFonts::Folder() { return "/usr/share/fonts/truetype/dejavu/"; }
+const char* ArtFonts::Folder() { return FontFolder(); }
 
 const char* ArtFonts::FileName(ArtFont font) {
   switch (font) {

@@ -12,6 +12,11 @@
 namespace platform {
 
 std::filesystem::path DataFolders::DefaultDataFolder(std::string_view appName) {
+#if defined(__EMSCRIPTEN__)
+  // The page mounts the browser's persistent storage there.
+  (void)appName;
+  return kWebDataFolder;
+#else
   const std::string app(appName);
   // The XDG base directory rules say a relative XDG_DATA_HOME is to be ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / app;
@@ -21,13 +26,19 @@ std::filesystem::path DataFolders::DefaultDataFolder(std::string_view appName) {
   }
   if (home && *home) return std::filesystem::path(home) / ".local" / "share" / app;
   return std::filesystem::current_path() / (app + "-data");
+#endif
 }
 
 std::filesystem::path DataFolders::ExecutableFolder() {
+#if defined(__EMSCRIPTEN__)
+  // The page's file system holds the program's files (its data/ folder) here (scripts/web.sh).
+  return kWebProgramFolder;
+#else
   std::error_code ec;
   auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return {};
   return self.parent_path();
+#endif
 }
 
 std::filesystem::path DataFolders::FindAssetsFolder(const std::filesystem::path& start, int levels,

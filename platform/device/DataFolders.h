@@ -11,9 +11,13 @@ namespace platform {
 class DataFolders {
  public:
   // $XDG_DATA_HOME/<app> when XDG_DATA_HOME is an absolute path, else ~/.local/share/<app>; when no home
-  // folder is known, ./<app>-data.
+  // folder is known, ./<app>-data. In the web build, kWebDataFolder.
   static std::filesystem::path DefaultDataFolder(std::string_view appName);
-  // The folder of the running executable (empty when it cannot be told).
+  // Where the web build's page keeps the program's own files (data/ inside) and the player's data.
+  static constexpr const char* kWebProgramFolder = "/app";
+  static constexpr const char* kWebDataFolder = "/persist/solitaire";
+  // The folder of the running executable (empty when it cannot be told); in the web build, the
+  // page's program folder.
   static std::filesystem::path ExecutableFolder();
   // The first folder named "data" in `start` or one of its parents (up to `levels` up), or empty. With
   // a `marker`, only a "data" folder holding a file of that name counts (an unrelated "data" folder

@@ -1,5 +1,7 @@
 #include "platform/headless/Driver.h"
 
+#include "platform/core/FloatText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -131,7 +133,8 @@ nlohmann::ordered_json Driver::Dump() {
   return state;
 }
 
-std::string Driver::DumpLine() { return Dump().dump(); }
+// Text that is not UTF-8 (a bad record, a broken translation) shows as U+FFFD instead of failing the dump.
+std::string Driver::DumpLine() { return Dump().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace); }
 
 Vec2 Driver::ToScreen(Vec2 pixel) const { return {pixel.x, float(app_.GetScreen().Height()) - pixel.y}; }
 
@@ -194,7 +197,7 @@ bool Driver::ParseNumber(std::string_view word, double& value) {
   if (word.empty()) return false;
   const char* begin = word.data();
   if (*begin == '+') ++begin;
-  auto [end, ec] = std::from_chars(begin, word.data() + word.size(), value);
+  auto [end, ec] = ReadDouble(begin, word.data() + word.size(), value);
   return ec == std::errc() && end == word.data() + word.size() && std::isfinite(value);
 }
 

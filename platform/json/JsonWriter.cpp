@@ -1,5 +1,7 @@
 #include "platform/json/JsonWriter.h"
 
+#include "platform/core/FloatText.h"
+
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -45,9 +47,9 @@ void JsonWriter::operator()(std::string_view name, float value) {
   // Through the shortest text of the float, so 0.1f is written 0.1 and not 0.10000000149011612.
   // (to_chars and from_chars ignore the C locale, so a decimal comma can never creep in.)
   char text[32];
-  auto written = std::to_chars(text, text + sizeof(text), value);
+  auto written = WriteFloat(text, text + sizeof(text), value);
   double wide = value;
-  std::from_chars(text, written.ptr, wide);
+  ReadDouble(text, written.ptr, wide);
   state_->Add(name, wide);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/FontLibrary.h"
 
+#include "platform/core/FontFolder.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -17,11 +18,11 @@ FontLibrary::~FontLibrary() {
 }
 
 std::string FontLibrary::Resolve(std::string_view name) {
-  if (name.empty()) return std::string(kFolder) + kDefaultFont;
+  if (name.empty()) return std::string(FontFolder()) + kDefaultFont;
   if (name.find('/') != std::string_view::npos) return std::string(name);
   std::string file(name);
   if (file.find('.') == std::string::npos) file += ".ttf";
-  return kFolder + file;
+  return FontFolder() + file;
 }
 
 TTF_Font* FontLibrary::OpenFile(const std::string& path, int pixels) {

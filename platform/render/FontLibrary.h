@@ -16,7 +16,6 @@ namespace platform {
 
 class FontLibrary {
  public:
-  static constexpr const char* kFolder = "/usr/share/fonts/truetype/dejavu/";
   static constexpr const char* kDefaultFont = "DejaVuSans.ttf";
   // Open fonts kept at once; the least recently used goes first (scale animations ask for many sizes).
   static constexpr std::size_t kMaxOpenFonts = 48;
@@ -27,7 +26,7 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // The file a font name stands for: "" the default font; a name with a '/' as it is; otherwise a
-  // file in the DejaVu folder, ".ttf" added when the name has no extension ("DejaVuSans-Bold").
+  // file in the font folder (platform::FontFolder), ".ttf" added when the name has no extension ("DejaVuSans-Bold").
   static std::string Resolve(std::string_view name);
 
   // The font at that size in pixels (1 or more). A font that cannot be opened falls back to the default

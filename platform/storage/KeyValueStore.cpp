@@ -1,6 +1,5 @@
 #include "platform/storage/KeyValueStore.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +13,18 @@ namespace {
 using Kind = StoreDatabase::Kind;
 using Row = StoreDatabase::Row;
 
+// A float's bits and back (std::bit_cast, which the web build's C++ library lacks).
+std::uint32_t BitsOf(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+float FloatOf(std::uint32_t bits) {
+  float value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
 // The bytes sealed for each kind: ints and floats as 4 bytes, low byte first; bools as one byte.
 std::string Encode(const Row& row) {
   std::uint32_t bits = 0;
@@ -21,7 +32,7 @@ std::string Encode(const Row& row) {
     case Kind::String: return row.bytes;
     case Kind::Bool: return std::string(1, row.integer ? '\1' : '\0');
     case Kind::Int: bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(row.integer)); break;
-    case Kind::Float: bits = std::bit_cast<std::uint32_t>(static_cast<float>(row.real)); break;
+    case Kind::Float: bits = BitsOf(static_cast<float>(row.real)); break;
     default: return {};
   }
   std::string out(4, '\0');
@@ -46,7 +57,7 @@ std::optional<Row> Decode(int kind, const std::string& bytes) {
       if (row.kind == Kind::Int)
         row.integer = static_cast<std::int32_t>(bits);
       else
-        row.real = std::bit_cast<float>(bits);
+        row.real = FloatOf(bits);
       return row;
     default: return std::nullopt;
   }

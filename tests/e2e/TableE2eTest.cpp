@@ -144,6 +144,7 @@ TEST(TableEndToEnd, AHintChangesNothingAndTheSolutionReplayEndsInItsDialogWithou
   std::size_t steps = 0;
   for (char c : dealt.String("settings/data2")) steps += c == '*';
   app.WriteLine("tap-node Solution");
+  app.WriteLine("tap-text Ok");  // the hint started the game: the replay asks first
   app.WriteLine("wait " + std::to_string(5 + (steps + 1) * 10 / 45 + 2));
   DumpState replayed = Dump(app);
   EXPECT_FALSE(replayed.isGameWin) << "a replayed solution is never a win";

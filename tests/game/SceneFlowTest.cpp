@@ -343,7 +343,7 @@ TEST(SceneFlow, TheLoopSleepsUntilTheClocksNextChangeOnceItRuns) {
   EXPECT_EQ(app.App().NextChangeUs(), 1'000'000 - clockUs % 1'000'000) << "its next whole second";
 }
 
-TEST(SceneFlow, OneBackPressDoesOneThingCloseTheTopWindowElseLeave) {
+TEST(SceneFlow, OneBackPressDoesOneThingCloseTheTopWindowThenOpenTheMenuThenLeave) {
   FlowSession app(FreshFlowDir("back"), "Stage");
   app.Run("wait 2.5");
   // A window kind that counts for the back key (the rules window, standing in until it exists).
@@ -364,7 +364,11 @@ TEST(SceneFlow, OneBackPressDoesOneThingCloseTheTopWindowElseLeave) {
   EXPECT_TRUE(app.Dump().windows.empty()) << "the first press closes the window";
   EXPECT_FALSE(app.App().QuitRequested()) << "and does nothing else";
   app.Run("key back");
-  EXPECT_TRUE(app.App().QuitRequested()) << "with nothing open the app leaves (quits on desktop)";
+  app.Run("wait 0.5");
+  EXPECT_TRUE(app.Dump().Bool("menu/shown")) << "on the bare table the menu panel opens";
+  EXPECT_FALSE(app.App().QuitRequested());
+  app.Run("key back");
+  EXPECT_TRUE(app.App().QuitRequested()) << "on the menu panel the app leaves (quits on desktop)";
   EXPECT_EQ(app.App().ExitCode(), 0);
 }
 

@@ -295,7 +295,7 @@ TEST(HudShortcuts, KeysActLikeTheirButtonsButNotUnderAWindow) {
   scene.app->GetInput().PushKeyDown(platform::Key::Draw);
   scene.app->GetInput().PushKeyUp(platform::Key::Draw);
   scene.Frames(1);
-  EXPECT_TRUE(scene.hud->Menu()->isOpened());
+  EXPECT_FALSE(scene.hud->Menu()->isOpened()) << "the draw is a move: the menu it opened over closes";
   EXPECT_EQ(scene.table.draws, 1);
 }
 

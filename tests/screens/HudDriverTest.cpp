@@ -135,8 +135,8 @@ TEST(HudDriver, MashingButtonsNeverStacksWindowsOrLeavesABlocker) {
   popUps->ShowSettings();
   for (int i = 0; i < 3; ++i) popUps->ShowDialog("Again", "", {{"OK", 0, [popUps] { popUps->Close(); }}});
   d.Run("frames 25");
-  d.Run("key back");  // closes the dialog, using up the settings' marker
-  EXPECT_FALSE(d.Run("tap-text OK"));
+  d.Run("key back");  // a dialog without a cancelling button stays for its answer
+  EXPECT_TRUE(d.Run("tap-text OK"));
   d.Run("wait 1");
   EXPECT_EQ(d.Dump().windows, std::vector<std::string>{"Settings"});
   popUps->Close();

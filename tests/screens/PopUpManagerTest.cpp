@@ -97,27 +97,41 @@ TEST(PopUpStack, MissingWindowKindOpensNothing) {
   EXPECT_FALSE(scene.PopUps().HasWindow(PopUpKind::Rule));
 }
 
-TEST(BackKey, ClosesTheMarkedWindowAndQuitsWithNoMarker) {
+// What one back press does with windows open, whatever markers their kinds added.
+TEST(BackKey, ADialogTakesItsCancelOrStaysAndAnyOtherWindowCloses) {
   HudScene scene;
   scene.AddWindow(PopUpKind::Settings, "Settings", PopUpManager::Direction::FromLeft, true);
+  auto press = [&] {
+    scene.app->GetInput().PushKeyDown(platform::Key::Back);
+    scene.Frames(1);
+    scene.app->GetInput().PushKeyUp(platform::Key::Back);
+    scene.Frames(25);
+  };
   scene.PopUps().ShowSettings();
   scene.Frames(25);
-  // A dialog from the settings: it adds no marker, and closing it uses up the settings' marker.
-  scene.PopUps().ShowDialog("Reset", "Sure?", Buttons({"Yes"}));
+  int cancelled = 0, answered = 0;
+  PopUpManager* popUps = &scene.PopUps();
+  scene.PopUps().ShowDialog("Reset", "Sure?", {ResultButtonData("Yes", 1, [&] { ++answered; })});
   scene.Frames(25);
-  EXPECT_EQ(scene.PopUps().Back()->Count(), 1);
-  scene.app->GetInput().PushKeyDown(platform::Key::Back);
-  scene.Frames(1);
-  scene.app->GetInput().PushKeyUp(platform::Key::Back);
+  press();
+  EXPECT_EQ(scene.PopUps().OpenWindowNames(), (std::vector<std::string>{"Settings", "DialogWindow"}))
+      << "a dialog without a cancelling button waits for its answer";
+  EXPECT_EQ(answered, 0);
+  scene.PopUps().Close();
   scene.Frames(25);
+  scene.PopUps().ShowDialog(
+      "Reset", "Sure?", {ResultButtonData("Yes", 1, [&] { ++answered; }), ResultButtonData("Cancel", 2, [&, popUps] {
+                           ++cancelled;
+                           popUps->Close();
+                         })});
+  scene.Frames(25);
+  press();
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(answered, 0);
   EXPECT_EQ(scene.PopUps().OpenWindowNames(), std::vector<std::string>{"Settings"});
-  EXPECT_EQ(scene.PopUps().Back()->Count(), 0);
-  EXPECT_FALSE(scene.app->QuitRequested());
-  scene.app->GetInput().PushKeyDown(platform::Key::Back);
-  scene.Frames(1);
-  scene.app->GetInput().PushKeyUp(platform::Key::Back);
-  scene.Frames(1);
-  EXPECT_TRUE(scene.app->QuitRequested());
+  press();
+  EXPECT_TRUE(scene.PopUps().OpenWindowNames().empty()) << "the settings close though their marker is used up";
+  EXPECT_FALSE(scene.app->QuitRequested()) << "nothing quits while windows are open";
 }
 
 TEST(Dialog, RebuiltShowsOnlyItsNewButtonsAndResultKeepsItsFirst) {
@@ -218,15 +232,49 @@ TEST(ResultWindow, WhiteValuesAreWrittenInTheInkOfItsLightRows) {
   }
 }
 
-TEST(ResultWindow, ScalesDownInLandscape) {
+TEST(ResultWindow, ItsPanelScalesDownInLandscapeAndTheShadeCoversTheWholeScreen) {
   HudScene scene;
   scene.PopUps().ShowResult("", {}, false, Buttons({"New Game"}));
   scene.Frames(2);
-  EXPECT_FLOAT_EQ(scene.PopUps().Result()->GetNode().LocalScale().x, 1);
-  scene.app->GetScreen().SetSize(1920, 1080);
-  scene.Frames(2);
-  EXPECT_FLOAT_EQ(scene.PopUps().Result()->GetNode().LocalScale().x, 0.7f);
+  platform::Node& window = scene.PopUps().Result()->GetNode();
+  ASSERT_NE(window.Find("Panel"), nullptr);
+  EXPECT_FLOAT_EQ(window.Find("Panel")->LocalScale().x, 1);
+  for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1080, 1920}}) {
+    SCOPED_TRACE(w);
+    scene.app->GetScreen().SetSize(w, h);
+    scene.Frames(25);
+    EXPECT_FLOAT_EQ(window.Find("Panel")->LocalScale().x, w > h ? ResultWindowScreen::LANDSCAPE_SCALE : 1.0f);
+    const platform::Rect shade = window.Find("Shade")->WorldRect();
+    const platform::Rect screen = scene.app->GetWorld().Find("Canvas")->WorldRect();
+    EXPECT_LE(shade.x, screen.x);
+    EXPECT_LE(shade.y, screen.y);
+    EXPECT_GE(shade.XMax(), screen.XMax());
+    EXPECT_GE(shade.YMax(), screen.YMax());
+  }
   EXPECT_EQ(scene.table.saves, 1);  // no new best: the settings are saved at once
+}
+
+// The stars of a burst fly under the figures and words of their window, never over them.
+TEST(ParticleBursts, DrawBeneathEveryTextOfTheirWindow) {
+  HudScene scene;
+  scene.PopUps().ShowResult("", {}, false, Buttons({"New Game"}));
+  scene.Frames(25);
+  scene.PopUps().Close();
+  scene.Frames(25);
+  for (platform::Node* window : {&scene.PopUps().Result()->GetNode(), &scene.PopUps().WinEffect()->GetNode()}) {
+    SCOPED_TRACE(window->Name());
+    int order = 0, burst = -1, firstText = -1;
+    std::function<void(platform::Node&)> walk = [&](platform::Node& n) {
+      ++order;
+      if (n.GetComponent<ParticleBurst>() && burst < 0) burst = order;
+      if (n.GetComponent<platform::Text>() && firstText < 0) firstText = order;
+      for (platform::Node* child : n.Children()) walk(*child);
+    };
+    walk(*window);
+    ASSERT_GT(burst, 0);
+    ASSERT_GT(firstText, 0);
+    EXPECT_LT(burst, firstText);
+  }
 }
 
 TEST(WinWindow, ClearsTheSavedGameAndClosesItselfAfterFourSeconds) {

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -120,6 +122,30 @@ TEST_F(DispatcherTest, AnActionThatThrowsIsLoggedAndTheQueueGoesOn) {
   loop.StepFrame();
   EXPECT_EQ(after, 1);
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "bad action"));
+}
+
+// No dispatcher at all (before the managers start, after they end): nothing would ever drain a queue,
+// so Invoke must not wait on one.
+TEST(DispatcherAbsent, InvokeRunsAtOnceOnTheMainThreadAndRefusesAWorker) {
+  ASSERT_EQ(Dispatcher::Instance(), nullptr);
+  int runs = 0;
+  Dispatcher::Invoke([&] { ++runs; });
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(Dispatcher::PendingCount(), 0u);
+
+  std::atomic<bool> ran{false};
+  std::string refused;
+  std::thread worker([&] {
+    try {
+      Dispatcher::Invoke([&] { ran = true; });
+    } catch (const std::logic_error& e) {
+      refused = e.what();
+    }
+  });
+  worker.join();
+  EXPECT_FALSE(ran.load());
+  EXPECT_NE(refused.find("no dispatcher"), std::string::npos) << refused;
+  EXPECT_EQ(Dispatcher::PendingCount(), 0u);
 }
 
 }  // namespace

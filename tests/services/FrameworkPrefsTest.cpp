@@ -32,6 +32,9 @@ struct AppRun {
   static platform::DeviceOptions Options(const fs::path& folder) {
     platform::DeviceOptions options;
     options.dataFolder = folder;
+    // The app's authored data named outright: looked for near the test binary, it is missing when the
+    // build folder lies outside the source tree, and the warning that says so would be counted here.
+    options.assetsFolder = SOLITAIRE_DATA_DIR;
     options.seed = 1;
     return options;
   }

@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""The web build played in a real browser: headless Chromium driven over its DevTools protocol.
+
+Serves the built page (SITE folder) on the loopback address, opens it at phone sizes (390x844 and
+844x390 CSS pixels at device pixel ratio 3), waits for the table, plays by touch events on the card
+positions the game reports (window.solitaireDump: the driver's dump), reloads and finds the same
+game, and writes screenshots of both orientations and a drag in flight. Prints the figures it
+measured (load to a playable table, frame costs during a drag, download size, memory); they are not
+checked here. Usage: browser_test.py SITE [--shots FOLDER]. Exit 0 when every check passed.
+"""
+import base64
+import functools
+import gzip
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+PHONE = (390, 844)
+RATIO = 3
+FAILURES = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        FAILURES.append(what)
+    return condition
+
+
+class Browser:
+    """One headless Chromium with a page, spoken to over --remote-debugging-pipe (NUL-ended JSON)."""
+
+    def __init__(self, profile):
+        self.to_chrome_r, self.to_chrome_w = os.pipe()
+        self.from_chrome_r, self.from_chrome_w = os.pipe()
+        args = [shutil.which("chromium") or "chromium", "--headless", "--no-sandbox", "--disable-gpu",
+                "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--remote-debugging-pipe",
+                "--no-first-run", "--no-default-browser-check", "--user-data-dir=" + profile,
+                "--autoplay-policy=user-gesture-required", "about:blank"]
+
+        def wire():
+            os.dup2(self.to_chrome_r, 3)
+            os.dup2(self.from_chrome_w, 4)
+
+        self.process = subprocess.Popen(args, pass_fds=(3, 4), preexec_fn=wire, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        os.close(self.to_chrome_r)
+        os.close(self.from_chrome_w)
+        self.buffer = b""
+        self.next_id = 0
+        self.events = []
+        target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
+        self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        self.page("Page.enable")
+        self.page("Runtime.enable")
+
+    def _read(self):
+        while b"\0" not in self.buffer:
+            chunk = os.read(self.from_chrome_r, 1 << 20)
+            if not chunk:
+                raise RuntimeError("the browser went away")
+            self.buffer += chunk
+        message, self.buffer = self.buffer.split(b"\0", 1)
+        return json.loads(message)
+
+    def call(self, method, params=None, session=None):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params or {}}
+        if session:
+            message["sessionId"] = session
+        os.write(self.to_chrome_w, json.dumps(message).encode() + b"\0")
+        while True:
+            reply = self._read()
+            if reply.get("id") == self.next_id:
+                if "error" in reply:
+                    raise RuntimeError(f"{method}: {reply['error']}")
+                return reply.get("result", {})
+            self.events.append(reply)
+
+    def page(self, method, params=None):
+        return self.call(method, params, self.session)
+
+    def open_tab(self, url):
+        """A second tab on the same browser profile; returns its session."""
+        target = self.call("Target.createTarget", {"url": url})["targetId"]
+        return self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+
+    def js(self, expression, session=None):
+        reply = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True, "awaitPromise": True},
+                          session or self.session)
+        if "exceptionDetails" in reply:
+            return None
+        return reply["result"].get("value")
+
+    def close(self):
+        try:
+            self.call("Browser.close")
+        except Exception:
+            pass
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+
+def serve(site):
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=site)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def dump(browser):
+    return browser.js("window.solitaireDump ? window.solitaireDump() : null")
+
+
+def wait_for(browser, condition, seconds, step=0.05):
+    end = time.time() + seconds
+    while time.time() < end:
+        state = dump(browser)
+        if state and condition(state):
+            return state
+        time.sleep(step)
+    return None
+
+
+def playable(state):
+    """The table is dealt and at rest, with no window over it."""
+    view = state.get("view") or {}
+    return state.get("scene") == "Stage" and any(view.get("piles", {}).values()) and not view.get("busy") and \
+        not view.get("animating") and not state.get("windows") and not state.get("loadingOverlay")
+
+
+def tap_point(state, item):
+    """Where a touch reaches a card or pile holder, in CSS pixels (the game reports canvas pixels)."""
+    at = ((state.get("view") or {}).get("taps") or {}).get(str(item))
+    return (at[0] / RATIO, at[1] / RATIO) if at else None
+
+
+def touch(browser, kind, x, y):
+    points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1, "radiusX": 2, "radiusY": 2, "force": 1}]
+    browser.page("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+
+def tap(browser, x, y):
+    touch(browser, "touchStart", x, y)
+    time.sleep(0.05)
+    touch(browser, "touchEnd", x, y)
+
+
+def screenshot(browser, path):
+    data = browser.page("Page.captureScreenshot", {"format": "png"})["data"]
+    with open(path, "wb") as f:
+        f.write(base64.b64decode(data))
+    print("     screenshot", path, flush=True)
+
+
+def phone(browser, width, height):
+    browser.page("Emulation.setDeviceMetricsOverride",
+                 {"width": width, "height": height, "deviceScaleFactor": RATIO, "mobile": True,
+                  "screenOrientation": {"type": "portraitPrimary" if height > width else "landscapePrimary",
+                                        "angle": 0 if height > width else 90}})
+    browser.page("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+
+def face_up_tops(state):
+    """Cards a tap might move: the face-up top card of each pile (view piles: id -> [[card, up]...])."""
+    tops = []
+    for holder, cards in (state.get("view") or {}).get("piles", {}).items():
+        if cards and cards[-1][1]:
+            tops.append((holder, cards[-1][0]))
+    return tops
+
+
+def console(browser, lines=30):
+    """The page's last console lines and uncaught exceptions."""
+    for event in browser.events[-200:]:
+        if event.get("method") == "Runtime.consoleAPICalled":
+            print("     console:", " ".join(str(a.get("value", a.get("description", ""))) for a in event["params"]["args"]))
+        elif event.get("method") == "Runtime.exceptionThrown":
+            print("     exception:", event["params"]["exceptionDetails"].get("exception", {}).get("description", ""))
+
+
+def moves(state):
+    return (state.get("counters") or {}).get("moves", 0)
+
+
+def main():
+    site = sys.argv[1]
+    shots = sys.argv[sys.argv.index("--shots") + 1] if "--shots" in sys.argv else os.path.join(site, "..", "shots")
+    os.makedirs(shots, exist_ok=True)
+    server = serve(site)
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    profile = tempfile.mkdtemp(prefix="solitaire-web-profile-")
+    browser = Browser(profile)
+    try:
+        phone(browser, *PHONE)
+        browser.page("Page.navigate", {"url": url})
+        state = wait_for(browser, playable, 60)
+        if not check(state is not None, "the table is playable after loading the page"):
+            console(browser)
+            last = dump(browser) or {}
+            print("     the page's state:", {k: last.get(k) for k in ("scene", "screen", "windows", "loadingOverlay")},
+                  (last.get("view") or {}).get("busy"))
+            return 1
+        loaded_ms = browser.js("performance.now()")
+        screen = state.get("screen") or {}
+        check([screen.get("width"), screen.get("height")] == [PHONE[0] * RATIO, PHONE[1] * RATIO],
+              f"portrait: the game draws at the phone's pixel size ({screen})")
+        screenshot(browser, os.path.join(shots, "web-portrait.png"))
+
+        # A tap on each face-up top card until one moves (the tap plays a card to where it goes).
+        before = moves(state)
+        moved = None
+        for holder, card in face_up_tops(state):
+            centre = tap_point(state, card)
+            if not centre:
+                continue
+            tap(browser, *centre)
+            after = wait_for(browser, lambda s: moves(s) > before, 1.5)
+            if after:
+                moved = (card, after)
+                break
+        if not moved:
+            # No face-up card can go anywhere: a tap on the stock deals from it.
+            stock = tap_point(state, -100)
+            if stock:
+                tap(browser, *stock)
+                after = wait_for(browser, lambda s: moves(s) > before, 2)
+                moved = ("stock", after) if after else None
+        check(moved is not None, "a touch on the table plays a move")
+
+        # A drag in flight: a face-up card lifted and carried halfway down the screen.
+        state = wait_for(browser, lambda s: True, 1)
+        tops = face_up_tops(state)
+        frame_costs = []
+        if check(bool(tops), "a face-up card to drag"):
+            x, y = tap_point(state, tops[0][1])
+            browser.js("window.solitaireFrameCosts = []")
+            touch(browser, "touchStart", x, y)
+            for i in range(1, 16):
+                touch(browser, "touchMove", x + i * 4, y + i * 12)
+                time.sleep(1 / 60)
+            time.sleep(0.2)
+            screenshot(browser, os.path.join(shots, "web-drag.png"))
+            lifted = dump(browser)
+            touch(browser, "touchEnd", x + 60, y + 180)
+            frame_costs = browser.js("window.solitaireFrameCosts || []") or []
+            check(lifted is not None and moves(lifted) >= moves(state), "the dump answers during a drag")
+
+        # The move is in the browser's storage once the page has written it back: reload, same game.
+        state = wait_for(browser, playable, 5)
+        saved = wait_for(browser, lambda s: browser.js("window.solitaireStorage.syncing") is False and
+                         browser.js("window.solitaireTimes.lastSave || 0") > 0, 5)
+        check(saved is not None, "the page wrote the game to the browser's storage")
+        state = dump(browser)
+        browser.page("Page.reload")
+        time.sleep(0.5)
+        again = wait_for(browser, playable, 60)
+        check(again is not None and again["engine"]["piles"] == state["engine"]["piles"] and
+              moves(again) == moves(state), "after a reload the same game is on the table")
+
+        # Landscape: the canvas follows the screen, the game its new size.
+        phone(browser, PHONE[1], PHONE[0])
+        turned = wait_for(browser, lambda s: (s.get("screen") or {}).get("width") == PHONE[1] * RATIO, 10)
+        check(turned is not None, "landscape: the game takes the turned screen's pixel size")
+        time.sleep(1.0)
+        screenshot(browser, os.path.join(shots, "web-landscape.png"))
+
+        # A second tab of the game does not get the save, and says so.
+        tab = browser.open_tab(url)
+        said = None
+        for _ in range(100):
+            said = browser.js("(document.getElementById('notice') || {}).textContent", tab)
+            if said:
+                break
+            time.sleep(0.1)
+        check(bool(said) and "open in another tab" in said and
+              browser.js("window.solitaireStorage && window.solitaireStorage.saving", tab) is False,
+              f"a second tab says the game is open elsewhere and does not save ({said!r})")
+
+        # Figures (printed, not checked).
+        sizes = {}
+        for name in ("index.html", "solitaire.js", "solitaire.wasm", "solitaire.data"):
+            with open(os.path.join(site, name), "rb") as f:
+                sizes[name] = len(gzip.compress(f.read(), 9))
+        memory = browser.js("(performance.memory ? performance.memory.usedJSHeapSize : 0) + "
+                            "(typeof HEAP8 !== 'undefined' ? HEAP8.length : 0)")
+        metrics = {m["name"]: m["value"] for m in browser.page("Performance.getMetrics").get("metrics", [])} \
+            if browser.page("Performance.enable") is not None else {}
+        costs = sorted(frame_costs)
+        print("figures:")
+        print(f"  load to a playable table: {loaded_ms / 1000:.2f} s (with the logo)")
+        if costs:
+            print(f"  frame cost during a drag: median {costs[len(costs) // 2]:.1f} ms, "
+                  f"worst {costs[-1]:.1f} ms over {len(costs)} frames")
+        print(f"  download gzipped: {sum(sizes.values()) / 1e6:.2f} MB {sizes}")
+        print(f"  memory: wasm heap + JS heap {memory / 1e6:.0f} MB, JS heap total "
+              f"{metrics.get('JSHeapTotalSize', 0) / 1e6:.0f} MB")
+    finally:
+        browser.close()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+    passed = not FAILURES
+    print(f"web: {'all checks passed' if passed else str(len(FAILURES)) + ' checks failed'}")
+    return 0 if passed else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
