@@ -75,8 +75,8 @@ void StageManager::StartResume() {
 
 void StageManager::BlockInput(bool on) {
   if (on) {
-    // A tap on the blocked table during the deal lands every card at once.
-    hud.SetTrigger(true, [this] {
+    // A tap on the blocked table during the scene's first deal lands every card at once.
+    hud.SetTrigger(true, [] {
       if (auto* view = SolitaireStageViewHelperClass::instance()) view->LandDealNow();
     });
   } else {

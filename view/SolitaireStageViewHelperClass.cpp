@@ -181,7 +181,8 @@ platform::Routine SolitaireStageViewHelperClass::GiveButtonsBack() {
 }
 
 bool SolitaireStageViewHelperClass::LandDealNow() {
-  if (!dealing || !dealRoutine_) return false;
+  // Only the scene's first deal, still playing, under the loading overlay (the game not yet ready).
+  if (!dealing || !dealRoutine_ || !GetApp().Routines().IsRunning(dealRoutine_) || LoadSuccess()) return false;
   StopRoutine(dealRoutine_);
   dealRoutine_ = 0;
   // The cards in flight arrive (turning face up where they should), then the rest go straight to
