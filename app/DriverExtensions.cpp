@@ -6,6 +6,7 @@
 #include "app/OrientationDriverExtensions.h"
 #include "app/PlaceholderScreen.h"
 #include "app/ServicesDriverExtensions.h"
+#include "app/SettingsDriverExtensions.h"
 #include "app/TableDriverExtensions.h"
 #include "calendar/CalendarLayoutView.h"
 #include "calendar/CalendarScreen.h"
@@ -86,6 +87,8 @@ void RegisterDriverExtensions(platform::Driver& driver) {
   RegisterOrientationDriverExtensions(driver);
   // The HUD and the windows: tap-text, shortcut and their dump sections.
   RegisterHudDriverExtensions(driver);
+  // The settings and statistics windows' dump sections.
+  RegisterSettingsDriverExtensions(driver);
   // The framework services: advertising.
   RegisterServicesDriverExtensions(driver);
   // Language choice, toasts and reminders.

@@ -76,6 +76,9 @@ struct StoredDeal {
   std::optional<std::string> data2;
   std::vector<int> thron;
   std::vector<int> community;
+  int draw = -1;
+  int scoring = -1;
+  int countDeckTurn = 0;
 
   template <class Io>
   void Fields(Io& io) {
@@ -83,6 +86,9 @@ struct StoredDeal {
     io("data2", data2);
     io("thron", thron);
     io("community", community);
+    io("draw", draw);
+    io("scoring", scoring);
+    io("countDeckTurn", countDeckTurn);
   }
 };
 
@@ -99,6 +105,10 @@ std::optional<SavedDeal> ContinueModeGame::ParseSavedDeal(const std::string& tex
   deal.data2 = std::move(*stored.data2);
   deal.thron = std::move(stored.thron);
   deal.community = std::move(stored.community);
+  // Modes out of range are not the game's: the settings' are taken instead.
+  deal.draw = stored.draw == 1 || stored.draw == 3 ? stored.draw : -1;
+  deal.scoring = stored.scoring >= 0 && stored.scoring <= 2 ? stored.scoring : -1;
+  deal.countDeckTurn = std::max(0, stored.countDeckTurn);
   return deal;
 }
 

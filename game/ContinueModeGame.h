@@ -31,6 +31,11 @@ struct SavedDeal {
   std::string data2;           // ""  solution text of the deal
   std::vector<int> thron;      // {}  cards already credited for a foundation
   std::vector<int> community;  // {}  cards already credited for a tableau pile
+  // The game's own modes, taken when it was dealt (-1: not saved, the settings' are taken) and the
+  // stock recycles made in it.
+  int draw = -1;          // -1  1 draw one, 3 draw three
+  int scoring = -1;       // -1  0 standard, 1 Vegas, 2 Vegas cumulative
+  int countDeckTurn = 0;  // 0   stock recycles of this game
 
   template <class Io>
   void Fields(Io& io) {
@@ -38,6 +43,9 @@ struct SavedDeal {
     io("data2", data2);
     io("thron", thron);
     io("community", community);
+    io("draw", draw);
+    io("scoring", scoring);
+    io("countDeckTurn", countDeckTurn);
   }
 };
 
@@ -59,6 +67,8 @@ class ContinueModeGame : public platform::Component {
 
   bool LoadSuccess() const { return gate_->loadSuccess; }
   bool HasDataInMatch() const { return isDataInMatch; }
+  // The saved game is about to be laid out on the table (the next deal is its resume).
+  bool ResumePending() const { return resumePending_; }
   // The game on the table has just been counted as played: stored (and flushed) beside the saved
   // game, so a resume of its dealt layout does not count it a second time.
   void MarkCountedInMatch();

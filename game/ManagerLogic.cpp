@@ -10,21 +10,31 @@
 namespace solitaire {
 
 ManagerLogic::ManagerLogic(GameSettings& gameSettings, StatsSettings& gameStats)
-    : settings(gameSettings), stats(gameStats) {}
+    : settings(gameSettings), stats(gameStats), modes_(ModesOf(gameSettings)) {}
 
-bool ManagerLogic::IsStandard() const { return settings.isStandardSet; }
-bool ManagerLogic::IsCumulative() const { return settings.isCumulativeVegasSet; }
+ManagerLogic::Modes ManagerLogic::ModesOf(const GameSettings& s) {
+  Modes m;
+  m.oneCard = s.isOneCardSet;
+  m.scoring = s.isStandardSet ? 0 : s.isVegasSet ? 1 : s.isCumulativeVegasSet ? 2 : 0;
+  return m;
+}
 
 void ManagerLogic::ShowScore() {
   if (display) display->SetScore(score);
 }
 
-void ManagerLogic::InitScoring() {
+void ManagerLogic::InitScoring(std::optional<Modes> modes) {
+  modes_ = modes ? *modes : ModesOf(settings);
+  ResetCounters();
+}
+
+void ManagerLogic::RestartScoring() { ResetCounters(); }
+
+void ManagerLogic::ResetCounters() {
   moves = 0;
   timerUs = 0;
   score = 0;
-  if (IsCumulative())
-    score = settings.isOneCardSet ? settings.scoreComulativeVegasOne : settings.scoreComulativeVegasThree;
+  if (IsCumulative()) score = IsOneCard() ? settings.scoreComulativeVegasOne : settings.scoreComulativeVegasThree;
   if (!IsStandard()) AddScore(SCORE_VEGAS_DECREASE);
   scoreIncreaseTimer.Clear();
   hintTimer.Clear();
@@ -79,7 +89,7 @@ void ManagerLogic::SetStopStatsAndSetting() {
 }
 
 void ManagerLogic::SetVegas(int value) {
-  if (settings.isOneCardSet)
+  if (IsOneCard())
     settings.scoreComulativeVegasOne = value;
   else
     settings.scoreComulativeVegasThree = value;
@@ -149,16 +159,7 @@ int ManagerLogic::AddScoreTimeBonus() {
   return bonus;
 }
 
-int ManagerLogic::GetGameTypeIndex() const {
-  const bool one = settings.isOneCardSet;
-  if (one && settings.isStandardSet) return 0;
-  if (!one && settings.isStandardSet) return 1;
-  if (one && settings.isVegasSet) return 2;
-  if (!one && settings.isVegasSet) return 3;
-  if (one && settings.isCumulativeVegasSet) return 4;
-  if (!one && settings.isCumulativeVegasSet) return 5;
-  return 0;
-}
+int ManagerLogic::GetGameTypeIndex() const { return modes_.scoring * 2 + (IsOneCard() ? 0 : 1); }
 
 bool ManagerLogic::HasDeckTurn() const {
   const int limit = IsCumulative() ? DECK_TURN_LIMIT_VEGAS_CUMULATIVE : DECK_TURN_LIMIT;

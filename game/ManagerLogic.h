@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "game/Timer.h"
 
@@ -47,8 +48,25 @@ class ManagerLogic {
   // Called right after a game has been counted as played (the saved game keeps a mark of it).
   void SetOnCounted(std::function<void()> callback) { onCounted_ = std::move(callback); }
 
-  // Prepares the counters for a newly dealt or restarted game.
-  void InitScoring();
+  // The draw mode and scoring mode of one game. They are taken when the game is dealt and hold for
+  // the whole game: a settings change applies from the next deal.
+  struct Modes {
+    bool oneCard = false;  // draw one card (else three)
+    int scoring = 0;       // 0 standard, 1 Vegas, 2 Vegas cumulative
+    bool operator==(const Modes&) const = default;
+  };
+  // The modes the settings choose now (no scoring flag set reads as standard).
+  static Modes ModesOf(const GameSettings& settings);
+  // Prepares the counters for a newly dealt game, whose modes are taken now: `modes` when given (a
+  // resumed game keeps its own), else those of the settings.
+  void InitScoring(std::optional<Modes> modes = std::nullopt);
+  // Prepares the counters for the same game dealt again (its modes stay).
+  void RestartScoring();
+  // The modes of the game on the table.
+  const Modes& GameModes() const { return modes_; }
+  bool IsOneCard() const { return modes_.oneCard; }
+  bool IsStandard() const { return modes_.scoring == 0; }
+  bool IsCumulative() const { return modes_.scoring == 2; }
   // score += value; in standard scoring a negative result becomes 0; shown.
   void AddScore(int value);
   // The clock at that many whole seconds (a resumed game); shown.
@@ -91,7 +109,7 @@ class ManagerLogic {
   // Adds the time bonus of the clock to the score directly (no floor), shows it; returns the bonus.
   int AddScoreTimeBonus();
 
-  // The game type index 0-5 of the current settings (draw one/three × standard, Vegas, cumulative).
+  // The game type index 0-5 of the game on the table (draw one/three × standard, Vegas, cumulative).
   int GetGameTypeIndex() const;
   int GetSolitaireType() const { return GetGameTypeIndex(); }
   // The stock may still be recycled in this game (only consulted outside standard scoring).
@@ -115,13 +133,13 @@ class ManagerLogic {
   bool isAllowFinish = false;            // the completed-game check may still fire once
 
  private:
-  bool IsStandard() const;
-  bool IsCumulative() const;
   void ShowScore();
+  void ResetCounters();
 
   GameSettings& settings;
   StatsSettings& stats;
   ICounterDisplay* display = nullptr;
+  Modes modes_;                // the modes of the game on the table
   bool lossRecorded_ = false;  // this game has been counted as lost
   bool clockWaits_ = false;    // a resumed game's clock, until the next player action
   std::function<void()> onCounted_;

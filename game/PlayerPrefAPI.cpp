@@ -1,5 +1,6 @@
 #include "game/PlayerPrefAPI.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "art/ArtGenerator.h"
@@ -120,7 +121,9 @@ void PlayerPrefAPI::Get() {
     return;
   }
   std::string damaged = CopyChecked(data->settings);
-  if (!damaged.empty()) platform::Log::Warning("Setting: damaged values ignored (" + damaged + ")");
+  if (!damaged.empty())
+    platform::Log::Warning("Setting: damaged values replaced (" + damaged +
+                           "): indexes by the nearest valid one, the rest by its default");
 }
 
 std::string PlayerPrefAPI::CopyChecked(const RecordPref& r) {
@@ -146,24 +149,20 @@ std::string PlayerPrefAPI::CopyChecked(const RecordPref& r) {
   settings.isCongratsScreenSet = r.isCongratsScreenSet;
   settings.isWinnabilitySet = r.isWinnabilitySet;
 
-  // Indexes into the appearance record must name an authored entry.
-  if (InRange(r.visualPlayBackgroundSet, solitaire::ArtGenerator::kBackgroundCount))
-    settings.visualPlayBackgroundSet = r.visualPlayBackgroundSet;
-  else
-    Note(damaged, "visualPlayBackgroundSet", r.visualPlayBackgroundSet);
-  if (InRange(r.visualCardBacksSet, solitaire::ArtGenerator::kBackCount))
-    settings.visualCardBacksSet = r.visualCardBacksSet;
-  else
-    Note(damaged, "visualCardBacksSet", r.visualCardBacksSet);
-  if (InRange(r.visualCardFacesSet, solitaire::ArtGenerator::kFaceSetCount))
-    settings.visualCardFacesSet = r.visualCardFacesSet;
-  else
-    Note(damaged, "visualCardFacesSet", r.visualCardFacesSet);
-
-  if (InRange(r.orientationType, 3))
-    settings.orientationType = static_cast<OrientationType>(r.orientationType);
-  else
-    Note(damaged, "orientationType", r.orientationType);  // the current orientation setting stays
+  // Indexes into the appearance record must name an authored entry, and the orientation one of its
+  // three values: a value out of range is taken as the nearest valid one.
+  auto nearest = [&damaged](const char* name, int value, int count) {
+    if (InRange(value, count)) return value;
+    Note(damaged, name, value);
+    return std::clamp(value, 0, count - 1);
+  };
+  settings.visualPlayBackgroundSet =
+      nearest("visualPlayBackgroundSet", r.visualPlayBackgroundSet, solitaire::ArtGenerator::kBackgroundCount);
+  settings.visualCardBacksSet =
+      nearest("visualCardBacksSet", r.visualCardBacksSet, solitaire::ArtGenerator::kBackCount);
+  settings.visualCardFacesSet =
+      nearest("visualCardFacesSet", r.visualCardFacesSet, solitaire::ArtGenerator::kFaceSetCount);
+  settings.orientationType = static_cast<OrientationType>(nearest("orientationType", r.orientationType, 3));
 
   settings.calendarData = {r.data1, r.data2};
 

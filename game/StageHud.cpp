@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "screens/PopUpLayer.h"
 #include "screens/PopUpManager.h"
+#include "settings/GameSettings.h"
 #include "view/CardImage.h"
 
 namespace solitaire {
@@ -53,6 +54,9 @@ void StageHud::SetMove(int moves) {
 }
 void StageHud::ResetStatusBars() {
   if (auto* h = Hud()) h->ResetStatusBars();
+}
+void StageHud::SetBarsVisibility(const GameSettings& settings) {
+  if (auto* h = Hud()) h->SetBarsVisibility(settings.isMoveTimeSet, settings.isMoveTimeSet, settings.isScoreSet);
 }
 void StageHud::SetWinnability(const std::string& text) {
   if (auto* h = Hud()) h->SetWinnability(text);

@@ -19,6 +19,7 @@ class Node;
 namespace solitaire {
 
 class StageManager;
+struct GameSettings;
 
 class StageHud : public ICounterDisplay {
  public:
@@ -33,6 +34,8 @@ class StageHud : public ICounterDisplay {
   void SetMove(int moves) override;
 
   void ResetStatusBars();
+  // The counters shown as the settings say: moves and time by isMoveTimeSet, the score by isScoreSet.
+  void SetBarsVisibility(const GameSettings& settings);
   void UpdateGameMode();
   void SetWinnability(const std::string& text);
   void VisibleButtonsAction(bool visible);

@@ -13,6 +13,7 @@ void StageHud::SetScore(int) {}
 void StageHud::SetTime(int) {}
 void StageHud::SetMove(int) {}
 void StageHud::ResetStatusBars() {}
+void StageHud::SetBarsVisibility(const GameSettings&) {}
 void StageHud::UpdateGameMode() {}
 void StageHud::SetWinnability(const std::string&) {}
 void StageHud::VisibleButtonsAction(bool) {}

@@ -18,12 +18,15 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
+#include "services/FrameworkPrefs.h"
+#include "services/SoundSwitches.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsResources.h"
 #include "settings/TextAsset.h"
 #include "view/CardItemsDeck.h"
 #include "view/SolitaireStageViewHelperClass.h"
 #include "view/StageView.h"
+#include "view/TableSound.h"
 
 namespace solitaire {
 
@@ -54,6 +57,7 @@ void StageManager::Awake() {
     if (continueMode_) continueMode_->MarkCountedInMatch();
   });
   managerLogic->SetDisplay(&hud);
+  GetApp().Instances().ClaimAs<ISettingsActions>(this);
   executor.SetUndoListener([this] {
     if (continueMode_) continueMode_->UndoCardInMatch();
   });
@@ -71,12 +75,16 @@ void StageManager::OnDestroy() {
           SavedGameReader::StatusJson({managerLogic->score, managerLogic->TimerWholeSeconds(), managerLogic->moves}));
   }
   GetApp().Instances().Release(this);
+  GetApp().Instances().ReleaseAs<ISettingsActions>(this);
   if (CommandListUpdater::instanse == commandUpdater.get()) CommandListUpdater::instanse = nullptr;
 }
 
 void StageManager::Start() {
   GameSettings& settings = Settings();
   settings.isGameStarted = false;
+  // The framework's sound switch silences the player too.
+  if (platform::FrameworkStore* store = FrameworkPrefs::Find(GetApp()))
+    if (Sound* player = TableSound::Player(GetApp())) player->SetSoundsSwitch(SoundSwitches::SoundsOn(*store));
   viewer = StageView::instance();
   continueMode_ = ContinueModeGame::instance();
   GetApp().GetTime().SetTargetFrameRate(45);
@@ -92,28 +100,47 @@ void StageManager::Start() {
 void StageManager::OnNewGame() {
   if (!viewer) viewer = StageView::instance();
   if (!viewer) return;
+  // Whatever was still playing on the old table (a solution replay, auto-complete) ends with it:
+  // its remaining steps belong to the old deal.
+  if (solutionRunning_ || autoCompleteRunning_) ResetActivity();
   hud.StopDance();
   viewer->UnblinkAll();
   if (auto* view = View()) view->RemoveCards();
   StartRoutine(InitGenegal());
 }
 
+std::optional<ManagerLogic::Modes> StageManager::ResumedModes() const {
+  if (!continueMode_ || !continueMode_->ResumePending()) return std::nullopt;
+  const SavedDeal& deal = continueMode_->savedDeal;
+  // A saved game of an older version without its modes is played in those of the settings.
+  ManagerLogic::Modes modes = ManagerLogic::ModesOf(Settings());
+  if (deal.draw > 0) modes.oneCard = deal.draw == 1;
+  if (deal.scoring >= 0) modes.scoring = deal.scoring;
+  return modes;
+}
+
 platform::Routine StageManager::InitGenegal() {
   co_await platform::EndOfFrame();
+  // The modes of this game are taken now and hold until the next deal.
+  const std::optional<ManagerLogic::Modes> resumed = ResumedModes();
+  pendingModes_ = resumed ? *resumed : ManagerLogic::ModesOf(Settings());
+  // The stock recycles belong to the game: a resumed one has its own, a fresh one none yet.
+  Settings().countDeckTurn = resumed ? continueMode_->savedDeal.countDeckTurn : 0;
   InitSolitaire();
   hud.ResetStatusBars();
-  managerLogic->InitScoring();
-  if (Settings().isStandardSet) {
+  managerLogic->InitScoring(pendingModes_);
+  if (managerLogic->IsStandard()) {
     hud.SetScore(0);
     hud.SetTime(0);
     hud.SetMove(0);
   }
+  hud.SetBarsVisibility(Settings());
   commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(*solitaire, *this, *viewer,
                                                                   continueMode_ ? continueMode_->Gate() : nullptr,
-                                                                  [this] { return Settings().isStandardSet; });
+                                                                  [this] { return managerLogic->IsStandard(); });
   InitViewer();
   if (CardItemsDeck* deck = CardItemsDeck::instance())
-    deck->SetDeckImage(Settings().isStandardSet ? true : managerLogic->HasDeckTurn());
+    deck->SetDeckImage(managerLogic->IsStandard() ? true : managerLogic->HasDeckTurn());
   // A deal during play is saved at once (the start's first deal is saved when the start is done,
   // since a saved game may still be on its way to the table until then).
   if (continueMode_ && continueMode_->LoadSuccess()) SaveDealtGame();
@@ -177,7 +204,7 @@ void StageManager::InitSolitaire() {
                      ? settings.textAssetThreeCards
                      : app.GetResources().Load<TextAsset>(SettingsResources::DEALS_THREE_CARDS);
     std::uint64_t seed = app.HasDevice() ? app.GetDevice().GetRandom().Next() : 0;
-    SolutionAsset asset(settings.isOneCardSet, one ? one->text : "", three ? three->text : "", seed);
+    SolutionAsset asset(pendingModes_.oneCard, one ? one->text : "", three ? three->text : "", seed);
     // A drawn deal that breaks the table's rules is passed over for the next one of the list (the
     // list read round from there, at most once), so the table always shows what the engine holds.
     const int count = asset.Count();
@@ -196,7 +223,7 @@ void StageManager::InitSolitaire() {
     }
     if (!dealt) {
       // The list gave nothing that can be dealt: a deal made here keeps the table playable.
-      settings.calendarData = MakeDeal(settings.isOneCardSet, seed);
+      settings.calendarData = MakeDeal(pendingModes_.oneCard, seed);
       ReadDeal(settings.calendarData, deck, solution, why);
     }
     // A saved layout belongs to another deal now: it must never be resumed on this one.
@@ -224,7 +251,9 @@ void StageManager::InitViewer() {
 void StageManager::OnRestartGame() {
   if (!solitaire || !viewer) return;
   hud.StopDance();
-  managerLogic->InitScoring();
+  managerLogic->RestartScoring();
+  // The same deal again, without the recycles made in it (saved with the restarted deal).
+  Settings().countDeckTurn = 0;
   hud.ResetStatusBars();
   hud.SetScore(managerLogic->score);
   hud.SetTime(0);
@@ -234,7 +263,7 @@ void StageManager::OnRestartGame() {
   hud.SetSolutionLayout(false);
   viewer->Restart(solitaire->GetStartingCardsId(), nullptr);
   if (CardItemsDeck* deck = CardItemsDeck::instance())
-    deck->SetDeckImage(Settings().isStandardSet ? true : managerLogic->HasDeckTurn());
+    deck->SetDeckImage(managerLogic->IsStandard() ? true : managerLogic->HasDeckTurn());
 }
 
 void StageManager::Update() {
@@ -307,7 +336,7 @@ void StageManager::AddStatusGame(int score, int timer, int move, bool counted) {
 void StageManager::OnComplete80() {
   if (!solitaire || !commandBuilder || !AcceptsInput()) return;
   CommandList commands =
-      commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), Settings().isOneCardSet);
+      commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), managerLogic->IsOneCard());
   for (std::size_t i = 0; i + 5 < commands.size(); ++i) executor.Execute(commands[i], true);
 }
 
@@ -321,6 +350,11 @@ SavedDeal StageManager::CurrentDeal() const {
       if (solitaire->GetCommunityCardMove(id)) deal.community.push_back(id);
     }
   }
+  if (managerLogic) {
+    deal.draw = managerLogic->IsOneCard() ? 1 : 3;
+    deal.scoring = managerLogic->GameModes().scoring;
+  }
+  deal.countDeckTurn = Settings().countDeckTurn;
   return deal;
 }
 

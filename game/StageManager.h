@@ -38,6 +38,7 @@
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/scene/Component.h"
 #include "screens/IPopUpActions.h"
+#include "screens/ISettingsActions.h"
 #include "view/ICardActions.h"
 #include "view/IViewHost.h"
 
@@ -54,6 +55,7 @@ class StageManager : public platform::Component,
                      public IManagerBaseCommands,
                      public IHUDTable,
                      public IPopUpActions,
+                     public ISettingsActions,
                      public IViewHost {
  public:
   static constexpr const char* NODE_NAME = "StageManager";
@@ -157,8 +159,19 @@ class StageManager : public platform::Component,
 
   // ---- IPopUpActions ----
   bool IsBestTime() const override { return isBestTime; }
-  void SaveSettings() override;
+  void SaveSettings() override;  // ISettingsActions too
   void CreditDailyWin(int day, int month, int year) override;
+
+  // ---- ISettingsActions (StageManagerSettings.cpp) ----
+  void ApplyViewSettings() override;
+  void ChangeCardFace() override;
+  void ResetCumulativeScore() override;
+  void StartWithNewModes() override;
+  void AllowAutoComplete() override;
+  Figures StatFigures(Stat stat) const override;
+  void SetStat(int gameType, Stat stat, int value) override;
+  void ResetStats() override;
+  int DailyResult(int day, int month, int year) const override;
 
   // ---- IViewHost ----
   bool LoadSuccess() const override;
@@ -218,6 +231,8 @@ class StageManager : public platform::Component,
 
  private:
   platform::Routine InitGenegal();
+  // The modes of the saved game about to be resumed (none for a fresh deal).
+  std::optional<ManagerLogic::Modes> ResumedModes() const;
   platform::Routine RunAfter(std::function<void()> runnable, double seconds);
   platform::Routine SolutionRoutine();
   platform::Routine VisibleButtonCompleteRoutine();
@@ -250,6 +265,7 @@ class StageManager : public platform::Component,
   bool autoCompleteRunning_ = false;
   bool engineReplay_ = false;  // the resume replays the click log on the engine alone
   int activity = 0;            // +1 whenever the game's activity is reset (ResetActivity)
+  ManagerLogic::Modes pendingModes_;  // the modes of the deal being set up
 
   // Whether the game can still be won, judged off the main thread after every change of the table.
   std::unique_ptr<WinnabilityJudge> judge_;                   // null while the setting is off

@@ -111,7 +111,7 @@ void StageManager::OnClickDeck() {
   commandUpdater->Reset();
   if (auto* view = View()) view->isNewGame = false;
   SetSpeed(SmoothMovementManager::Speed::Deck);
-  bool one = Settings().isOneCardSet;
+  bool one = managerLogic->IsOneCard();
   int n = one ? 1 : std::min(3, solitaire->DeckRestCardsCount());
   CommandPtr command = one ? commandBuilder->CreateShiftDeckCommand() : commandBuilder->CreateShiftDeckCommand(n);
   continueMode_->AddDataStep(-99, -99, one ? 1 : 3, false);
@@ -124,7 +124,7 @@ void StageManager::OnTurnDeck() {
   if (!AcceptsInput() || !solitaire->IsDeckEmpty()) return;
   managerLogic->StartCountGame();
   commandUpdater->Reset();
-  if (Settings().isStandardSet || managerLogic->HasDeckTurn()) {
+  if (managerLogic->IsStandard() || managerLogic->HasDeckTurn()) {
     if (auto* view = View()) view->isNewGame = false;
     SetSpeed(SmoothMovementManager::Speed::Deck);
     CommandPtr command = commandBuilder->CreateTurnDeckCommand();
@@ -226,7 +226,7 @@ std::vector<ContractCommand> StageManager::GetHints() const {
   if (!solitaire) return {};
   std::vector<ContractCommand> hints = solitaire->GetHints();
   if (!hints.empty()) return hints;
-  if (solitaire->HasHintInDeck(Settings().isOneCardSet) && !solitaire->IsDeckEmpty()) {
+  if (solitaire->HasHintInDeck(managerLogic->IsOneCard()) && !solitaire->IsDeckEmpty()) {
     ContractCommand step;
     step.action = ContractCommand::State::ShiftDeckOnece;
     step.idFrom = solitaire->GetLastClosedCardInDeck();
@@ -303,7 +303,7 @@ void StageManager::ReverseDeck(bool isOpenCard) {
   }
   PlayerPrefAPI::Current().Set();
   if (CardItemsDeck* deck = CardItemsDeck::instance())
-    deck->SetDeckImage(settings.isStandardSet ? true : managerLogic->HasDeckTurn());
+    deck->SetDeckImage(managerLogic->IsStandard() ? true : managerLogic->HasDeckTurn());
   solitaire->ReverseDeck(isOpenCard);
 }
 

@@ -80,7 +80,7 @@ platform::Routine StageManager::SolutionRoutine() {
   try {
     illegal = SolutionCheck::FirstIllegalStep(
         CalendarParser::DeckParse(currentDeal_[0]), steps,
-        Settings().isOneCardSet ? SolutionCheck::Draw::One : SolutionCheck::Draw::Three, why);
+        managerLogic->IsOneCard() ? SolutionCheck::Draw::One : SolutionCheck::Draw::Three, why);
   } catch (const FormatError& error) {  // never: the deal on the table was read from this text
     illegal = 1;
     why = error.what();
@@ -94,7 +94,7 @@ platform::Routine StageManager::SolutionRoutine() {
     if (keep > 0 && steps[keep - 1].action == ContractCommand::State::TurnCard) --keep;
     steps.resize(keep);
   }
-  CommandList commands = commandBuilder->ConvertContractCommandToICommand(steps, Settings().isOneCardSet);
+  CommandList commands = commandBuilder->ConvertContractCommandToICommand(steps, managerLogic->IsOneCard());
   hud.SetTrigger(false, nullptr);
   managerLogic->isAllowAutoComplete = false;
   managerLogic->isAllowFinish = false;
@@ -278,6 +278,9 @@ void StageManager::ResetActivity() {
 
 void StageManager::GeneralNewGame() {
   managerLogic->RecordGameLeft();
+  // A game left for a new deal carries its cumulative score to the next one (once won, the win
+  // has carried it already).
+  if (!managerLogic->isGameWin) managerLogic->SetStopStatsAndSetting();
   ResetActivity();
   hud.VisibleButtonComplete(false);
   if (auto* flow = GameFlowDispatcher::Instance()) {
@@ -308,6 +311,9 @@ void StageManager::GeneralBackToMenu() {
 void StageManager::GeneralBackToCalendar() {
   managerLogic->RecordGameLeft();
   ResetActivity();
+  // The game stays on the table under the calendar without its undo history (the back key returns
+  // to it); the saved game must agree, as on the way to the menu.
+  if (continueMode_) continueMode_->MarkUndoFloor();
   Settings().isGameStarted = false;
   if (auto* flow = GameFlowDispatcher::Instance()) flow->FromManagerToCalendar();
 }

@@ -42,10 +42,10 @@ void StageManager::UpdateWinnability() {
   if (solitaire && managerLogic && continueMode_ && continueMode_->LoadSuccess() && atRest &&
       !managerLogic->isGameWin && !solutionRunning_) {
     const int recycles = managerLogic->RecyclesLeft();
-    std::string key = TableKey(EnginePiles(), Settings().isOneCardSet, recycles);
+    std::string key = TableKey(EnginePiles(), managerLogic->IsOneCard(), recycles);
     if (key != judgedTable_) {
       judgedTable_ = std::move(key);
-      judgeRequest_ = judge_->Request(solitaire->GetTable()->Holder(), Settings().isOneCardSet,
+      judgeRequest_ = judge_->Request(solitaire->GetTable()->Holder(), managerLogic->IsOneCard(),
                                       recycles < 0 ? ProofSolver::UNLIMITED_RECYCLES : recycles);
       lastJudgement_.reset();
     }

@@ -39,6 +39,7 @@ void StageManager::ClearAllDataCard(bool reset) {
 
 void StageManager::UpdateViewSettings() {
   if (SolitaireStageViewHelperClass* view = View()) view->UpdateViewSettings();
+  hud.SetBarsVisibility(Settings());
 }
 
 // The stock's own tap: the same draw (one or three), recycle and scoring-mode limits as a finger on it.

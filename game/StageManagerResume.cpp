@@ -50,7 +50,7 @@ void StageManager::CreateCommand(int id, int near_id, int parent_id, int command
   if (!commandBuilder) {
     commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(*solitaire, *this, *viewer,
                                                                     continueMode_ ? continueMode_->Gate() : nullptr,
-                                                                    [this] { return Settings().isStandardSet; });
+                                                                    [this] { return managerLogic->IsStandard(); });
   }
   CommandPtr command;
   if (commandCase == 2) {

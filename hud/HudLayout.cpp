@@ -18,6 +18,7 @@
 #include "settings/GameSettings.h"
 #include "widgets/PopUpButton.h"
 #include "widgets/PopUpWindow.h"
+#include "widgets/SoundButton.h"
 #include "widgets/WindowKit.h"
 
 namespace solitaire {
@@ -65,6 +66,11 @@ platform::Button* HudButton(Node& parent, const char* name, const char* label, s
   WindowKit::Label(*labelNode, label, side * 0.2f, WHITE);
   auto* button = node->AddComponent<platform::Button>();
   button->AddClickListener(std::move(action));
+  // The press sound: the hint and undo buttons have their own, every other button the click.
+  const std::string_view n(name);
+  node->AddComponent<SoundButton>(n == "Hints"  ? ButtonSoundType::Hint
+                                  : n == "Undo" ? ButtonSoundType::Undo
+                                                : ButtonSoundType::Click);
   return button;
 }
 
@@ -217,6 +223,7 @@ PopUpWindow* MakeMenu(Node& hudNode) {
     auto* element = entry->AddComponent<platform::LayoutElement>();
     element->minHeight = element->preferredHeight = MENU_ENTRY;
     entry->AddComponent<platform::Button>();
+    entry->AddComponent<SoundButton>(ButtonSoundType::Click);
     Node* label = WindowKit::Fill(*entry, "Label", 8);
     auto* pb = entry->AddComponent<PopUpButton>();
     pb->SetLabel(WindowKit::Label(*label, "", 44, WHITE));

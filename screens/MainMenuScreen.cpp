@@ -11,6 +11,7 @@
 #include "settings/GameSettings.h"
 #include "widgets/PopUpWindow.h"
 #include "widgets/ResultButtonData.h"
+#include "widgets/SoundButton.h"
 #include "widgets/WindowKit.h"
 
 namespace solitaire {
@@ -75,6 +76,7 @@ MainMenuScreen* MainMenuScreen::Build(Node& canvas, IMainMenuFlow& flow) {
     }
     auto* button = entry->AddComponent<platform::Button>();
     button->AddClickListener([menu, handler = plan.handler] { (menu->*handler)(); });
+    entry->AddComponent<SoundButton>(ButtonSoundType::Click);
     WindowKit::Label(*WindowKit::Fill(*entry, "Label", 8), plan.label, 58, WHITE);
     menu->entries_.push_back({entry, plan.label, plan.window});
   }
@@ -160,17 +162,24 @@ void MainMenuScreen::Refresh(bool shown) {
   for (PopUpWindow* tableMenu : GetApp().GetWorld().FindComponents<PopUpWindow>()) tableMenu->hide();
   // Which entries have their window is asked each time the menu opens: windows register later.
   PopUpManager* popUps = PopUps(GetApp());
-  float y = -HEADER_HEIGHT - 50;
-  int count = 0;
+  std::vector<Entry*> shownEntries;
   for (Entry& e : entries_) {
     bool available = e.window < 0 || (popUps && popUps->HasWindow(static_cast<PopUpKind>(e.window)));
     e.node->SetActive(available);
-    if (!available) continue;
-    e.node->SetAnchoredPosition({0, y - ENTRY_HEIGHT / 2});
-    y -= ENTRY_STEP;
-    ++count;
+    if (available) shownEntries.push_back(&e);
   }
-  panel_->SetSizeDelta({780, HEADER_HEIGHT + 50 + count * ENTRY_STEP + 30});
+  // Two columns where the screen is wider than tall, so the panel stays clear of the HUD's bars.
+  const platform::Vec2 size = root.Size();
+  const int columns = size.x > size.y && shownEntries.size() > 2 ? 2 : 1;
+  const int lines = (static_cast<int>(shownEntries.size()) + columns - 1) / columns;
+  const float width = columns == 1 ? 780.0f : 1380.0f;
+  for (std::size_t i = 0; i < shownEntries.size(); ++i) {
+    const int col = static_cast<int>(i) % columns;
+    const int line = static_cast<int>(i) / columns;
+    const float x = columns == 1 ? 0.0f : (col == 0 ? -330.0f : 330.0f);
+    shownEntries[i]->node->SetAnchoredPosition({x, -HEADER_HEIGHT - 50 - line * ENTRY_STEP - ENTRY_HEIGHT / 2});
+  }
+  panel_->SetSizeDelta({width, HEADER_HEIGHT + 50 + lines * ENTRY_STEP + 30});
   for (Node* child : root.Children()) child->SetActive(true);
 }
 

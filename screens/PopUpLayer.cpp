@@ -11,10 +11,14 @@
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
 #include "screens/IPopUpActions.h"
+#include "screens/PickerScreen.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultTextLineIniter.h"
 #include "screens/ResultWindowScreen.h"
+#include "screens/RulesScreen.h"
 #include "screens/ScrollWindowScreen.h"
+#include "screens/SettingsScreen.h"
+#include "screens/StatsScreen.h"
 #include "screens/WinWindowsScreen.h"
 #include "widgets/ParticleBurst.h"
 #include "widgets/PopUpAnimator.h"
@@ -211,6 +215,18 @@ PopUpManager& BuildPopUpLayer(Node& canvas, IPopUpActions& actions) {
   manager->Register(PopUpKind::Result, BuildResultWindow, Direction::FromLeft, false);
   manager->Register(PopUpKind::Scroll, BuildDailyResultWindow, Direction::FromLeft, false);
   manager->Register(PopUpKind::Win, BuildWinWindow, Direction::Central, false);
+  manager->Register(PopUpKind::Settings, SettingsScreen::Build, Direction::FromLeft, true);
+  manager->Register(PopUpKind::Stats, StatsScreen::Build, Direction::FromDown, true);
+  manager->Register(PopUpKind::Rule, RulesScreen::Build, Direction::FromRight, true);
+  manager->Register(
+      PopUpKind::PlayBackground, [](Node& h) { return PickerScreen::Build(h, PickerScreen::Kind::Background); },
+      Direction::FromLeft, true);
+  manager->Register(
+      PopUpKind::CardBack, [](Node& h) { return PickerScreen::Build(h, PickerScreen::Kind::CardBack); },
+      Direction::FromLeft, true);
+  manager->Register(
+      PopUpKind::CardFace, [](Node& h) { return PickerScreen::Build(h, PickerScreen::Kind::CardFace); },
+      Direction::FromLeft, true);
   return *manager;
 }
 

@@ -47,7 +47,7 @@ void Sound::OnDestroy() { GetApp().Instances().Release(this); }
 
 const SoundSettings& Sound::Clips() const { return SoundSettings::Instance(GetApp()); }
 
-bool Sound::SoundOn() const { return GameSettings::Instance(GetApp()).isSoundSet; }
+bool Sound::SoundOn() const { return soundsSwitch_ && GameSettings::Instance(GetApp()).isSoundSet; }
 
 void Sound::Play(SoundSettings::Clip clip) {
   if (SoundSource* source = sound.Get(); source && clip) source->Play(*clip);

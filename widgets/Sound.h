@@ -51,6 +51,11 @@ class Sound : public platform::Component {
   void Creack() {}
   void Error() {}
 
+  // The framework's sound switch ("soundsON", kept by the app's services): off silences every clip
+  // whatever the game's own sound setting says.
+  void SetSoundsSwitch(bool on) { soundsSwitch_ = on; }
+  bool SoundsSwitch() const { return soundsSwitch_; }
+
   // `sound`: the source the player plays on (null until the system is built).
   SoundSource* Source() const { return sound.Get(); }
   void SetSource(SoundSource* source) { sound = source; }
@@ -62,6 +67,7 @@ class Sound : public platform::Component {
 
  private:
   bool SoundOn() const;
+  bool soundsSwitch_ = true;
   void Play(SoundSettings::Clip clip);
   void PlayRandom(const std::vector<SoundSettings::Clip>& list);
   const SoundSettings& Clips() const;

@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "settings/ImageSettings.h"
 #include "widgets/ResultButtonIniter.h"
+#include "widgets/SoundButton.h"
 
 namespace solitaire {
 
@@ -71,6 +72,7 @@ platform::Node* WindowKit::MakeResultButton(platform::Node& parent) {
   element->minHeight = element->preferredHeight = RESULT_BUTTON_HEIGHT;
   platform::Node* labelNode = Fill(*node, "Label", 8);
   platform::Text* label = Label(*labelNode, "", 50, {1, 1, 1, 1});
+  node->AddComponent<SoundButton>(ButtonSoundType::Click);
   auto* initer = node->AddComponent<ResultButtonIniter>();
   std::array<platform::SpriteRef, 3> skin;
   if (platform::App* app = parent.GetWorld().GetApp())

@@ -165,7 +165,7 @@ TEST(NewGameMenuEndToEnd, ClosesOnATapOutsideAndWhenAMoveStarts) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"tap on the bare table", {"tap 540 1000"}},
+      {"tap on the bare table", {"tap 900 1000"}},  // right of the menu, whose five entries reach this high
       {"a draw from the stock", {"tap-card -100"}},
       {"the Space key", {"shortcut draw"}},
       {"the Back button (the menu panel opens)", {"tap-node Back", "wait 0.5"}},

@@ -39,7 +39,9 @@ TEST(RecordForms, SavedGameRecordsHaveTheirExactStoredForms) {
 TEST(RecordForms, TheInterruptedGamesDealReadsOnlyWhenItsTextsAreThere) {
   const SavedDeal deal{"1:1:0:1", "3:0:0", {14, 27}, {}};
   const std::string stored = ContinueModeGame::SavedDealJson(deal);
-  EXPECT_EQ(stored, R"({"data1":"1:1:0:1","data2":"3:0:0","thron":[14,27],"community":[]})");
+  EXPECT_EQ(
+      stored,
+      R"({"data1":"1:1:0:1","data2":"3:0:0","thron":[14,27],"community":[],"draw":-1,"scoring":-1,"countDeckTurn":0})");
   auto back = ContinueModeGame::ParseSavedDeal(stored);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->thron, deal.thron);

@@ -142,8 +142,10 @@ TEST(SceneFlow, TheRoutersOperationsSetTheMenuFlagAndDealOnlyWhereTheyShould) {
     app.Run("wait 0.2");
     EXPECT_EQ(app.Dump().counters.moves == 0, c.newDeal) << "a new deal (or a restart) starts the counters again";
     EXPECT_FALSE(app.Settings().isCriticalChanges);
-    // The same deal again, untouched, for the next case (the calendar the router opened closed).
-    if (PopUpManager* popUps = PopUpManager::Instance(app.App()); popUps && popUps->AnyWindowOpen()) popUps->Close();
+    // The windows an operation opened are closed for the next case.
+    PopUpManager& popUps = *PopUpManager::Instance(app.App());
+    while (!popUps.OpenWindowNames().empty()) popUps.Close();
+    // The same deal again, untouched, for the next case.
     app.Run("wait 2.5");
     app.App().Instances().Find<StageManager>()->OnRestartPressed();
     app.Run("wait 2.5");
@@ -176,8 +178,9 @@ TEST(SceneFlow, TheHudsBackControlOpensTheMenuAndPlayGoesBackToTheSameGame) {
   app.Run("frames 1");
   DumpState menu = app.Dump();
   EXPECT_TRUE(menu.Bool("menu/shown"));
-  // The entries whose windows exist: no settings or statistics window yet.
-  EXPECT_EQ(menu.Strings("menu/entries"), (std::vector<std::string>{"Play", "Daily Challenge"}));
+  // The entries whose windows exist.
+  EXPECT_EQ(menu.Strings("menu/entries"),
+            (std::vector<std::string>{"Play", "Daily Challenge", "Settings", "Statistics"}));
   app.Run("tap-text Play");
   app.Run("frames 1");
   DumpState after = app.Dump();

@@ -239,6 +239,7 @@ TEST(Scoring, TheStockRecycleLimitFollowsTheScoringMode) {
     SCOPED_TRACE(std::string(ModeName(c.mode)) + " after " + std::to_string(c.recycles));
     GameFixture f;
     SetMode(f.settings, c.mode, false);
+    f.logic.InitScoring();  // the deal takes the mode
     f.settings.countDeckTurn = c.recycles;
     EXPECT_EQ(f.logic.HasDeckTurn(), c.hasDeckTurn);
   }
@@ -259,8 +260,27 @@ TEST(Scoring, TheGameTypeIndexFollowsTheModeFlags) {
     f.settings.isStandardSet = c.standard;
     f.settings.isVegasSet = c.vegas;
     f.settings.isCumulativeVegasSet = c.cumulative;
+    f.logic.InitScoring();  // the deal takes the modes
     EXPECT_EQ(f.logic.GetGameTypeIndex(), c.index);
   }
+}
+
+TEST(Scoring, TheModesOfAGameAreTakenWhenItIsDealtAndHoldUntilTheNextDeal) {
+  GameFixture f;
+  SetMode(f.settings, Mode::Vegas, false);
+  f.logic.InitScoring();
+  // Changed during the game: nothing of this game follows.
+  SetMode(f.settings, Mode::Cumulative, true);
+  EXPECT_EQ(f.logic.GetGameTypeIndex(), 3);
+  EXPECT_TRUE(f.logic.HasDeckTurn()) << "Vegas allows recycles, cumulative none";
+  f.logic.score = -7;
+  f.logic.SetStopStatsAndSetting();
+  EXPECT_EQ(f.settings.scoreComulativeVegasOne, 0) << "a Vegas game carries no cumulative score";
+  f.logic.RestartScoring();
+  EXPECT_EQ(f.logic.GetGameTypeIndex(), 3) << "the same deal again keeps its modes";
+  f.logic.InitScoring();
+  EXPECT_EQ(f.logic.GetGameTypeIndex(), 4);
+  EXPECT_FALSE(f.logic.HasDeckTurn());
 }
 
 }  // namespace

@@ -102,8 +102,14 @@ TEST(SettingsStorage, AMissingRecordGivesTheFirstStartDefaultsAndWritesNothing) 
   EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0) << "a first start is not a fault";
 }
 
-TEST(SettingsStorage, AStoredOrientationOutsideItsValuesLeavesTheCurrentOne) {
-  for (int stored : {7, -1, 3}) {
+TEST(SettingsStorage, AStoredOrientationOutsideItsValuesLoadsAsTheNearestOne) {
+  struct Case {
+    int stored;
+    OrientationType loaded;
+  };
+  for (const Case c :
+       {Case{7, OrientationType::LandSpace}, Case{-1, OrientationType::Auto}, Case{3, OrientationType::LandSpace}}) {
+    const int stored = c.stored;
     SCOPED_TRACE(stored);
     platform::KeyValueStore store;
     GameSettings written = GameSettings::Authored();
@@ -117,7 +123,8 @@ TEST(SettingsStorage, AStoredOrientationOutsideItsValuesLeavesTheCurrentOne) {
     read.orientationType = OrientationType::Portrait;
     platform::LogCapture log;
     PlayerPrefAPI(store, read).Get();
-    EXPECT_EQ(read.orientationType, OrientationType::Portrait);
+    EXPECT_EQ(read.orientationType, c.loaded);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1);
   }
 }
 

@@ -66,6 +66,7 @@ TEST(Statistics, AFirstStartStoresResetStatisticsAndAResetClearsEverything) {
 TEST(Statistics, AWonGameRecordsItsBestValues) {
   GameFixture f;
   SetMode(f.settings, Mode::Vegas, false);  // game type 3
+  f.logic.InitScoring();
   f.logic.SetStatsScoreAndTime(120, 125, 80);
   EXPECT_EQ(f.stats->Get(StatsType::gamesWon, 3), 1);
   EXPECT_EQ(f.stats->Get(StatsType::topScore, 3), 120);

@@ -109,7 +109,10 @@ TEST(HudMenu, NewOpensFiveEntriesAndASecondPressClosesIt) {
 }
 
 TEST(HudMenu, ControlsOfWindowsTheAppLacksAreNotShown) {
-  HudScene scene;  // no calendar, statistics or settings window in this scene
+  HudScene scene;  // no calendar window in this scene; the statistics and settings are taken out
+  scene.PopUps().Register(PopUpKind::Stats, nullptr, PopUpManager::Direction::FromDown, true);
+  scene.PopUps().Register(PopUpKind::Settings, nullptr, PopUpManager::Direction::FromLeft, true);
+  scene.Frames(1);
   scene.hud->OnNewPressed();
   EXPECT_EQ(MenuTitles(*scene.hud), (std::vector<std::string>{"Random Shuffle", "Winning Deal", "Restart This Game"}));
   platform::Node* options = scene.hud->ActiveLayout()->FindDescendant("Options");

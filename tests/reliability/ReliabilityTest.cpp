@@ -235,6 +235,9 @@ TEST(RandomPlay, TheSeedsThatFoundFaultsPlayWithoutAViolation) {
       // The solution replay left (Exit, New Game) during its first wait went on to replay the stored
       // solution over the next deal while the player played it.
       {929, "a solution replay left before it began started on the next deal"},
+      // A new deal dealt while the solution replay still ran: the replay's remaining steps went on
+      // over the new table.
+      {13, "a solution replay kept playing its steps over the next deal"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.seed) + ": " + c.fault);

@@ -36,7 +36,7 @@ TEST(HudDriver, TapTextPressesHudButtonsAndMenuEntriesByTheirLabels) {
   DrivenHud d;
   ASSERT_TRUE(d.Run("tap-text New"));
   auto dump = d.Dump();
-  ASSERT_EQ(dump.Size("hud/menu"), 3u);  // no calendar or statistics window yet
+  ASSERT_EQ(dump.Size("hud/menu"), 4u);  // no calendar window yet
   EXPECT_EQ(dump.String("hud/menu/0/label"), "Random Shuffle");
   ASSERT_TRUE(d.Run("tap-text Random Shuffle"));
   EXPECT_EQ(d.actions.calls, std::vector<std::string>{"NewGame"});
@@ -53,7 +53,7 @@ TEST(HudDriver, ShortcutsTakeTheirOneWordNamesAsTheReadmeListsThem) {
   ASSERT_TRUE(d.Run("shortcut hint"));
   EXPECT_EQ(d.actions.calls, (std::vector<std::string>{"Undo", "Hints"}));
   ASSERT_TRUE(d.Run("shortcut new"));
-  EXPECT_EQ(d.Dump().Size("hud/menu"), 3u) << "N opens the new-game menu";
+  EXPECT_EQ(d.Dump().Size("hud/menu"), 4u) << "N opens the new-game menu";
   EXPECT_FALSE(d.Run("shortcut new-game"));
   EXPECT_NE(d.driver.LastError().find("undo|hint|new|draw"), std::string::npos) << d.driver.LastError();
 }

@@ -91,10 +91,10 @@ TEST(PopUpStack, OpeningAnOpenWindowAddsOnlyAMarker) {
 
 TEST(PopUpStack, MissingWindowKindOpensNothing) {
   HudScene scene;
-  scene.PopUps().ShowRule();
+  scene.PopUps().ShowCalendar();
   EXPECT_TRUE(scene.PopUps().OpenWindowNames().empty());
   EXPECT_EQ(scene.PopUps().Back()->Count(), 0);
-  EXPECT_FALSE(scene.PopUps().HasWindow(PopUpKind::Rule));
+  EXPECT_FALSE(scene.PopUps().HasWindow(PopUpKind::Calendar));
 }
 
 // What one back press does with windows open, whatever markers their kinds added.

@@ -1,0 +1,503 @@
+#include "screens/SettingsScreen.h"
+
+#include <algorithm>
+
+#include "art/ArtNames.h"
+#include "platform/app/App.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/ISettingsActions.h"
+#include "screens/OptionsKit.h"
+#include "screens/PopUpManager.h"
+#include "services/FrameworkPrefs.h"
+#include "services/GDPRManager.h"
+#include "services/SoundSwitches.h"
+#include "settings/GameSettings.h"
+#include "settings/ImageSettings.h"
+#include "widgets/ResultButtonData.h"
+#include "widgets/WindowKit.h"
+
+namespace solitaire {
+
+using platform::Color;
+using platform::Node;
+using platform::Vec2;
+
+namespace {
+
+constexpr Color INK{0.12f, 0.14f, 0.18f, 1};
+constexpr Color ROW{0.88f, 0.87f, 0.82f, 1};
+constexpr float ROW_HEIGHT = 92;
+constexpr float LABEL_WIDTH = 0.45f;  // share of a row taken by its label
+
+PopUpManager* PopUps(platform::App& app) { return PopUpManager::Instance(app); }
+ISettingsActions* Actions(platform::App& app) { return app.Instances().Find<ISettingsActions>(); }
+
+Node* MakeRow(Node& parent, const std::string& name, const std::string& label) {
+  Node* row = parent.AddChild(name + "Row");
+  Node* band = WindowKit::Fill(*row, "Band", 6);
+  WindowKit::Backdrop(*band, solitaire::ArtNames::kPanelRow, ROW);
+  if (!label.empty()) {
+    Node* text = band->AddChild("Label");
+    text->SetAnchors({0, 0}, {LABEL_WIDTH, 1});
+    text->SetOffsetMin({24, 0});
+    text->SetOffsetMax({0, 0});
+    WindowKit::Label(*text, label, 34, INK, platform::Alignment::MiddleLeft);
+  }
+  return band;
+}
+
+// The controls' area of a row: the part right of its label.
+Node* ControlArea(Node& band, bool wide = false) {
+  Node* area = band.AddChild("Controls");
+  area->SetAnchors({wide ? 0.0f : LABEL_WIDTH, 0}, {1, 1});
+  area->SetOffsetMin({8, 4});
+  area->SetOffsetMax({-12, -4});
+  return area;
+}
+
+// Buttons spread over an area, left to right, each with a "Selected" mark (hidden).
+std::vector<Node*> Choices(Node& area, const std::vector<std::pair<std::string, std::string>>& names,
+                           const std::vector<std::function<void()>>& clicks) {
+  std::vector<Node*> marks;
+  const float share = 1.0f / static_cast<float>(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    Node* cell = area.AddChild(names[i].first + "Cell");
+    cell->SetAnchors({share * i, 0}, {share * (i + 1), 1});
+    cell->SetOffsetMin({4, 0});
+    cell->SetOffsetMax({-4, 0});
+    platform::Button* button =
+        OptionsKit::TextButton(*cell, names[i].first, names[i].second, 0, {10, 10}, clicks[i], 23);
+    button->GetNode().Stretch();
+    Node* mark = WindowKit::Box(button->GetNode(), "Selected", {1, 1}, {-14, -14}, {26, 26});
+    WindowKit::Backdrop(*mark, solitaire::ArtNames::kMarkCheck, {1, 0.85f, 0.2f, 1});
+    mark->SetActive(false);
+    marks.push_back(mark);
+  }
+  return marks;
+}
+
+}  // namespace
+
+GameSettings& SettingsScreen::Settings() const { return GameSettings::Instance(GetApp()); }
+
+int SettingsScreen::ModeOf(const GameSettings& s) { return s.isCumulativeVegasSet ? 2 : s.isVegasSet ? 1 : 0; }
+
+Node* SettingsScreen::Build(Node& holder) {
+  Node* window = nullptr;
+  Node* panel = OptionsKit::Frame(holder, NODE_NAME, "SETTINGS", {1040, 1800}, {1860, 1040}, &window);
+  auto* screen = window->AddComponent<SettingsScreen>();
+  Node* viewport = panel->AddChild("Rows");
+  viewport->Stretch();
+  viewport->SetOffsetMin({20, 20});
+  viewport->SetOffsetMax({-20, -130});
+  viewport->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});  // takes the drags between rows
+  auto* rows = viewport->AddComponent<ScrollRows>();
+  rows->rowHeight = ROW_HEIGHT;
+  rows->minRowHeight = 72;
+  screen->rows_ = rows;
+  auto add = [rows](Node* band) { rows->rows.push_back({band->Parent(), true}); };
+
+  struct SwitchPlan {
+    const char* node;
+    const char* label;
+    bool GameSettings::*field;
+    void (SettingsScreen::*handler)();
+  };
+  const SwitchPlan plans[] = {
+      {"SoundSwitch", "Sound", &GameSettings::isSoundSet, &SettingsScreen::OnSound},
+      {"TapMoveSwitch", "Tap to move", &GameSettings::isAutoTapMoveSet, &SettingsScreen::OnPlayAutoTapMove},
+      {"AutoHintSwitch", "Automatic hints", &GameSettings::isAutoHintSet, &SettingsScreen::OnPlayAutoHint},
+      {"AutoCompleteSwitch", "Auto-complete", &GameSettings::isAutoCompleteSet, &SettingsScreen::OnAutoCompleteSet},
+      {"HandSwitch", "Left hand", &GameSettings::isHandSet, &SettingsScreen::OnHand},
+      {"TimeMovesSwitch", "Show time and moves", &GameSettings::isMoveTimeSet, &SettingsScreen::OnViewScore},
+      {"ScoreSwitch", "Show score", &GameSettings::isScoreSet, &SettingsScreen::OnViewScoreOnly},
+      {"EffectsSwitch", "Effects", &GameSettings::isEffectSet, &SettingsScreen::OnEffectSet},
+      {"CongratsSwitch", "Win celebration", &GameSettings::isCongratsScreenSet,
+       &SettingsScreen::OnAnimationCongratsScreen},
+      {"WinnabilitySwitch", "Show winnability", &GameSettings::isWinnabilitySet, &SettingsScreen::OnWinnabilitySet},
+  };
+  for (const SwitchPlan& plan : plans) {
+    Node* band = MakeRow(*viewport, plan.node, plan.label);
+    Node* area = ControlArea(*band);
+    Node* sw = WindowKit::Box(*area, plan.node, {1, 0.5f}, {-80, 0}, {140, 64});
+    auto* back = sw->AddComponent<platform::Image>();
+    Node* knob = WindowKit::Box(*sw, "Knob", {0.5f, 0.5f}, {38, 0}, {56, 56});
+    WindowKit::Backdrop(*knob, solitaire::ArtNames::kSwitchKnob, {1, 1, 1, 1});
+    auto* control = sw->AddComponent<SwitchScript>();
+    control->SetParts(back, knob);
+    sw->AddComponent<platform::Button>()->AddClickListener([screen, h = plan.handler] { (screen->*h)(); });
+    screen->switches_.push_back({plan.node, plan.field, control});
+    add(band);
+  }
+
+  Node* orientation = ControlArea(*MakeRow(*viewport, "Orientation", "Orientation"));
+  auto marks =
+      Choices(*orientation,
+              {{"OrientationPortrait", "Portrait"}, {"OrientationLandscape", "Landscape"}, {"OrientationAuto", "Auto"}},
+              {[screen] { screen->OnOrientation(1); }, [screen] { screen->OnOrientation(2); },
+               [screen] { screen->OnOrientation(0); }});
+  std::copy(marks.begin(), marks.end(), screen->orientationMarks_.begin());
+  add(orientation->Parent());
+
+  Node* draw = ControlArea(*MakeRow(*viewport, "Draw", "Draw"));
+  marks = Choices(*draw, {{"DrawOne", "One card"}, {"DrawThree", "Three cards"}},
+                  {[screen] { screen->OnNumberOfSuits(true); }, [screen] { screen->OnNumberOfSuits(false); }});
+  std::copy(marks.begin(), marks.end(), screen->drawMarks_.begin());
+  add(draw->Parent());
+
+  Node* scoring = ControlArea(*MakeRow(*viewport, "Scoring", "Scoring"));
+  marks = Choices(
+      *scoring, {{"ScoringStandard", "Standard"}, {"ScoringVegas", "Vegas"}, {"ScoringCumulative", "Cumulative"}},
+      {[screen] { screen->OnScoring(0); }, [screen] { screen->OnScoring(1); }, [screen] { screen->OnScoring(2); }});
+  std::copy(marks.begin(), marks.end(), screen->scoringMarks_.begin());
+  add(scoring->Parent());
+
+  Node* reset = ControlArea(*MakeRow(*viewport, "ResetCumulative", "Cumulative score"));
+  OptionsKit::TextButton(*reset, "ResetCumulative", "Reset", 2, {10, 10}, [screen] { screen->OnScoringReset(); })
+      ->GetNode()
+      .Stretch();
+  screen->resetRow_ = rows->rows.size();
+  add(reset->Parent());
+
+  struct ThumbPlan {
+    const char* node;
+    const char* label;
+    void (SettingsScreen::*handler)();
+  };
+  const ThumbPlan thumbs[] = {{"BackgroundThumb", "Table", &SettingsScreen::OnVisualPlayBackground},
+                              {"CardBackThumb", "Card back", &SettingsScreen::OnVisualCardBacksSet},
+                              {"CardFaceThumb", "Card faces", &SettingsScreen::OnVisualCardFacesSet}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    Node* band = MakeRow(*viewport, thumbs[i].node, thumbs[i].label);
+    Node* area = ControlArea(*band);
+    Node* thumb = WindowKit::Box(*area, thumbs[i].node, {1, 0.5f}, {-70, 0}, {120, 80});
+    screen->thumbImages_[i] = thumb->AddComponent<platform::Image>();
+    thumb->AddComponent<platform::Button>()->AddClickListener([screen, h = thumbs[i].handler] { (screen->*h)(); });
+    add(band);
+  }
+
+  Node* help = ControlArea(*MakeRow(*viewport, "More", ""), true);
+  struct ButtonPlan {
+    const char* node;
+    const char* label;
+    void (SettingsScreen::*handler)();
+  };
+  const ButtonPlan buttons[] = {{"HowToPlay", "How to play", &SettingsScreen::OnHowToPlay},
+                                {"Statistics", "Statistics", &SettingsScreen::ShowStats}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    Node* cell = help->AddChild(std::string(buttons[i].node) + "Cell");
+    cell->SetAnchors({0.5f * i, 0}, {0.5f * (i + 1), 1});
+    cell->SetOffsetMin({6, 0});
+    cell->SetOffsetMax({-6, 0});
+    OptionsKit::TextButton(*cell, buttons[i].node, buttons[i].label, 0, {10, 10},
+                           [screen, h = buttons[i].handler] { (screen->*h)(); })
+        ->GetNode()
+        .Stretch();
+  }
+  add(help->Parent());
+
+  Node* privacy = ControlArea(*MakeRow(*viewport, "Privacy", "Privacy choices"));
+  OptionsKit::TextButton(*privacy, "Privacy", "Privacy", 0, {10, 10}, [screen] { screen->OnPrivacy(); })
+      ->GetNode()
+      .Stretch();
+  screen->privacyRow_ = rows->rows.size();
+  add(privacy->Parent());
+
+  Node* back = ControlArea(*MakeRow(*viewport, "SettingsBack", ""), true);
+  OptionsKit::TextButton(*back, "SettingsBack", "Back", 1, {10, 10}, [screen] { screen->OnBack(); })
+      ->GetNode()
+      .Stretch();
+  add(back->Parent());
+
+  window->GetComponent<OptionsPanel>()->onOrientation = [rows](bool vertical) {
+    rows->columns = vertical ? 1 : 2;
+    rows->ScrollTo(0);
+  };
+  return window;
+}
+
+// ---- the controls from the settings ---------------------------------------------------------------
+
+void SettingsScreen::OnEnable() { InitControls(); }
+
+void SettingsScreen::InitControls() {
+  const GameSettings& s = Settings();
+  for (SwitchRow& row : switches_) row.control->Init(s.*row.field);
+  RefreshOrientation();
+  RefreshDraw();
+  prevScoringMode_ = ModeOf(s);
+  pendingScoring_ = -1;
+  questionOpen_ = false;
+  RefreshScoring(prevScoringMode_);
+  RefreshThumbnails();
+  Relayout();
+}
+
+void SettingsScreen::Relayout() {
+  if (!rows_) return;
+  rows_->rows[resetRow_].wanted = ResetShown();
+  rows_->rows[privacyRow_].wanted = PrivacyShown();
+  rows_->Layout();
+}
+
+bool SettingsScreen::ResetShown() const { return shownScoring_ == 2; }
+
+bool SettingsScreen::PrivacyShown() const {
+  GDPRManager* consent = GDPRManager::Instance();
+  return consent && consent->IsGDPRApplicable();
+}
+
+void SettingsScreen::RefreshOrientation() {
+  const int type = static_cast<int>(Settings().orientationType);
+  shownOrientation_ = type;
+  // Marks: [0] portrait, [1] landscape, [2] automatic.
+  orientationMarks_[0]->SetActive(type == 1);
+  orientationMarks_[1]->SetActive(type == 2);
+  orientationMarks_[2]->SetActive(type == 0);
+}
+
+void SettingsScreen::RefreshDraw() {
+  shownOneCard_ = Settings().isOneCardSet;
+  drawMarks_[0]->SetActive(shownOneCard_);
+  drawMarks_[1]->SetActive(!shownOneCard_);
+}
+
+void SettingsScreen::RefreshScoring(int mode) {
+  shownScoring_ = mode;
+  for (int i = 0; i < 3; ++i) scoringMarks_[static_cast<std::size_t>(i)]->SetActive(i == mode);
+  panelHeight_ = mode == 2 ? PANEL_HEIGHT_CUMULATIVE : PANEL_HEIGHT;
+  Relayout();
+}
+
+void SettingsScreen::RefreshThumbnails() {
+  const GameSettings& s = Settings();
+  thumbs_ = {s.visualPlayBackgroundSet, s.visualCardBacksSet, s.visualCardFacesSet};
+  platform::App& app = GetApp();
+  if (!app.GetResources().Has<ImageSettings>(ImageSettings::RESOURCE_NAME)) return;
+  const ImageSettings& images = ImageSettings::Instance(app);
+  const std::vector<std::string>* lists[3] = {&images.background, &images.cardbackHiResolurion, &images.cardFacesIcon};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int index = thumbs_[i];
+    if (!thumbImages_[i] || index < 0 || index >= static_cast<int>(lists[i]->size())) continue;
+    if (platform::SpriteRef picture = images.Picture((*lists[i])[static_cast<std::size_t>(index)]))
+      thumbImages_[i]->SetSprite(picture);
+  }
+}
+
+std::vector<std::pair<std::string, bool>> SettingsScreen::SwitchStates() const {
+  std::vector<std::pair<std::string, bool>> states;
+  for (const SwitchRow& row : switches_) states.emplace_back(row.name, row.control->IsOn());
+  return states;
+}
+
+// ---- switches -------------------------------------------------------------------------------------
+
+void SettingsScreen::Toggle(bool GameSettings::*field, bool feedback) {
+  GameSettings& s = Settings();
+  s.*field = !(s.*field);
+  for (SwitchRow& row : switches_)
+    if (row.field == field) row.control->SwitchTo(s.*field);
+  if (!feedback) return;
+  if (s.*field) {
+    OptionsKit::SoundUp(GetApp());
+  } else {
+    OptionsKit::SoundDown(GetApp());
+  }
+}
+
+void SettingsScreen::OnSound() {
+  Toggle(&GameSettings::isSoundSet, false);
+  // The framework's switch follows the game's own, so both agree on what is heard.
+  const bool on = Settings().isSoundSet;
+  if (platform::FrameworkStore* store = FrameworkPrefs::Find(GetApp())) SoundSwitches::SetSoundsOn(*store, on);
+  OptionsKit::SetSoundsSwitch(GetApp(), on);
+  // Only a sound turned on is heard (the player checks the setting).
+  if (Settings().isSoundSet) OptionsKit::SoundUp(GetApp());
+}
+
+void SettingsScreen::OnPlayAutoTapMove() { Toggle(&GameSettings::isAutoTapMoveSet, true); }
+void SettingsScreen::OnPlayAutoHint() { Toggle(&GameSettings::isAutoHintSet, true); }
+
+void SettingsScreen::OnAutoCompleteSet() {
+  Toggle(&GameSettings::isAutoCompleteSet, true);
+  // Switched on over a table already all face up, the button may be offered now.
+  if (Settings().isAutoCompleteSet)
+    if (ISettingsActions* actions = Actions(GetApp())) actions->AllowAutoComplete();
+}
+
+void SettingsScreen::OnHand() {
+  Toggle(&GameSettings::isHandSet, true);
+  if (ISettingsActions* actions = Actions(GetApp())) {
+    actions->ApplyViewSettings();
+    actions->SaveSettings();
+  }
+}
+
+void SettingsScreen::OnViewScore() {
+  Toggle(&GameSettings::isMoveTimeSet, true);
+  if (ISettingsActions* actions = Actions(GetApp())) {
+    actions->ApplyViewSettings();
+    actions->SaveSettings();
+  }
+}
+
+void SettingsScreen::OnViewScoreOnly() {
+  Toggle(&GameSettings::isScoreSet, true);
+  if (ISettingsActions* actions = Actions(GetApp())) {
+    actions->ApplyViewSettings();
+    actions->SaveSettings();
+  }
+}
+
+void SettingsScreen::OnEffectSet() { Toggle(&GameSettings::isEffectSet, true); }
+// The table reads the setting every frame: the note goes (or its judgement starts) at once.
+void SettingsScreen::OnWinnabilitySet() { Toggle(&GameSettings::isWinnabilitySet, true); }
+void SettingsScreen::OnAnimationCongratsScreen() { Toggle(&GameSettings::isCongratsScreenSet, true); }
+
+// ---- orientation, draw, scoring -------------------------------------------------------------------
+
+void SettingsScreen::OnOrientation(int value) {
+  Settings().orientationType = value == 0   ? OrientationType::Auto
+                               : value == 1 ? OrientationType::Portrait
+                                            : OrientationType::LandSpace;
+  OptionsKit::SoundUp(GetApp());
+  RefreshOrientation();
+}
+
+void SettingsScreen::OnNumberOfSuits(bool oneCardSet) {
+  GameSettings& s = Settings();
+  if (s.isCalendarGame) {
+    if (PopUpManager* popUps = PopUps(GetApp()))
+      popUps->ShowDialog("Can not be changed!",
+                         "You cannot change the score\nor draw method\nin the middle of Daily Challenge.",
+                         {ResultButtonData("Close", 2, [popUps] { popUps->Close(); })});
+    return;
+  }
+  // The game on the table keeps its draw mode; this one applies from the next deal.
+  s.isOneCardSet = oneCardSet;
+  RefreshDraw();
+}
+
+void SettingsScreen::OnScoring(int value) {
+  const int mode = value == 0 ? 0 : value == 1 ? 1 : 2;
+  OptionsKit::SoundUp(GetApp());
+  pendingScoring_ = mode;
+  RefreshScoring(mode);
+  PopUpManager* popUps = PopUps(GetApp());
+  if (!popUps) return;
+  questionOpen_ = true;
+  popUps->ShowDialog("GAME MODE CHANGED", "Would you like to start a new game,\nand play with the new settings?",
+                     {ResultButtonData("Ok", 1, [this] { OnOkChange(); }),
+                      ResultButtonData("Cancel", 2, [this] { OnCancelChange(); })});
+}
+
+void SettingsScreen::OnOkChange() {
+  questionOpen_ = false;
+  GameSettings& s = Settings();
+  const int mode = pendingScoring_ >= 0 ? pendingScoring_ : ModeOf(s);
+  pendingScoring_ = -1;
+  s.isStandardSet = mode == 0;
+  s.isVegasSet = mode == 1;
+  s.isCumulativeVegasSet = mode == 2;
+  prevScoringMode_ = mode;
+  if (PopUpManager* popUps = PopUps(GetApp())) {
+    popUps->Close();  // the question
+    popUps->Close();  // the settings
+  }
+  if (ISettingsActions* actions = Actions(GetApp())) {
+    actions->StartWithNewModes();
+  }
+}
+
+void SettingsScreen::OnCancelChange() {
+  questionOpen_ = false;
+  pendingScoring_ = -1;
+  RefreshScoring(prevScoringMode_);
+  if (PopUpManager* popUps = PopUps(GetApp())) popUps->Close();
+}
+
+void SettingsScreen::Update() {
+  // The question closed some other way (the back key) counts as Cancel.
+  if (!questionOpen_) return;
+  PopUpManager* popUps = PopUps(GetApp());
+  const auto open = popUps ? popUps->OpenWindowNames() : std::vector<std::string>();
+  if (std::find(open.begin(), open.end(), "DialogWindow") != open.end()) return;
+  questionOpen_ = false;
+  pendingScoring_ = -1;
+  RefreshScoring(prevScoringMode_);
+}
+
+void SettingsScreen::OnScoringReset() {
+  PopUpManager* popUps = PopUps(GetApp());
+  if (!popUps) return;
+  popUps->ShowDialog(
+      "RESET CUMULATIVE SCORE", "Delete current cumulative scores.\nAre you sure?",
+      {ResultButtonData("Ok", 1, [this] { OnOk(); }), ResultButtonData("Cancel", 2, [popUps] { popUps->Close(); })});
+}
+
+void SettingsScreen::OnOk() {
+  if (ISettingsActions* actions = Actions(GetApp())) {
+    actions->ResetCumulativeScore();
+  } else {
+    Settings().scoreComulativeVegasOne = 0;
+    Settings().scoreComulativeVegasThree = 0;
+  }
+  if (PopUpManager* popUps = PopUps(GetApp())) popUps->Close();
+}
+
+// ---- pictures, help, back -------------------------------------------------------------------------
+
+void SettingsScreen::OnVisualPlayBackground() {
+  OptionsKit::SoundUp(GetApp());
+  if (PopUpManager* popUps = PopUps(GetApp())) popUps->ShowPlayBackground([this] { RefreshThumbnails(); });
+}
+
+void SettingsScreen::OnVisualCardBacksSet() {
+  OptionsKit::SoundUp(GetApp());
+  if (PopUpManager* popUps = PopUps(GetApp())) popUps->ShowCardBack([this] { RefreshThumbnails(); });
+}
+
+void SettingsScreen::OnVisualCardFacesSet() {
+  OptionsKit::SoundUp(GetApp());
+  if (PopUpManager* popUps = PopUps(GetApp())) popUps->ShowCardFace([this] { RefreshThumbnails(); });
+}
+
+void SettingsScreen::OnHowToPlay() {
+  OptionsKit::SoundUp(GetApp());
+  if (PopUpManager* popUps = PopUps(GetApp())) popUps->ShowRule();
+}
+
+void SettingsScreen::ShowStats() {
+  if (PopUpManager* popUps = PopUps(GetApp())) popUps->ShowStats();
+}
+
+void SettingsScreen::OnPrivacy() {
+  if (GDPRManager* consent = GDPRManager::Instance()) consent->ShowGdprSeleccionar();
+}
+
+void SettingsScreen::OnBack() {
+  GameSettings& s = Settings();
+  PopUpManager* popUps = PopUps(GetApp());
+  if (s.isCalendarGame && s.isOneCardSet != s.calendarIsOneCardSet) {
+    if (popUps)
+      popUps->ShowDialog("CAN NOT BE CHANGED!", "You cannot change game mode of Daily Challenge.",
+                         {ResultButtonData("Close", 2, [this] { OnClose(); })});
+    return;
+  }
+  if (ISettingsActions* actions = Actions(GetApp())) {
+    actions->ApplyViewSettings();
+    actions->SaveSettings();
+  }
+  if (popUps) popUps->Close();
+}
+
+void SettingsScreen::OnClose() {
+  Settings().isOneCardSet = Settings().calendarIsOneCardSet;
+  RefreshDraw();
+  if (PopUpManager* popUps = PopUps(GetApp())) popUps->Close();
+}
+
+}  // namespace solitaire
