@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +34,9 @@
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/render/SoftwareRenderer.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Node.h"
 #include "platform/sdl/WindowBackEnd.h"
 #include "services/StartOptions.h"
 

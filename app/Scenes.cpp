@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 
 #include "app/PlaceholderScreen.h"
@@ -12,6 +14,8 @@
 #include "platform/art/ArtRefresher.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/device/DataFolders.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 #include "services/LogoScene.h"
 
@@ -53,14 +57,44 @@ std::filesystem::path FindAppDataFolder() {
   return {};
 }
 
+namespace {
+
+// After a few seconds of silence it shuts the system's audio output (whose thread would otherwise
+// wake every buffer), looking again when the silence is due to have lasted long enough; the next
+// clip opens it again.
+class AudioIdleCloser : public platform::Component {
+ protected:
+  void Start() override { StartRoutine(Watch()); }
+
+ private:
+  platform::Routine Watch() {
+    while (true) {
+      auto* device = GetApp().Instances().Find<platform::AudioDevice>();
+      std::uint32_t ms = device ? device->MsUntilSilentClose() : UINT32_MAX;
+      if (ms == 0) {
+        device->CloseIfSilent();
+        ms = UINT32_MAX;
+      }
+      const std::uint32_t look = ms == UINT32_MAX ? platform::AudioDevice::kSilenceBeforeCloseMs : ms + 1;
+      co_await platform::WaitRealSeconds(look / 1000.0);
+    }
+  }
+};
+
+}  // namespace
+
 // The app's one audio output, opened at start and kept for the whole run; the sound player finds it
 // among the app's instances (and would open it itself if the first scene asked first: only one can
-// be open). Without a sound card it plays silently on SDL's dummy driver.
+// be open). Without a sound card it plays silently on SDL's dummy driver. It is shut after a few
+// seconds of silence (AudioIdleCloser).
 void OpenAudio(platform::App& app) {
   if (app.Instances().Find<platform::AudioDevice>()) return;
   auto device = std::make_shared<platform::AudioDevice>();
   device->Open();
   app.Instances().Adopt(std::move(device), /*keepAcrossScenes=*/true);
+  platform::Node* node = app.GetWorld().CreateNode("AudioIdleCloser");
+  node->KeepAcrossScenes();
+  node->AddComponent<AudioIdleCloser>();
 }
 
 }  // namespace solitaire

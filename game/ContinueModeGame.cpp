@@ -42,7 +42,14 @@ platform::Routine ContinueModeGame::SceneStart() {
 }
 
 platform::Routine ContinueModeGame::FreshStart() {
-  co_await platform::WaitSeconds(FRESH_WAIT);
+  // Ready the moment the first deal has landed (every card on its pile, none in flight), and at the
+  // latest after FRESH_WAIT.
+  const double until = GetApp().GetTime().TimeSeconds() + FRESH_WAIT;
+  co_await platform::WaitUntil([this, until] {
+    if (GetApp().GetTime().TimeSeconds() >= until) return true;
+    const auto* view = SolitaireStageViewHelperClass::instance();
+    return view && view->Dealt() && !view->IsBusy() && !view->AnyCardAnimating();
+  });
   freshRoutine_ = 0;
   if (!isDataInMatch) {
     SetLoadSuccess(true);

@@ -58,7 +58,7 @@ class ContinueModeGame : public platform::Component {
   // 1 once the saved game has been counted as played (its first action began), even while that
   // action's cards were still moving and the layout still showed the dealt table.
   static constexpr const char* COUNTED_IN_MATCH_KEY = "CountedInMatch";
-  static constexpr double FRESH_WAIT = 2.0;   // seconds before a fresh start is ready
+  static constexpr double FRESH_WAIT = 2.0;   // the longest a fresh start waits for its deal to land
   static constexpr double RESUME_WAIT = 0.1;  // before the saved game is laid out
   static constexpr double RESUME_SETTLE = 1.0;
 

@@ -5,18 +5,25 @@
 
 #include "game/ContinueModeGame.h"
 #include "platform/app/App.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
+#include "view/SolitaireStageViewHelperClass.h"
 
 namespace solitaire {
+namespace {
+
+constexpr platform::Color kShade{0.02f, 0.10f, 0.05f, 0.45f};
+
+}  // namespace
 
 LoadingScene* LoadingScene::Build(platform::Node& canvas) {
   platform::Node* veil = canvas.AddChild(NODE_NAME);
   veil->Stretch();
   auto* shade = veil->AddComponent<platform::Image>();
-  shade->SetColor({0.02f, 0.10f, 0.05f, 0.45f});
   shade->SetRaycastTarget(true);  // the table and the HUD take no touch until the game is ready
   auto* loading = veil->AddComponent<LoadingScene>();
+  loading->shade_ = shade;
   for (int i = 0; i < 3; ++i) {
     platform::Node* dot = veil->AddChild("Dot" + std::to_string(i));
     dot->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -27,7 +34,20 @@ LoadingScene* LoadingScene::Build(platform::Node& canvas) {
     loading->dots_[i]->SetColor({1, 1, 1, 0.4f});
     loading->dots_[i]->SetRaycastTarget(false);
   }
+  loading->Show(false);
   return loading;
+}
+
+void LoadingScene::Show(bool shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  if (shade_) shade_->SetColor(shown ? kShade : platform::Color{kShade.r, kShade.g, kShade.b, 0});
+  for (platform::Image* dot : dots_)
+    if (dot) dot->GetNode().SetActive(shown);
+}
+
+void LoadingScene::OnPointerClick(const platform::PointerEvent&) {
+  if (auto* view = SolitaireStageViewHelperClass::instance()) view->LandDealNow();
 }
 
 void LoadingScene::Update() {
@@ -37,9 +57,14 @@ void LoadingScene::Update() {
   ContinueModeGame* continueMode = ContinueModeGame::instance();
   if (eplapsedTime >= MAX_SECONDS && continueMode && !continueMode->LoadSuccess()) continueMode->SetLoadSuccess(true);
   if (continueMode && continueMode->LoadSuccess()) {
+    platform::Log::Info("Loading overlay lifted: the table takes input");
     GetNode().Destroy();
     return;
   }
+  const auto* view = SolitaireStageViewHelperClass::instance();
+  const bool moving = view && (view->IsDealing() || view->AnyCardAnimating());
+  Show(!moving && eplapsedTime >= SHOW_AFTER);
+  if (!shown_) return;
   // The dots pulse one after another, a full round a second.
   for (int i = 0; i < 3; ++i) {
     const float phase = eplapsedTime * 6.2831853f - i * 1.2f;

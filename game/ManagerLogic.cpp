@@ -1,7 +1,6 @@
 #include "game/ManagerLogic.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include "game/StatsSettings.h"
@@ -135,6 +134,14 @@ void ManagerLogic::UpdateClock(std::int64_t deltaUs, const std::function<bool()>
   if (IsStandard() && scoreIncreaseTimer.TickUs(deltaUs)) AddScore(SCORE_TIME_DECREASE);
   if (hintTimer.TickUs(deltaUs) && settings.isAutoHintSet && isAllowBlinkHint && blinkHint && blinkHint())
     isAllowBlinkHint = false;
+}
+
+std::int64_t ManagerLogic::NextClockChangeUs() const {
+  if (!settings.isGameStarted || isGameWin || clockWaits_) return -1;
+  std::int64_t next = 1'000'000 - timerUs % 1'000'000;
+  if (IsStandard()) next = std::min(next, scoreIncreaseTimer.RemainingUs());
+  if (settings.isAutoHintSet && isAllowBlinkHint) next = std::min(next, hintTimer.RemainingUs());
+  return std::max<std::int64_t>(next, 0);
 }
 
 int ManagerLogic::TimeBonus(float seconds) {

@@ -100,6 +100,9 @@ class ManagerLogic {
   // still allowed in this idle period, calls `blinkHint`, which blinks a hint card and answers true
   // when there was one (then no further blink until the next player action).
   void UpdateClock(std::int64_t deltaUs, const std::function<bool()>& blinkHint);
+  // Game time until the running clock next changes what is shown or done: its next whole second,
+  // the standard score's next decrease, the idle hint; -1 while the clock stands still.
+  std::int64_t NextClockChangeUs() const;
 
   // trunc(1 / seconds * 10000) in single precision; 0 for a clock not above 0.
   static int TimeBonus(float seconds);

@@ -9,6 +9,7 @@
 #include "platform/device/Device.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "services/LogoScene.h"
 #include "services/StartOptions.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsResources.h"
@@ -39,11 +40,14 @@ void SplashScreen::PreparePrefs(platform::App& app) {
 void SplashScreen::Build(platform::App& app) {
   platform::Node* canvas = app.GetWorld().CreateNode("SplashCanvas");
   canvas->AddComponent<platform::Canvas>();
-  platform::Node* background = canvas->AddChild("Background");
-  background->Stretch();
-  auto* fill = background->AddComponent<platform::Image>();
-  fill->SetColor({0.05f, 0.35f, 0.15f, 1});  // the table's colour, so the table follows without a flash
-  fill->SetRaycastTarget(false);
+  // The start-up scene's last picture stays until the table is built; without it, the table's colour.
+  if (!LogoScene::HasKeptCanvas(app)) {
+    platform::Node* background = canvas->AddChild("Background");
+    background->Stretch();
+    auto* fill = background->AddComponent<platform::Image>();
+    fill->SetColor(LogoScene::TABLE_COLOUR);
+    fill->SetRaycastTarget(false);
+  }
   canvas->AddComponent<SplashScreen>();
 }
 

@@ -270,6 +270,8 @@ void StageManager::Update() {
   savesGame_ = continueMode_ && continueMode_->LoadSuccess();
   UpdateWinnability();
   if (commandUpdater) commandUpdater->OnFrame(static_cast<int>(GetApp().GetTime().FrameCount()));
+  // A list being played steps on frame counts: the loop keeps running frames while it plays.
+  if (commandUpdater && commandUpdater->is_hints_anim && !commandUpdater->pause) GetApp().GetTime().WakeWithinUs(0);
   if (continueMode_ && continueMode_->LoadSuccess()) StorageNotice::ShowIfDue(GetApp());
   if (!solitaire || !Settings().isGameStarted || managerLogic->isGameWin) return;
   managerLogic->UpdateClock(GetApp().GetTime().DeltaUs(), [this] {
@@ -277,6 +279,8 @@ void StageManager::Update() {
     viewer->BlinkCard(GetRandomHint());
     return true;
   });
+  // The window loop sleeps until the clock's next change.
+  if (const std::int64_t next = managerLogic->NextClockChangeUs(); next >= 0) GetApp().GetTime().WakeWithinUs(next);
   CheckFinihUpdate();
 }
 

@@ -2,7 +2,7 @@
 // worker thread (a newer position cancels the judgement running), and its answer is shown beside the
 // mode label. The frame only copies the table and polls; it never waits for the search.
 #include "game/StageManager.h"
-
+#include "platform/app/App.h"
 #include "settings/GameSettings.h"
 #include "view/SolitaireStageViewHelperClass.h"
 
@@ -52,6 +52,8 @@ void StageManager::UpdateWinnability() {
   }
   std::optional<WinnabilityJudge::Judgement> judged = judge_->Poll();
   if (judged && judged->request == judgeRequest_) lastJudgement_ = std::move(judged);
+  // The worker's answer is collected here: an idle window loop looks again every 50 ms meanwhile.
+  if (!lastJudgement_) GetApp().GetTime().WakeWithinUs(50'000);
   // A won table needs no note.
   const bool won = managerLogic && managerLogic->isGameWin;
   hud.SetWinnability(won ? "" : WinnabilityJudge::Text(judge_->Current()));

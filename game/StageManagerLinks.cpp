@@ -76,7 +76,10 @@ void StageManager::StartResume() {
 
 void StageManager::BlockInput(bool on) {
   if (on) {
-    hud.SetTrigger(true, nullptr);
+    // A tap on the blocked table during the scene's first deal lands every card at once.
+    hud.SetTrigger(true, [] {
+      if (auto* view = SolitaireStageViewHelperClass::instance()) view->LandDealNow();
+    });
   } else {
     hud.HideTriggers();
   }

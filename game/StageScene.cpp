@@ -17,6 +17,7 @@
 #include "screens/BackScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PopUpManager.h"
+#include "services/LogoScene.h"
 #include "settings/GameSettings.h"
 #include "view/AdjustRectTransformForSafeArea.h"
 #include "view/BetweenDistanceCard.h"
@@ -50,6 +51,23 @@ CardItem* Holder(platform::Node& table, const char* name, bool tableau, bool fou
   if (tableau) node->AddComponent<BetweenDistanceCard>();
   return holder;
 }
+
+// The start-up's last picture stays over the table until its cards are laid out (the first frames
+// show the holders before the layout has placed them), at most a second.
+class StartPictureRelease : public platform::Component {
+ protected:
+  void Update() override {
+    const auto* view = SolitaireStageViewHelperClass::instance();
+    if ((view && view->Dealt()) || GetApp().GetTime().TimeSeconds() - since_ > 1.0) {
+      LogoScene::DropKeptCanvas(GetApp());
+      Destroy();
+    }
+  }
+  void Start() override { since_ = GetApp().GetTime().TimeSeconds(); }
+
+ private:
+  double since_ = 0;
+};
 
 // The canvas scaling that fits the table into the screen's safe part (cut-outs and notches left out).
 void ApplyCanvas(platform::CanvasScaler& scaler, const platform::Screen& screen, bool portrait) {
@@ -196,6 +214,11 @@ void StageScene::Build(platform::App& app) {
       manager->OnClickAnywhere();
       manager->OnBackToMenuPressed();
     };
+  }
+
+  if (LogoScene::HasKeptCanvas(app)) {
+    LogoScene::RaiseKeptCanvas(app);
+    control->AddComponent<StartPictureRelease>();
   }
 
   // The layout follows the orientation source and the screen.

@@ -40,6 +40,8 @@ class Timer {
   float AlarmTime() const { return static_cast<float>(alarmTimeUs_) / 1e6f; }
   float CurrentTime() const { return static_cast<float>(currentTimeUs_) / 1e6f; }
   std::int64_t CurrentTimeUs() const { return currentTimeUs_; }
+  // Time still to add before the alarm fires.
+  std::int64_t RemainingUs() const { return alarmTimeUs_ - currentTimeUs_ + 1; }
 
   // Stores `behaviour` in the slot; when it is active, calls `task` once after `delay` seconds of
   // game time (a delay of 0 or less: on the next frame). Returns the routine, or 0 when dropped.

@@ -19,7 +19,11 @@ void WinWindowsScreen::OnEnable() {
 void WinWindowsScreen::Update() {
   if (!isAnimating_) return;
   timer_ += GetApp().GetTime().DeltaTime();
-  if (timer_ < SHOW_SECONDS) return;
+  if (timer_ < SHOW_SECONDS) {
+    GetApp().GetTime().WakeWithinUs(static_cast<std::int64_t>((SHOW_SECONDS - timer_) * 1e6f) +
+                                    1);  // an idle loop wakes to close it
+    return;
+  }
   PopUpManager* popUps = PopUpManager::Instance(GetApp());
   if (!popUps) return;
   // Closes itself only when it is the top window: a window opened over it stays, and this one

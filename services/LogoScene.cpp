@@ -44,13 +44,23 @@ void LogoScene::RegisterResources(platform::App& app) {
   });
 }
 
+bool LogoScene::HasKeptCanvas(platform::App& app) { return app.GetWorld().Find(CANVAS_NODE, true) != nullptr; }
+
+void LogoScene::RaiseKeptCanvas(platform::App& app) {
+  if (platform::Node* canvas = app.GetWorld().Find(CANVAS_NODE, true)) canvas->SetAsLastSibling();
+}
+
+void LogoScene::DropKeptCanvas(platform::App& app) {
+  if (platform::Node* canvas = app.GetWorld().Find(CANVAS_NODE, true)) canvas->Destroy();
+}
+
 void LogoScene::Build(platform::App& app) {
   platform::World& world = app.GetWorld();
   const platform::Vec2 screen{float(app.GetScreen().Width()), float(app.GetScreen().Height())};
 
   // The logo canvas, in screen pixels: the background stretched, the logo centred in a box of 60 %
   // of the shorter side.
-  platform::Node* canvas = world.CreateNode("LogoCanvas");
+  platform::Node* canvas = world.CreateNode(CANVAS_NODE);
   canvas->AddComponent<platform::Canvas>();
   canvas->AddComponent<LogoPicturesRelease>();
   platform::Node* background = canvas->AddChild("Background");

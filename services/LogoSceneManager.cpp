@@ -16,6 +16,7 @@
 #include "services/FrameworkPrefs.h"
 #include "services/GDPRManager.h"
 #include "services/LocalizationManager.h"
+#include "services/LogoScene.h"
 #include "services/MessageManager.h"
 #include "services/NotificationsManager.h"
 #include "services/OstraSettings.h"
@@ -100,8 +101,21 @@ void LogoSceneManager::OnDestroy() {
   GetApp().Instances().Release(this);
 }
 
+void LogoSceneManager::ShowTableColour() {
+  if (!backgroundImage) return;
+  backgroundImage->SetSprite(nullptr);
+  backgroundImage->SetColor(LogoScene::TABLE_COLOUR);
+  if (logoImage) logoImage->GetNode().SetActive(false);
+}
+
 void LogoSceneManager::ShowPictures() {
   const OstraSettings& record = *resolved_;
+  logoClip_ = record.logoSoundClip;
+  // A start without the logo never shows it: the table's colour until the table comes.
+  if (skipWaits_) {
+    ShowTableColour();
+    return;
+  }
   platform::Resources& resources = GetApp().GetResources();
   auto sprite = [&resources](const std::string& name) -> platform::SpriteRef {
     if (name.empty()) return nullptr;
@@ -130,7 +144,6 @@ void LogoSceneManager::ShowPictures() {
     }
     background.SetActive(true);
   }
-  logoClip_ = record.logoSoundClip;
 }
 
 void LogoSceneManager::PlayLogoSound() {
@@ -211,9 +224,11 @@ void LogoSceneManager::LoadGDPR() {
     return;
   }
   platform::Weak<LogoSceneManager> self(this);
+  askingConsent_ = true;
   consent->TryShowGDPRConsent([self] {
     if (LogoSceneManager* manager = self.Get()) manager->OnConsentClosed();
   });
+  askingConsent_ = false;
 }
 
 void LogoSceneManager::OnConsentClosed() {
@@ -222,6 +237,14 @@ void LogoSceneManager::OnConsentClosed() {
     if (!group) platform::Log::Error("start-up scene: the managers group \"" + ManagersPrefab + "\" cannot be made");
     managers_ = group;
     if (group) AddFrameworkModules(*group);
+  }
+  // The player has just answered the consent dialog (the callback did not come inside the request):
+  // the logo is not shown a second time and the table follows at once; otherwise the logo stays for
+  // the managers' second before the launch.
+  if (consentStarted_ && !askingConsent_) {
+    ShowTableColour();
+    StartRoutine(LaunchNextFrame());
+    return;
   }
   StartRoutine(LaunchLater());
 }
@@ -248,6 +271,12 @@ void LogoSceneManager::AddFrameworkModules(platform::Node& group) {
   }
 }
 
+// The managers just made start at the beginning of the next frame (they hear the launch's message).
+platform::Routine LogoSceneManager::LaunchNextFrame() {
+  co_await platform::NextFrame();
+  Launch();
+}
+
 platform::Routine LogoSceneManager::LaunchLater() {
   co_await platform::WaitSeconds(Wait(1.0));
   Launch();
@@ -263,6 +292,10 @@ void LogoSceneManager::Launch() {
     return;
   }
   MessageManager::Of(GetApp()).PostNotification(TRACK_BASE_MESSAGE, AliveToken());
+  // The logo canvas stays on screen until the table scene is built, so no blank frame comes
+  // between them (the splash scene draws nothing of its own over it; LogoScene::DropKeptCanvas).
+  if (backgroundImage)
+    if (platform::Node* canvas = backgroundImage->GetNode().Parent()) canvas->KeepAcrossScenes();
   GetApp().Scenes().Load(sceneToLoad());
   yaLanzado = true;
 }

@@ -79,9 +79,13 @@ class LogoSceneManager : public platform::Component {
   platform::Routine Sequence();
   platform::Routine SplashTimeout();
   platform::Routine LaunchLater();
+  platform::Routine LaunchNextFrame();
   void ShowSplash();
   void AddFrameworkModules(platform::Node& group);
   void ShowPictures();
+  // The logo canvas shows the table's colour only (a start without the logo, or after the consent
+  // dialog, whose answer leads straight on to the table).
+  void ShowTableColour();
   void PlayLogoSound();
   double Wait(double seconds) const { return skipWaits_ ? 0.0 : seconds; }
 
@@ -89,6 +93,7 @@ class LogoSceneManager : public platform::Component {
   bool resolvedOnce_ = false;
   bool skipWaits_ = false;
   bool consentStarted_ = false;
+  bool askingConsent_ = false;  // inside the consent module's call: its callback now means "not needed"
   int consentRequests_ = 0;
   std::string logoClip_;
   std::string startScene_;  // the scene this manager was made in

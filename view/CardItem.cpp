@@ -100,7 +100,10 @@ void CardItem::SetFlipScale(float x) {
 void CardItem::Update() {
   if (flipDelay_ > 0) {
     flipDelay_ -= GetApp().GetTime().DeltaTime();
-    if (flipDelay_ > 0) return;
+    if (flipDelay_ > 0) {
+      GetApp().GetTime().WakeWithinUs(static_cast<std::int64_t>(flipDelay_ * 1e6f) + 1);  // the flip's start
+      return;
+    }
     flipDelay_ = 0;
     turn = true;
     time = 1;

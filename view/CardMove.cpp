@@ -45,6 +45,16 @@ void CardMove::Stop() {
   grabSet_ = false;
 }
 
+void CardMove::Land() {
+  if (moveType != MoveType::Clicked) return;
+  platform::Node* destination = mov.destination.Get();
+  if (destination) GetNode().SetWorldPosition(destination->LocalToWorld(mov.offset));
+  moveType = MoveType::None;
+  std::function<void()> done = std::move(mov.onFinish);
+  mov = Mov{};
+  if (done) done();
+}
+
 void CardMove::Update() {
   platform::Node& node = GetNode();
   if (moveType == MoveType::Drag) {

@@ -30,6 +30,8 @@ class CardMove : public platform::Component {
   void MoveDragCard(bool move);
   // Ends any move or drag without running its onFinish.
   void Stop();
+  // A running move arrives at once: the card is put at its target and onFinish runs.
+  void Land();
   MoveType GetMoveType() const { return moveType; }
   bool IsMoving() const { return moveType != MoveType::None; }
 

@@ -1,10 +1,12 @@
 #include "view/SolitaireStageViewHelperClass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "settings/GameSettings.h"
 #include "settings/ImageSettings.h"
@@ -33,6 +35,16 @@ void SolitaireStageViewHelperClass::Awake() {
 }
 
 void SolitaireStageViewHelperClass::OnDestroy() { GetApp().Instances().Release(this); }
+
+void SolitaireStageViewHelperClass::Update() {
+  if (!dealing) return;
+  const platform::Input& input = GetApp().GetInput();
+  for (platform::Key key : {platform::Key::Undo, platform::Key::Hint, platform::Key::NewGame, platform::Key::Draw})
+    if (input.GetKeyDown(key)) {
+      LandDealNow();
+      return;
+    }
+}
 
 // [SECTION] set-up and restart ---------------------------------------------------------------------
 
@@ -125,6 +137,8 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, s
 platform::Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float waitTime,
                                                            std::function<void()> callback) {
   dealing = true;
+  dealNext_ = 0;
+  dealCallback_ = std::move(callback);
   host->ActionButtons(false);
   GameSettings::Instance(GetApp()).countDeckTurn = 0;
   if (movementManager) movementManager->SetMovingSpeed(SmoothMovementManager::Speed::Deal);
@@ -135,28 +149,69 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(DealContract contract
   host->DealStarted();
   co_await platform::WaitSeconds(waitTime);
   host->BlockInput(true);
-  for (std::size_t i = 0; i < 7; ++i) {
-    for (std::size_t j = 0; j < 7; ++j) {
-      const std::string& cell = contract[j][i];
-      if (cell != "0" && cell != "1") continue;
-      CardItem* top = stockStack->getChildestCard();
-      if (!top->isRoot) DealOneCard(top, tableuStacks[i]->getChildestCard(), cell == "1");
-      co_await platform::WaitSeconds(DEAL_STEP);
-    }
+  // One card every DEAL_STEP on a schedule kept from card to card: a frame longer than the step
+  // deals the cards that are due together instead of stretching the deal.
+  const platform::Time& time = GetApp().GetTime();
+  std::int64_t dueUs = time.TimeUs();
+  while (dealNext_ < 49) {
+    const std::size_t at = dealNext_++;
+    const std::string& cell = contract[at % 7][at / 7];
+    if (cell != "0" && cell != "1") continue;
+    CardItem* top = stockStack->getChildestCard();
+    if (!top->isRoot) DealOneCard(top, tableuStacks[at / 7]->getChildestCard(), cell == "1");
+    dueUs += std::llround(DEAL_STEP * 1e6);
+    if (dueUs > time.TimeUs()) co_await platform::WaitSeconds(double(dueUs - time.TimeUs()) / 1e6);
   }
-  dealing = false;
   dealRoutine_ = 0;
+  EndDeal();
+}
+
+void SolitaireStageViewHelperClass::EndDeal() {
+  dealing = false;
   host->BlockInput(false);
   host->BlockPartial(false);
-  if (callback) callback();
+  if (auto callback = std::move(dealCallback_)) callback();
+  dealCallback_ = nullptr;
+  StartRoutine(GiveButtonsBack());
+}
+
+platform::Routine SolitaireStageViewHelperClass::GiveButtonsBack() {
   co_await platform::WaitSeconds(0.1);
   host->ActionButtons(true);
 }
 
-void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp) {
+bool SolitaireStageViewHelperClass::LandDealNow() {
+  // Only the scene's first deal, still playing, under the loading overlay (the game not yet ready).
+  if (!dealing || !dealRoutine_ || !GetApp().Routines().IsRunning(dealRoutine_) || LoadSuccess()) return false;
+  StopRoutine(dealRoutine_);
+  dealRoutine_ = 0;
+  // The cards in flight arrive (turning face up where they should), then the rest go straight to
+  // their piles in the deal's order.
+  for (auto& [id, card] : cardsOnStage)
+    if (!card->isRoot && card->Mover() && card->Mover()->IsMoving()) card->Mover()->Land();
+  for (; dealNext_ < 49; ++dealNext_) {
+    const std::string& cell = dealContract[dealNext_ % 7][dealNext_ / 7];
+    if (cell != "0" && cell != "1") continue;
+    CardItem* top = stockStack->getChildestCard();
+    if (!top->isRoot) DealOneCard(top, tableuStacks[dealNext_ / 7]->getChildestCard(), cell == "1", false);
+  }
+  // Every flip ends on its side: the table is at rest from this frame on.
+  for (auto& [id, card] : cardsOnStage)
+    if (!card->isRoot) card->FinishFlip();
+  if (deckContainer) deckContainer->updateDeckOffsets(false);
+  EndDeal();
+  return true;
+}
+
+void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp, bool animation) {
   if (card->parentCard) card->parentCard->childCardNull();
   // The card is face up in the game from now on; the flip is drawn when it lands.
   if (isFaceUp) card->isOppened = true;
+  if (!animation) {
+    MoveCard(card, cardTo, false, nullptr);
+    if (isFaceUp) card->openCard(true);
+    return;
+  }
   platform::Weak<CardItem> dealt(card);
   MoveCard(card, cardTo, true, [dealt, isFaceUp] {
     if (CardItem* c = dealt.Get(); c && isFaceUp) c->openCardAnim(true);

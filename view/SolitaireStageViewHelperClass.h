@@ -88,6 +88,11 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   CardItem* FindCardItem(int id) const;
   const std::unordered_map<int, CardItem*>& Registry() const { return cardsOnStage; }
   bool IsDealing() const { return dealing; }
+  // The cards of a deal (or a resume) are on the table.
+  bool Dealt() const { return cardsOnStage.size() > 13; }
+  // A tap or key during the scene's first deal (the game not yet ready): every card still to deal or
+  // in flight lands at once, and the table is ready as at the end of the deal. False otherwise.
+  bool LandDealNow();
   bool IsResuming() const { return resuming; }
   void SetResuming(bool value) { resuming = value; }
   // The deal or a resume is being laid out: no input is taken.
@@ -143,12 +148,16 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
  protected:
   void Awake() override;
   void OnDestroy() override;
+  // A game key pressed during the deal lands it (the key then acts on the dealt table).
+  void Update() override;
 
  private:
   platform::Routine DealCards(DealContract contract, float waitTime, std::function<void()> callback);
   platform::Routine AutoMoveRoutine(std::function<void(CardItem*)> tap, std::function<void()> done);
   platform::Routine SaveAtEndOfFrame();
-  void DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp);
+  void DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp, bool animation = true);
+  void EndDeal();
+  platform::Routine GiveButtonsBack();
   void Attach(CardItem* card, CardItem* cardTo);
   void Register(CardItem* item);
   void StopCard(CardItem* card);
@@ -165,6 +174,8 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   bool resuming = false;
   bool saveDue_ = false;
   platform::RoutineId dealRoutine_ = 0;
+  std::size_t dealNext_ = 0;            // the deal's next cell (pile i, row j as i * 7 + j)
+  std::function<void()> dealCallback_;  // run when the deal has landed
   platform::RoutineId autoRoutine_ = 0;
 };
 

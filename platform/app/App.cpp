@@ -93,6 +93,11 @@ void App::RunFrame(std::int64_t deltaUs) {
   current = saved;
 }
 
+std::int64_t App::NextChangeUs() const {
+  if (tweens_.Count() > 0 || input_.HasQueuedEvents() || scenes_.HasPendingLoad()) return 0;
+  return std::min(time_.WakeRequestUs(), routines_.NextDueUs());
+}
+
 void App::Quit(int exitCode) {
   quit_ = true;
   exitCode_ = exitCode;

@@ -81,6 +81,7 @@ bool AudioDevice::Open() {
   mixerInUse = true;
   open_ = true;
   paused_ = false;
+  suspended_ = false;
   audioId_ = FindMixerDevice();
   if (audioId_ == 0) Log::Warning("Audio: cannot find the mixer's output; it keeps running while silent");
   openDevice = this;
@@ -106,7 +107,48 @@ void AudioDevice::Sleep() {
   if (audioId_ == 0 || asleep_) return;
   // The buffer being mixed now is still played out: only the mixing of later ones stops.
   SDL_PauseAudioDevice(audioId_, 1);
+  asleepSinceMs_ = SDL_GetTicks();
   asleep_ = true;
+}
+
+std::uint32_t AudioDevice::MsUntilSilentClose() const {
+  if (!open_ || suspended_ || audioId_ == 0 || !asleep_) return UINT32_MAX;
+  const std::uint32_t silent = SDL_GetTicks() - asleepSinceMs_.load();
+  return silent >= silenceBeforeCloseMs_ ? 0 : silenceBeforeCloseMs_ - silent;
+}
+
+bool AudioDevice::CloseIfSilent() {
+  if (MsUntilSilentClose() != 0) return false;
+  SDL_LockAudioDevice(audioId_);
+  const bool silent = asleep_ && Mix_Playing(-1) == 0;
+  SDL_UnlockAudioDevice(audioId_);
+  if (!silent) return false;
+  Mix_ChannelFinished(nullptr);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioId_ = 0;
+  asleep_ = false;
+  suspended_ = true;
+  return true;
+}
+
+bool AudioDevice::OpenSystemDevice() {
+  // The driver found at Open, so a reopen never lands on another one.
+  if (!driver_.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver_.c_str(), SDL_HINT_OVERRIDE);
+  std::string error;
+  const bool opened = TryOpen(error);
+  if (!driver_.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (!opened) {
+    Log::Warning("Audio: the output could not be opened again (" + error + ")");
+    return false;
+  }
+  Mix_AllocateChannels(static_cast<int>(channelUsed_.size()));
+  audioId_ = FindMixerDevice();
+  Mix_ChannelFinished(&AudioDevice::ChannelDone);
+  if (paused_) Mix_Pause(-1);
+  suspended_ = false;
+  Sleep();
+  return true;
 }
 
 void AudioDevice::Wake() {
@@ -116,6 +158,7 @@ void AudioDevice::Wake() {
 }
 
 void AudioDevice::Start(int channel, Mix_Chunk* chunk, int volume) {
+  if (suspended_ && !OpenSystemDevice()) return;
   // Locked, so the mixer cannot see the channels silent and put the output to sleep between the
   // clip's start and the wake-up; the first buffer mixed after this holds the clip's first sample.
   if (audioId_ != 0) SDL_LockAudioDevice(audioId_);
@@ -125,18 +168,21 @@ void AudioDevice::Start(int channel, Mix_Chunk* chunk, int volume) {
   if (audioId_ != 0) SDL_UnlockAudioDevice(audioId_);
 }
 
-bool AudioDevice::IsAsleep() const { return !open_ || asleep_; }
+bool AudioDevice::IsAsleep() const { return !open_ || asleep_ || suspended_; }
 
 void AudioDevice::Close() {
   if (!open_) return;
   for (AudioSource* source : sources_) source->Detach();
-  Mix_ChannelFinished(nullptr);
   openDevice = nullptr;
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  if (!suspended_) {
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  suspended_ = false;
   audioId_ = 0;
   asleep_ = false;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   channelUsed_.clear();
   driver_.clear();
   open_ = false;
@@ -151,6 +197,8 @@ std::shared_ptr<const MixerClip> AudioDevice::Prepare(const AudioClip& clip) con
     Log::Warning("Audio: cannot prepare malformed clip '" + clip.name + "'");
     return nullptr;
   }
+  // The mixer makes chunks only while its output is open: a shut one opens again first.
+  if (suspended_ && !const_cast<AudioDevice*>(this)->OpenSystemDevice()) return nullptr;
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&frequency, &format, &channels);

@@ -7,6 +7,7 @@
 // clip's first sample is mixed.
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,19 @@ class AudioDevice {
   // The output is asleep: open, and nothing to be heard (also true while closed).
   bool IsAsleep() const;
 
+  // A paused output still wakes SDL's audio thread every buffer; after a few seconds of silence the
+  // system device is shut (CloseIfSilent, called from the main thread) while the device stays open
+  // for the app: its sources, channels and prepared clips are kept, and the next clip opens the
+  // system device again before it starts (one buffer of latency, as always).
+  static constexpr std::uint32_t kSilenceBeforeCloseMs = 3000;
+  void SetSilenceBeforeClose(std::uint32_t ms) { silenceBeforeCloseMs_ = ms; }
+  // Shuts the system device when nothing has been heard for that long; true when shut now.
+  bool CloseIfSilent();
+  bool IsSuspended() const { return suspended_; }
+  // Milliseconds until CloseIfSilent would shut the system device (0: now; UINT32_MAX: never, as
+  // something plays or it is shut already).
+  std::uint32_t MsUntilSilentClose() const;
+
  private:
   friend class AudioSource;
   int TakeChannel();
@@ -65,8 +79,12 @@ class AudioDevice {
   void Wake();
   static void ChannelDone(int channel);
 
+  bool OpenSystemDevice();
   unsigned audioId_ = 0;  // SDL's id of the mixer's audio device; 0: unknown, it never sleeps
   std::atomic<bool> asleep_{false};
+  std::atomic<std::uint32_t> asleepSinceMs_{0};  // SDL ticks when the output last went to sleep
+  std::uint32_t silenceBeforeCloseMs_ = kSilenceBeforeCloseMs;
+  bool suspended_ = false;  // the system device is shut until the next clip
   bool open_ = false;
   bool paused_ = false;
   std::string driver_;

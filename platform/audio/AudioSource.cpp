@@ -38,20 +38,23 @@ void AudioSource::Start() {
   }
 }
 
+bool AudioSource::MixerLive() const { return channel_ >= 0 && !(device_ != nullptr && device_->IsSuspended()); }
+
 void AudioSource::Stop() {
   waiting_ = false;
-  if (channel_ >= 0) Mix_HaltChannel(channel_);
+  if (MixerLive()) Mix_HaltChannel(channel_);  // a shut output plays nothing
 }
 
 bool AudioSource::IsPlaying() const {
   if (channel_ < 0 || clip_ == nullptr) return false;
   if (waiting_) return true;
+  if (!MixerLive()) return false;
   return Mix_Playing(channel_) != 0 && Mix_GetChunk(channel_) == clip_->Chunk();
 }
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (channel_ >= 0) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+  if (MixerLive()) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
 }
 
 void AudioSource::Resume() {

@@ -33,6 +33,8 @@ class AudioSource {
   int Channel() const { return channel_; }
 
  private:
+  // The channel exists in the mixer now (not while the device's output is shut).
+  bool MixerLive() const;
   friend class AudioDevice;
   AudioSource(AudioDevice* device, int channel);
   void Start();   // puts clip_ on the channel

@@ -72,6 +72,15 @@ void WaitUntil::await_suspend(Routine::Handle h) {
 
 RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {}
 
+std::int64_t RoutineScheduler::NextDueUs() const {
+  if (!nextFrame_.empty() || !endOfFrame_.empty() || !until_.empty()) return 0;
+  std::int64_t due = Time::kNoWake;
+  if (!gameTimed_.empty()) due = time_.GameToRealUs(gameTimed_.top().deadline - time_.TimeUs());
+  if (!realTimed_.empty())
+    due = std::min(due, std::max<std::int64_t>(0, realTimed_.top().deadline - time_.UnscaledTimeUs()));
+  return due;
+}
+
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 RoutineId RoutineScheduler::Start(Routine routine, const void* owner) {

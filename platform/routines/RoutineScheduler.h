@@ -45,6 +45,9 @@ class RoutineScheduler {
   void ResumeFrame();
   // Resumes the routines waiting for the end of this frame.
   void ResumeEndOfFrame();
+  // Real time from now until a routine is due: 0 when one waits for a frame or a condition (polled
+  // every frame), Time::kNoWake when none waits at all.
+  std::int64_t NextDueUs() const;
 
   // Names an owner in error lines ("node 'Deck' (CardMove)").
   void SetOwnerDescriber(OwnerDescriber describer) { describer_ = std::move(describer); }

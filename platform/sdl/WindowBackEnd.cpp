@@ -1,6 +1,8 @@
 #include "platform/sdl/WindowBackEnd.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -101,7 +103,7 @@ struct WindowBackEnd::State {
     app.RunFrame(delta);
     ++frames;
     const std::uint64_t version = app.GetWorld().VisualVersion();
-    pacer.EndFrame(version != shownVersion);
+    pacer.EndFrame(version != shownVersion, app.NextChangeUs());
     shownVersion = version;
   }
 };
@@ -146,17 +148,21 @@ void WindowBackEnd::PumpEvents() {
 bool WindowBackEnd::Step(std::int64_t maxWaitUs) {
   State& s = *state_;
   if (!s.window.IsOpen() || s.app.QuitRequested()) return false;
+  // Sleep until the frame is due or input arrives, whichever is first (the event stays queued for
+  // the pass). An idle app's frame is due at its next scheduled change, so this is where it sleeps.
+  const std::int64_t wait = std::min(s.pacer.WaitUs(NowUs()), maxWaitUs);
+  if (wait > 0) SDL_WaitEventTimeout(nullptr, int(std::min<std::int64_t>((wait + 999) / 1000, INT32_MAX)));
+  return Pass();
+}
+
+bool WindowBackEnd::Pass() {
+  State& s = *state_;
+  if (!s.window.IsOpen() || s.app.QuitRequested()) return false;
   EventTranslator::Outcome out;
   SDL_Event e;
-  const std::int64_t wait = std::min(s.pacer.WaitUs(NowUs()), maxWaitUs);
-  // Sleep until the frame is due or input arrives, whichever is first. Waiting reads the window
-  // system's events (without a wait they are read once); then the queue is emptied without asking
-  // the window system again. Input brings an idle app's next frame forward.
-  if (wait > 0) {
-    if (SDL_WaitEventTimeout(&e, int((wait + 999) / 1000))) s.translator.Handle(e, out);
-  } else {
-    SDL_PumpEvents();
-  }
+  // The window system's events are read once, then the queue is emptied without asking it again.
+  // Input brings an idle app's next frame forward.
+  SDL_PumpEvents();
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) s.translator.Handle(e, out);
   s.Apply(out);
   if (s.app.QuitRequested()) return false;
@@ -171,6 +177,8 @@ int WindowBackEnd::Run() {
   }
   return state_->app.ExitCode();
 }
+
+std::int64_t WindowBackEnd::WaitUs() const { return state_->pacer.WaitUs(NowUs()); }
 
 std::int64_t WindowBackEnd::FramesRun() const { return state_->frames; }
 

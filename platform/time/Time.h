@@ -51,6 +51,17 @@ class Time {
   int EffectiveFrameRate() const { return targetFrameRate_ > 0 ? targetFrameRate_ : kDefaultFrameRate; }
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
+  // ---- when the next frame is wanted (the window loop sleeps until then) ----
+  static constexpr std::int64_t kNoWake = INT64_MAX;
+  // Something shown changes by itself `gameUs` microseconds of game time from now (a clock text, an
+  // alarm): the loop runs a frame no later than that. Requests made during a frame hold until the
+  // next frame begins.
+  void WakeWithinUs(std::int64_t gameUs);
+  // Real time from now until the earliest frame asked for, or kNoWake.
+  std::int64_t WakeRequestUs() const { return wakeRequestUs_; }
+  // Game time in microseconds as real time at the current time scale (kNoWake while it stands still).
+  std::int64_t GameToRealUs(std::int64_t gameUs) const;
+
  private:
   std::int64_t frameCount_ = 0;
   std::int64_t deltaUs_ = 0;
@@ -62,6 +73,7 @@ class Time {
   float timeScale_ = 1;
   int targetFrameRate_ = -1;
   bool inFixedStep_ = false;
+  std::int64_t wakeRequestUs_ = kNoWake;
 };
 
 }  // namespace platform

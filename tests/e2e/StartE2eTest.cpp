@@ -53,8 +53,8 @@ TEST(StartEndToEnd, AFreshStartGoesThroughLogoAndConsentToADealtTableWithItsReal
   EXPECT_EQ(logo.Int("startUp/consentRequests"), 0);
   EXPECT_EQ(logo.String("startUp/logoSound"), "logo/chime");
 
-  app.WriteLine("wait 1.4");
-  EXPECT_EQ(Dump(app).Int("startUp/consentRequests"), 0) << "the logo holds for its 1.5 s";
+  app.WriteLine("wait 0.4");
+  EXPECT_EQ(Dump(app).Int("startUp/consentRequests"), 0) << "the logo holds for its 0.5 s";
   app.WriteLine("wait 0.15");
   DumpState consent = Dump(app);
   EXPECT_EQ(consent.Int("startUp/consentRequests"), 1);
@@ -73,14 +73,12 @@ TEST(StartEndToEnd, AFreshStartGoesThroughLogoAndConsentToADealtTableWithItsReal
   EXPECT_TRUE(accepted.Bool("startUp/dispatcher"));
   EXPECT_EQ(accepted.String("consent/Publicidad"), "Yes");
   EXPECT_EQ(accepted.String("consent/Analiticas"), "Yes");
-  app.WriteLine("wait 0.9");
-  EXPECT_EQ(Dump(app).scene, "Logo") << "the launch comes 1 s after the answer";
-  app.WriteLine("wait 0.15");
+  app.WriteLine("frames 1");
   DumpState launched = Dump(app);
-  EXPECT_TRUE(launched.Bool("startUp/launched"));
+  EXPECT_TRUE(launched.Bool("startUp/launched")) << "an answered dialog leads straight on: no second logo";
   EXPECT_NE(launched.scene, "Logo");
 
-  app.WriteLine("wait 2.5");
+  app.WriteLine("wait 1.6");
   DumpState table = Dump(app);
   EXPECT_EQ(table.scene, "Stage");
   EXPECT_TRUE(table.loadSuccess);

@@ -19,6 +19,7 @@
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/headless/Driver.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/KeyValueStore.h"
 #include "screens/MainMenuScreen.h"
@@ -247,14 +248,37 @@ TEST(SceneFlow, TheDailyChallengeInVegasScoringAsksToChangeTheScoringFirst) {
   }
 }
 
-TEST(SceneFlow, TheLoadingOverlayGoesWhenTheGameIsReadyAndNeverOutstaysFiveSeconds) {
+// Every dealt card on its tableau pile (pile c holds c + 1 cards, the top one face up).
+void ExpectDealtTable(const DumpState& state) {
+  for (int pile = 0; pile < 7; ++pile) {
+    SCOPED_TRACE("tableau " + std::to_string(pile));
+    const auto found = state.view.find(-105 - pile);
+    ASSERT_NE(found, state.view.end());
+    ASSERT_EQ(found->second.size(), std::size_t(pile + 1));
+    EXPECT_TRUE(found->second.back().faceUp);
+  }
+}
+
+TEST(SceneFlow, TheLoadingOverlayGoesTheFrameTheDealHasLandedAndNeverOutstaysFiveSeconds) {
   {
     FlowSession app(FreshFlowDir("overlay"), "Stage");
     EXPECT_TRUE(app.Dump().Bool("loadingOverlay"));
-    app.Run("wait 2.2");
-    DumpState ready = app.Dump();
-    EXPECT_TRUE(ready.loadSuccess);
-    EXPECT_FALSE(ready.Bool("loadingOverlay")) << "gone as soon as the fresh start is ready";
+    DumpState state = app.Dump();
+    bool landed = false;
+    for (int frame = 0; frame < 200 && state.Bool("loadingOverlay"); ++frame) {
+      landed = state.hasView && state.view.at(-111).size() == 7 && !state.viewBusy && !state.viewAnimating;
+      app.Run("frames 1");
+      state = app.Dump();
+      if (state.Bool("loadingOverlay")) {
+        EXPECT_FALSE(landed) << "still covering the landed deal at frame " << frame;
+      }
+    }
+    EXPECT_TRUE(state.loadSuccess);
+    EXPECT_FALSE(state.Bool("loadingOverlay"));
+    ExpectDealtTable(state);
+    app.Run("tap-card -100");
+    app.Run("settle");
+    EXPECT_FALSE(app.Dump().view.at(-300).empty()) << "the first move is taken at once";
   }
   // A saved-game check that never completes: the overlay makes the game ready at 5 s.
   FlowSession app(FreshFlowDir("overlay-stuck"), "Stage");
@@ -268,6 +292,58 @@ TEST(SceneFlow, TheLoadingOverlayGoesWhenTheGameIsReadyAndNeverOutstaysFiveSecon
   DumpState forced = app.Dump();
   EXPECT_TRUE(forced.loadSuccess);
   EXPECT_FALSE(forced.Bool("loadingOverlay"));
+}
+
+TEST(SceneFlow, ATapOrAGameKeyDuringTheDealLandsEveryCardAtOnceAndTheGameIsPlayable) {
+  // A tap anywhere, or a key as the window's keyboard delivers it (down, then up a frame later).
+  struct Case {
+    const char* what;
+    const char* tap;
+    platform::Key key;
+  };
+  const Case cases[] = {{"a tap on the table", "tap 540 1300", {}},
+                        {"a tap on the HUD", "tap 100 200", {}},
+                        {"Undo", nullptr, platform::Key::Undo},
+                        {"Draw", nullptr, platform::Key::Draw}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlowSession app(FreshFlowDir("land"), "Stage");
+    app.Run("wait 0.3");
+    ASSERT_TRUE(app.Dump().viewBusy) << "the deal is under way";
+    if (c.tap) {
+      app.Run(c.tap);
+    } else {
+      app.App().GetInput().PushKeyDown(c.key);
+      app.Run("frames 1");
+      app.App().GetInput().PushKeyUp(c.key);
+      app.Run("frames 1");
+    }
+    const DumpState landed = app.Dump();
+    EXPECT_FALSE(landed.viewBusy);
+    EXPECT_FALSE(landed.viewAnimating);
+    ExpectDealtTable(landed);
+    app.Run("frames 1");
+    EXPECT_TRUE(app.Dump().loadSuccess);
+    EXPECT_FALSE(app.Dump().Bool("loadingOverlay"));
+    const std::size_t waste = app.Dump().view.at(-300).size();
+    app.Run("tap-card -100");
+    app.Run("frames 2");
+    EXPECT_GT(app.Dump().view.at(-300).size(), waste) << "a draw is taken at once";
+  }
+}
+
+TEST(SceneFlow, TheLoopSleepsUntilTheClocksNextChangeOnceItRuns) {
+  FlowSession app(FreshFlowDir("clock-wake"), "Stage");
+  app.Settings().isWinnabilitySet = false;  // its worker's answer is polled while it runs
+  app.Run("wait 2.5");
+  app.Run("settle");
+  app.Run("wait 3");
+  EXPECT_GT(app.App().NextChangeUs(), 1'000'000) << "clock still: nothing changes within a second";
+  app.Run("tap-card -100");
+  app.Run("wait 0.3");
+  const std::int64_t clockUs = StageManager::instance()->GetManagerLogic().timerUs;
+  ASSERT_GT(clockUs, 0) << "the clock runs";
+  EXPECT_EQ(app.App().NextChangeUs(), 1'000'000 - clockUs % 1'000'000) << "its next whole second";
 }
 
 TEST(SceneFlow, OneBackPressDoesOneThingCloseTheTopWindowThenOpenTheMenuThenLeave) {

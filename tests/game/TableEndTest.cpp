@@ -104,11 +104,8 @@ TEST(TableEnd, TheSolutionReplayEndsInItsDialogWithoutAWin) {
 TEST(TableEnd, TapsDuringTheDealAndAMoveUndoneInFlightLeaveEveryCardInItsPlace) {
   TableSession table(FreshDir("flight"), 24);
   table.Run("frames 2");
-  // During the deal: taps on the stock and on cards, a drag.
-  for (int i = 0; i < 10; ++i) {
-    table.Run("tap-card -100");
-    table.Run("drag 100 400 900 900 0.05");
-  }
+  // During the deal: drags, refused (a tap lands the deal at once: SceneFlow's tests).
+  for (int i = 0; i < 10; ++i) table.Run("drag 100 400 900 900 0.05");
   table.Run("wait 2.5");
   DumpState state = table.Dump();
   EXPECT_EQ(TableSession::Disagreement(state), "");

@@ -111,10 +111,13 @@ TEST_F(LogoSceneTest, TheLogoShowsForAnimationTimeThenConsentThenManagersAndTheL
   // The start-up root and its managers outlive the logo scene; the logo pictures do not.
   ASSERT_EQ(app.Instances().Find<LogoSceneManager>(), manager);
   EXPECT_NE(Dispatcher::Instance(), nullptr);
-  EXPECT_EQ(app.GetWorld().Find("LogoCanvas", true), nullptr);
   EXPECT_NE(app.GetWorld().Find(LogoScene::ROOT_NODE), nullptr);
-  // Their full-screen pixels are freed with the scene, and drawn again should it come back.
+  // The logo canvas stays over the launched scene until that scene has its picture (the table drops
+  // it once laid out); then its full-screen pixels are freed, and drawn again should it come back.
+  ASSERT_TRUE(LogoScene::HasKeptCanvas(app));
+  LogoScene::DropKeptCanvas(app);
   loop.StepFrame();
+  EXPECT_EQ(app.GetWorld().Find("LogoCanvas", true), nullptr);
   EXPECT_TRUE(logoPixels.expired());
   EXPECT_TRUE(backgroundPixels.expired());
   const auto again = app.GetResources().Load<platform::Sprite>("logo/background");
@@ -167,7 +170,7 @@ TEST_F(LogoSceneTest, InsideTheConsentRegionTheLaunchWaitsForTheDialog) {
   EXPECT_TRUE(GDPRManager::Instance()->IsAdsConsent());
   auto launched = When([&] { return Launched(); }, 20);
   ASSERT_TRUE(launched);
-  EXPECT_NEAR(*launched - accepted, 1.0, 0.1);
+  EXPECT_NEAR(*launched - accepted, 0.0, 0.05) << "an answered dialog leads on in the next frame: the logo is not shown again";
 }
 
 TEST_F(LogoSceneTest, ASplashPanelAdvancesOnItsOwnOrWaitsForItsButton) {

@@ -2,6 +2,7 @@
 // card: opening and the fallback, a new clip cutting off the playing one, the global pause, and the
 // output sleeping while nothing can be heard without losing a sample of the clips it wakes for.
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -246,6 +247,28 @@ TEST_F(AudioDeviceTest, TheOutputSleepsWhileNothingCanBeHeard) {
   EXPECT_TRUE(device.IsAsleep());
   ASSERT_TRUE(device.Open());
   EXPECT_TRUE(device.IsAsleep()) << "reopened, silent";
+}
+
+TEST_F(AudioDeviceTest, AfterSilenceTheSystemOutputShutsAndTheNextClipOpensItAgain) {
+  auto source = device.CreateSource();
+  source->Play(click);
+  EXPECT_FALSE(device.CloseIfSilent()) << "not while a clip is heard";
+  ASSERT_TRUE(WaitFor([&] { return device.IsAsleep(); }, 1000ms));
+  EXPECT_FALSE(device.CloseIfSilent()) << "silent for less than the authored time";
+  EXPECT_GT(device.MsUntilSilentClose(), 0u);
+
+  device.SetSilenceBeforeClose(0);
+  EXPECT_TRUE(device.CloseIfSilent());
+  EXPECT_TRUE(device.IsSuspended());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no audio thread left running";
+  EXPECT_TRUE(device.IsOpen()) << "still open for the app";
+
+  source->Play(hint);
+  EXPECT_FALSE(device.IsSuspended()) << "the next clip opens the output again";
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_FALSE(device.IsAsleep());
+  EXPECT_TRUE(WaitFor([&] { return !source->IsPlaying(); }, 2000ms)) << "and plays out";
+  EXPECT_TRUE(WaitFor([&] { return device.IsAsleep(); }, 1000ms));
 }
 
 // What the mixer sends to the output, collected on the audio thread.
