@@ -1,5 +1,7 @@
 #include "game/WinnabilityJudge.h"
 
+#include "platform/core/ThreadPriority.h"
+
 #include "platform/core/Log.h"
 
 #include <exception>
@@ -117,6 +119,8 @@ const char* WinnabilityJudge::Text(Shown value) {
 }
 
 void WinnabilityJudge::Work() {
+  // The search takes only the time the frame and everything else leave over.
+  platform::RunCallingThreadWhenIdle();
   std::unique_ptr<ProofSolver> solver;
   for (;;) {
     Job job;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -114,6 +117,19 @@ TEST(WinnabilityJudge, AFailedJudgementIsLoggedOnceAndShowsNothing) {
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, c.logged));
   }
+}
+
+// The search runs only on time the frame and everything else leave over (the idle class), so a
+// judgement never slows the table, nor a machine that is busy with something else.
+TEST(WinnabilityJudge, SearchesOnAThreadThatGivesWayToEveryOther) {
+  std::atomic<int> policy{-1};
+  WinnabilityJudge judge(1000, std::size_t{1} << 20, [&](const ProofSolver::Position&, const ProofSolver::Options&) {
+    policy = sched_getscheduler(0);
+    return ProofSolver::Result{};
+  });
+  judge.Request(Table("t0: kh jh QH; t1: kc jc QC"), true, ProofSolver::UNLIMITED_RECYCLES);
+  ASSERT_TRUE(PollUntilAnswer(judge).has_value());
+  EXPECT_EQ(policy.load(), SCHED_IDLE);
 }
 
 }  // namespace
