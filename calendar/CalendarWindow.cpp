@@ -24,10 +24,7 @@ using platform::Vec2;
 
 namespace {
 
-constexpr Color INK{0.12f, 0.14f, 0.18f, 1};
-constexpr Color WHITE{1, 1, 1, 1};
-constexpr Color PANEL{0.96f, 0.95f, 0.91f, 1};
-constexpr Color HEADER{0.16f, 0.36f, 0.62f, 1};
+using namespace WindowPalette;
 constexpr Color PLAYABLE{0.12f, 0.30f, 0.55f, 1};  // the day number of a playable day
 constexpr Color LOCKED{0.62f, 0.63f, 0.66f, 1};    // a day that cannot be played
 

@@ -22,9 +22,7 @@ using platform::Vec2;
 
 namespace {
 
-constexpr Color WHITE{1, 1, 1, 1};
-constexpr Color PANEL{0.96f, 0.95f, 0.91f, 1};
-constexpr Color HEADER{0.16f, 0.36f, 0.62f, 1};
+using namespace WindowPalette;
 constexpr float ENTRY_HEIGHT = 150;
 constexpr float ENTRY_STEP = 180;
 constexpr float HEADER_HEIGHT = 150;

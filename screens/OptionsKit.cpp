@@ -23,9 +23,7 @@ using platform::Vec2;
 
 namespace {
 
-constexpr Color PANEL{0.96f, 0.95f, 0.91f, 1};
-constexpr Color HEADER{0.16f, 0.36f, 0.62f, 1};
-constexpr Color WHITE{1, 1, 1, 1};
+using namespace WindowPalette;
 
 Sound* Player(platform::App& app) {
   if (!app.GetResources().HasTemplate(Sound::SYSTEM_TEMPLATE)) return nullptr;

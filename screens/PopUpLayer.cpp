@@ -32,10 +32,7 @@ using platform::Vec2;
 
 namespace {
 
-constexpr Color INK{0.12f, 0.14f, 0.18f, 1};
-constexpr Color WHITE{1, 1, 1, 1};
-constexpr Color PANEL{0.96f, 0.95f, 0.91f, 1};
-constexpr Color HEADER{0.16f, 0.36f, 0.62f, 1};
+using namespace WindowPalette;
 
 // A window object: stretched over the holder, a shade that takes every tap beneath it, and a
 // centred panel with a heading band. Returns the panel.

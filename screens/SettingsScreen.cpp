@@ -27,7 +27,7 @@ using platform::Vec2;
 
 namespace {
 
-constexpr Color INK{0.12f, 0.14f, 0.18f, 1};
+using namespace WindowPalette;
 constexpr Color ROW{0.88f, 0.87f, 0.82f, 1};
 // A line is tall enough for a finger-sized control (48 dp on a phone) with 8 dp to the next line.
 constexpr float ROW_HEIGHT = 150;

@@ -22,7 +22,7 @@ using Stat = ISettingsActions::Stat;
 
 namespace {
 
-constexpr Color INK{0.12f, 0.14f, 0.18f, 1};
+using namespace WindowPalette;
 constexpr Color TITLE{0.16f, 0.36f, 0.62f, 1};
 constexpr const char* GROUP_TITLES[6] = {"Draw 1 · Standard", "Draw 3 · Standard",   "Draw 1 · Vegas",
                                          "Draw 3 · Vegas",    "Draw 1 · Cumulative", "Draw 3 · Cumulative"};

@@ -17,6 +17,15 @@ class Text;
 
 namespace solitaire {
 
+// The windows' palette: the text's ink, white, the panel's paper and the heading band's blue. A
+// window's code says `using namespace WindowPalette;` and names them.
+namespace WindowPalette {
+inline constexpr platform::Color INK{0.12f, 0.14f, 0.18f, 1};
+inline constexpr platform::Color WHITE{1, 1, 1, 1};
+inline constexpr platform::Color PANEL{0.96f, 0.95f, 0.91f, 1};
+inline constexpr platform::Color HEADER{0.16f, 0.36f, 0.62f, 1};
+}  // namespace WindowPalette
+
 class WindowKit {
  public:
   // The picture of that name, or null when the app has no image record or no such picture.
