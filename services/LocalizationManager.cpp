@@ -10,6 +10,7 @@
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/json/JsonReader.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/World.h"
 #include "platform/storage/FrameworkStore.h"
@@ -31,31 +32,16 @@ int LineAt(std::string_view text, std::size_t byte) {
 // The line of every object opened inside the root's arrays (the items), in order.
 std::vector<int> ItemLines(std::string_view text) {
   std::vector<int> lines;
-  int line = 1, depth = 0;
-  bool inString = false, escaped = false;
   std::vector<char> open;
-  for (char c : text) {
-    if (c == '\n') ++line;
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
+  platform::ForEachJsonBracket(text, [&](char c, int line) {
+    if (c == '{' || c == '[') {
       if (c == '{' && open.size() == 2 && open[0] == '{' && open[1] == '[') lines.push_back(line);
       open.push_back(c);
-      ++depth;
-    } else if ((c == '}' || c == ']') && !open.empty()) {
+    } else if (!open.empty()) {
       open.pop_back();
-      --depth;
     }
-  }
+    return true;
+  });
   return lines;
 }
 

@@ -14,8 +14,24 @@ constexpr int kMaxDepth = 256;
 // Deeper nesting than any record has is refused before parsing, so hostile text cannot exhaust the stack.
 bool NestedTooDeeply(std::string_view text) {
   int depth = 0;
+  bool tooDeep = false;
+  ForEachJsonBracket(text, [&](char c, int) {
+    depth += (c == '[' || c == '{') ? 1 : -1;
+    tooDeep = depth > kMaxDepth;
+    return !tooDeep;
+  });
+  return tooDeep;
+}
+
+const char* TypeName(const Json& value) { return value.type_name(); }
+
+}  // namespace
+
+void ForEachJsonBracket(std::string_view text, const std::function<bool(char, int)>& bracket) {
+  int line = 1;
   bool inString = false, escaped = false;
   for (char c : text) {
+    if (c == '\n') ++line;
     if (inString) {
       if (escaped)
         escaped = false;
@@ -25,18 +41,11 @@ bool NestedTooDeeply(std::string_view text) {
         inString = false;
     } else if (c == '"') {
       inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxDepth) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
+    } else if (c == '[' || c == '{' || c == ']' || c == '}') {
+      if (!bracket(c, line)) return;
     }
   }
-  return false;
 }
-
-const char* TypeName(const Json& value) { return value.type_name(); }
-
-}  // namespace
 
 struct JsonReader::State {
   struct Frame {

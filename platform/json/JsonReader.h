@@ -115,6 +115,11 @@ class JsonReader {
 // NotJson and leaves `out` null.
 JsonReadResult ParseJson(std::string_view text, nlohmann::ordered_json& out);
 
+// Calls `bracket(c, line)` for every '{', '[', '}' and ']' of `text` outside its strings, with the
+// 1-based line it stands on, until the callback answers false. A reading of the text's shape that
+// needs no parse (how deep it nests, where its objects begin).
+void ForEachJsonBracket(std::string_view text, const std::function<bool(char, int)>& bracket);
+
 // Reads a record from text into `record`, which keeps its defaults for every member missing.
 JsonReadResult ReadJsonRecord(std::string_view text, const std::function<void(JsonReader&)>& fields);
 
