@@ -6,6 +6,8 @@
 #   scripts/web.sh build      libs if missing, then the game (build/web/); a second run rebuilds the game only
 #   scripts/web.sh serve      build, then serve build/web/ on 127.0.0.1 and print the address
 #   scripts/web.sh test       build, then run the browser test in headless Chromium
+#   scripts/web.sh debug      the game with Emscripten's address sanitizer and run-time assertions
+#                             (build/web-debug/site; slow and large, for hunting memory faults)
 #   scripts/web.sh have-libs  exit 0 when the cached libraries are complete (nothing is built)
 # The cache is $SOLITAIRE_WEB_CACHE, by default ~/.cache/solitaire-web.
 set -euo pipefail
@@ -197,16 +199,23 @@ build_libs() {
   echo "web libraries built in $(( $(date +%s) - t0 )) s into $prefix"
 }
 
-build_game() {
+build_game() {  # build_game [debug]
   install_tools
   have_libs || build_libs
+  local variant="${1:-}"
   # nlohmann-json is header-only: its headers join the prefix so no system include folder reaches emcc.
   [ -d "$prefix/include/nlohmann" ] || cp -r /usr/include/nlohmann "$prefix/include/"
   export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
-  local out="$root/build/web"
+  local out="$root/build/web" opt=-O2 extra=()
+  if [ "$variant" = debug ]; then
+    # Every heap access checked (use after free, overflows) and Emscripten's own run-time checks.
+    out="$root/build/web-debug" opt=-O1
+    extra=(-DCMAKE_CXX_FLAGS="-fsanitize=address -g2" -DCMAKE_C_FLAGS="-fsanitize=address -g2"
+           -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address -g2 -sASSERTIONS=2 -sINITIAL_MEMORY=536870912")
+  fi
   if [ ! -f "$out/build.ninja" ]; then
-    emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
-      -DCMAKE_C_FLAGS_RELEASE=-O2 -DCMAKE_FIND_ROOT_PATH="$prefix" -DSOLITAIRE_WEB_PREFIX="$prefix" \
+    emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=$opt \
+      -DCMAKE_C_FLAGS_RELEASE=$opt -DCMAKE_FIND_ROOT_PATH="$prefix" -DSOLITAIRE_WEB_PREFIX="$prefix" "${extra[@]}" \
       -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSQLite3_INCLUDE_DIR="$prefix/include" \
       -DSQLite3_LIBRARY="$prefix/lib/libsqlite3.a" >/dev/null
   fi
@@ -226,6 +235,7 @@ case "${1:-build}" in
   have-libs) have_libs ;;
   libs) have_libs || build_libs ;;
   build) build_game ;;
+  debug) build_game debug ;;
   serve)
     build_game
     port="${WEB_PORT:-8024}"
@@ -234,5 +244,5 @@ case "${1:-build}" in
   test)
     build_game
     exec python3 "$root/web/browser_test.py" "$root/build/web/site" ;;
-  *) echo "usage: scripts/web.sh libs|build|serve|test|have-libs" >&2; exit 2 ;;
+  *) echo "usage: scripts/web.sh libs|build|debug|serve|test|have-libs" >&2; exit 2 ;;
 esac

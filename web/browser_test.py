@@ -55,8 +55,9 @@ class Browser:
         self.buffer = b""
         self.next_id = 0
         self.events = []
-        target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
-        self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        self.targets = {}
+        self.target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
+        self.session = self.call("Target.attachToTarget", {"targetId": self.target, "flatten": True})["sessionId"]
         self.page("Page.enable")
         self.page("Runtime.enable")
 
@@ -89,7 +90,13 @@ class Browser:
     def open_tab(self, url):
         """A second tab on the same browser profile; returns its session."""
         target = self.call("Target.createTarget", {"url": url})["targetId"]
-        return self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        self.targets[session] = target
+        self.call("Runtime.enable", session=session)
+        return session
+
+    def target_of(self, session):
+        return self.targets[session]
 
     def js(self, expression, session=None):
         reply = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True, "awaitPromise": True},
@@ -120,14 +127,14 @@ def serve(site):
     return server
 
 
-def dump(browser):
-    return browser.js("window.solitaireDump ? window.solitaireDump() : null")
+def dump(browser, session=None):
+    return browser.js("window.solitaireDump ? window.solitaireDump() : null", session)
 
 
-def wait_for(browser, condition, seconds, step=0.05):
+def wait_for(browser, condition, seconds, step=0.05, session=None):
     end = time.time() + seconds
     while time.time() < end:
-        state = dump(browser)
+        state = dump(browser, session)
         if state and condition(state):
             return state
         time.sleep(step)
@@ -147,15 +154,25 @@ def tap_point(state, item):
     return (at[0] / RATIO, at[1] / RATIO) if at else None
 
 
-def touch(browser, kind, x, y):
+def touch(browser, kind, x, y, session=None):
     points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1, "radiusX": 2, "radiusY": 2, "force": 1}]
-    browser.page("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+    browser.call("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points}, session or browser.session)
 
 
-def tap(browser, x, y):
-    touch(browser, "touchStart", x, y)
+def tap(browser, x, y, session=None):
+    touch(browser, "touchStart", x, y, session)
     time.sleep(0.05)
-    touch(browser, "touchEnd", x, y)
+    touch(browser, "touchEnd", x, y, session)
+
+
+def drag(browser, start, end, steps=8, session=None):
+    """A finger put down at start, carried to end in steps a frame apart, lifted there."""
+    (x0, y0), (x1, y1) = start, end
+    touch(browser, "touchStart", x0, y0, session)
+    for i in range(1, steps + 1):
+        touch(browser, "touchMove", x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps, session)
+        time.sleep(1 / 60)
+    touch(browser, "touchEnd", x1, y1, session)
 
 
 def screenshot(browser, path):
@@ -165,12 +182,13 @@ def screenshot(browser, path):
     print("     screenshot", path, flush=True)
 
 
-def phone(browser, width, height):
-    browser.page("Emulation.setDeviceMetricsOverride",
+def phone(browser, width, height, session=None):
+    session = session or browser.session
+    browser.call("Emulation.setDeviceMetricsOverride",
                  {"width": width, "height": height, "deviceScaleFactor": RATIO, "mobile": True,
                   "screenOrientation": {"type": "portraitPrimary" if height > width else "landscapePrimary",
-                                        "angle": 0 if height > width else 90}})
-    browser.page("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+                                        "angle": 0 if height > width else 90}}, session)
+    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}, session)
 
 
 def face_up_tops(state):
@@ -193,6 +211,166 @@ def console(browser, lines=30):
 
 def moves(state):
     return (state.get("counters") or {}).get("moves", 0)
+
+
+def play_a_move(browser, state, session=None):
+    """Taps each face-up top card until one moves (a tap plays a card to where it goes), else the stock.
+    Returns the state after the move, or None when no touch played one."""
+    before = moves(state)
+    for _, card in face_up_tops(state):
+        centre = tap_point(state, card)
+        if not centre:
+            continue
+        tap(browser, *centre, session)
+        after = wait_for(browser, lambda s: moves(s) > before, 1.5, session=session)
+        if after:
+            return after
+    stock = tap_point(state, -100)
+    if stock:
+        tap(browser, *stock, session)
+        return wait_for(browser, lambda s: moves(s) > before, 2, session=session)
+    return None
+
+
+def find_key(value, key):
+    """The first value stored under key anywhere in a dump."""
+    if isinstance(value, dict):
+        if key in value:
+            return value[key]
+        value = list(value.values())
+    if isinstance(value, list):
+        for item in value:
+            found = find_key(item, key)
+            if found is not None:
+                return found
+    return None
+
+
+def pile_of(state, item):
+    """The holder id whose pile holds the card (or that is the holder itself), as a string."""
+    piles = (state.get("view") or {}).get("piles", {})
+    if str(item) in piles:
+        return str(item)
+    for holder, cards in piles.items():
+        if any(card == item for card, _ in cards):
+            return holder
+    return None
+
+
+def drop_point(state, target):
+    """Where a card carried onto target lands on it: the last card of target's pile, or the empty holder."""
+    holder = pile_of(state, target)
+    if holder is None:
+        return None
+    cards = state["view"]["piles"][holder]
+    return tap_point(state, cards[-1][0] if cards else int(holder))
+
+
+REFUSED = "The browser refuses to store the game: it runs on, but nothing is saved."
+
+# Storage the browser refuses, made so before the page's own script runs: private modes refuse to open
+# the database (at once, or by failing the request), and a full quota refuses the writes.
+REFUSING = [
+    ("the database cannot be opened",
+     "indexedDB.open = function () { throw new DOMException('refused', 'InvalidStateError'); };"),
+    ("the database request fails",
+     "indexedDB.open = function () { const r = {}; setTimeout(() => { r.error = new DOMException('refused', "
+     "'UnknownError'); if (r.onerror) r.onerror({ target: r, preventDefault() {} }); }, 0); return r; };"),
+    ("the quota is full",
+     "IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); };"),
+]
+
+
+def fresh_page(url, script=None):
+    """A browser of its own (a new profile: no save yet) on the page at the phone's portrait size."""
+    profile = tempfile.mkdtemp(prefix="solitaire-web-profile-")
+    browser = Browser(profile)
+    browser.profile = profile
+    phone(browser, *PHONE)
+    if script:
+        browser.page("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+    browser.page("Page.navigate", {"url": url})
+    return browser
+
+
+def close_fresh(browser):
+    browser.close()
+    shutil.rmtree(browser.profile, ignore_errors=True)
+
+
+def refused_storage(url):
+    """Each way of refusing: the game still plays, nothing is saved, and the page says so once."""
+    for name, script in REFUSING:
+        browser = fresh_page(url, script)
+        try:
+            state = wait_for(browser, playable, 60)
+            if not check(state is not None, f"{name}: the table is playable"):
+                console(browser)
+                continue
+            played = play_a_move(browser, state)
+            second = played and wait_for(browser, playable, 5)
+            played = second and play_a_move(browser, second)
+            time.sleep(0.5)  # the page's write-back after the moves
+            said = browser.js("document.getElementById('notice').textContent")
+            stored = browser.js("JSON.stringify(window.solitaireStorage)")
+            check(bool(played), f"{name}: moves play on")
+            check(said == REFUSED, f"{name}: the page says once that nothing is saved ({said!r})")
+            check(stored is not None and json.loads(stored)["refused"] is True, f"{name}: the page stops saving")
+        finally:
+            close_fresh(browser)
+
+
+def whole_game(url, shots):
+    """The deal's stored solution played by touch, a drag per card move and a tap on the stock per draw,
+    through the win window and the card dance to the result window; screenshots in both orientations."""
+    browser = fresh_page(url)
+    try:
+        state = wait_for(browser, playable, 60)
+        solution = find_key(state, "data2") if state else None
+        if not check(bool(solution), "a new game has its stored solution"):
+            return
+        for number, step in enumerate(solution.split("*")):
+            action, source, target = (int(part) for part in step.split(":"))
+            if action == 1:
+                start, end = tap_point(state, source), drop_point(state, target)
+                if start is None or end is None:
+                    check(False, f"step {number} ({step}): both cards are on the table")
+                    return
+                drag(browser, start, end)
+            elif 3 <= action <= 6:
+                tap(browser, *tap_point(state, -100))
+            else:
+                continue  # a card turned over by the game itself
+            before = moves(state)
+            state = wait_for(browser, lambda s: moves(s) > before and (playable(s) or s.get("windows")), 10)
+            if state is None:
+                check(False, f"step {number} ({step}) plays by touch")
+                return
+            if state.get("windows"):
+                break  # the last card is home: the win window
+        # The win window, the card dance, a tap and the result window.
+        end = time.time() + 45
+        result = None
+        while time.time() < end and not result:
+            time.sleep(1)
+            state = dump(browser) or {}
+            if (state.get("result") or {}).get("kind") == "result":
+                result = state
+            elif time.time() > end - 37:
+                tap(browser, PHONE[0] / 2, PHONE[1] * 0.4)
+        if not check(result is not None, "the whole game won by touch reaches the result window"):
+            print("     the page's state:", {k: state.get(k) for k in ("scene", "windows", "result", "dance")})
+            return
+        time.sleep(1.0)
+        screenshot(browser, os.path.join(shots, "web-result-portrait.png"))
+        phone(browser, PHONE[1], PHONE[0])
+        turned = wait_for(browser, lambda s: (s.get("screen") or {}).get("width") == PHONE[1] * RATIO, 10)
+        check(turned is not None and (turned.get("result") or {}).get("kind") == "result",
+              "landscape: the result window stays up")
+        time.sleep(1.5)
+        screenshot(browser, os.path.join(shots, "web-result-landscape.png"))
+    finally:
+        close_fresh(browser)
 
 
 def main():
@@ -219,25 +397,8 @@ def main():
               f"portrait: the game draws at the phone's pixel size ({screen})")
         screenshot(browser, os.path.join(shots, "web-portrait.png"))
 
-        # A tap on each face-up top card until one moves (the tap plays a card to where it goes).
-        before = moves(state)
-        moved = None
-        for holder, card in face_up_tops(state):
-            centre = tap_point(state, card)
-            if not centre:
-                continue
-            tap(browser, *centre)
-            after = wait_for(browser, lambda s: moves(s) > before, 1.5)
-            if after:
-                moved = (card, after)
-                break
-        if not moved:
-            # No face-up card can go anywhere: a tap on the stock deals from it.
-            stock = tap_point(state, -100)
-            if stock:
-                tap(browser, *stock)
-                after = wait_for(browser, lambda s: moves(s) > before, 2)
-                moved = ("stock", after) if after else None
+        # A tap on each face-up top card until one moves, else on the stock.
+        moved = play_a_move(browser, state)
         check(moved is not None, "a touch on the table plays a move")
 
         # A drag in flight: a face-up card lifted and carried halfway down the screen.
@@ -277,7 +438,8 @@ def main():
         time.sleep(1.0)
         screenshot(browser, os.path.join(shots, "web-landscape.png"))
 
-        # A second tab of the game does not get the save, and says so.
+        # A second tab of the game does not get the save, and says so; what it plays never reaches the save.
+        kept = dump(browser)
         tab = browser.open_tab(url)
         said = None
         for _ in range(100):
@@ -288,6 +450,19 @@ def main():
         check(bool(said) and "open in another tab" in said and
               browser.js("window.solitaireStorage && window.solitaireStorage.saving", tab) is False,
               f"a second tab says the game is open elsewhere and does not save ({said!r})")
+        # (the tab in front: a tab behind gets no frames)
+        browser.call("Target.activateTarget", {"targetId": browser.target_of(tab)})
+        phone(browser, *PHONE, session=tab)
+        other = wait_for(browser, playable, 60, session=tab)
+        played = other is not None and play_a_move(browser, other, session=tab) is not None
+        check(played, "the second tab plays from its own copy")
+        browser.call("Target.closeTarget", {"targetId": browser.target_of(tab)})
+        browser.call("Target.activateTarget", {"targetId": browser.target})
+        browser.page("Page.reload")
+        time.sleep(0.5)
+        again = wait_for(browser, playable, 60)
+        check(again is not None and again["engine"]["piles"] == kept["engine"]["piles"] and
+              moves(again) == moves(kept), "after the second tab played, the first tab's save is the same game")
 
         # Figures (printed, not checked).
         sizes = {}
@@ -307,6 +482,9 @@ def main():
         print(f"  download gzipped: {sum(sizes.values()) / 1e6:.2f} MB {sizes}")
         print(f"  memory: wasm heap + JS heap {memory / 1e6:.0f} MB, JS heap total "
               f"{metrics.get('JSHeapTotalSize', 0) / 1e6:.0f} MB")
+        browser.close()
+        refused_storage(url)
+        whole_game(url, shots)
     finally:
         browser.close()
         server.shutdown()
