@@ -1,7 +1,8 @@
 #include "settings/SettingsResources.h"
 
 #include <fstream>
-#include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include "art/ArtGenerator.h"
 #include "platform/app/App.h"
@@ -25,7 +26,14 @@ std::shared_ptr<const TextAsset> ReadTextAsset(const std::filesystem::path& file
   if (!in) throw std::runtime_error("cannot read " + file.string());
   auto asset = std::make_shared<TextAsset>();
   asset->name = file.filename().string();
-  asset->text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the whole file: a character at a time through the stream took a quarter of a second
+  // for the two deal lists in the web build.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0) throw std::runtime_error("cannot read " + file.string());
+  asset->text.resize(static_cast<std::size_t>(size));
+  if (!in.read(asset->text.data(), size)) throw std::runtime_error("cannot read " + file.string());
   return asset;
 }
 

@@ -141,6 +141,12 @@ def wait_for(browser, condition, seconds, step=0.05, session=None):
     return None
 
 
+def on_table(state):
+    """The table scene shows its cards (being dealt or at rest)."""
+    view = state.get("view") or {}
+    return state.get("scene") == "Stage" and any(view.get("piles", {}).values())
+
+
 def playable(state):
     """The table is dealt and at rest, with no window over it."""
     view = state.get("view") or {}
@@ -266,6 +272,24 @@ def drop_point(state, target):
     return tap_point(state, cards[-1][0] if cards else int(holder))
 
 
+# The page's stored files as the browser keeps them (Emscripten's IDBFS database of the data folder):
+# each path with the time it was last written.
+STORED_FILES = """new Promise((done, fail) => {
+  const open = indexedDB.open('/persist');
+  open.onerror = () => fail(open.error);
+  open.onsuccess = () => {
+    const db = open.result, files = {};
+    const cursor = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').openCursor();
+    cursor.onerror = () => fail(cursor.error);
+    cursor.onsuccess = () => {
+      const at = cursor.result;
+      if (!at) { db.close(); done(JSON.stringify(files)); return; }
+      files[at.key] = new Date(at.value.timestamp).getTime();
+      at.continue();
+    };
+  };
+})"""
+
 REFUSED = "The browser refuses to store the game: it runs on, but nothing is saved."
 
 # Storage the browser refuses, made so before the page's own script runs: private modes refuse to open
@@ -325,7 +349,9 @@ def whole_game(url, shots):
     through the win window and the card dance to the result window; screenshots in both orientations."""
     browser = fresh_page(url)
     try:
-        state = wait_for(browser, playable, 60)
+        state = wait_for(browser, playable, 60, step=0.25)
+        if state:
+            print(f"     load to the table at rest without a tap: {browser.js('performance.now()') / 1000:.2f} s")
         solution = find_key(state, "data2") if state else None
         if not check(bool(solution), "a new game has its stored solution"):
             return
@@ -384,7 +410,13 @@ def main():
     try:
         phone(browser, *PHONE)
         browser.page("Page.navigate", {"url": url})
-        state = wait_for(browser, playable, 60)
+        # As a player starts: once the dealt table shows, a tap on the table's empty lower part lands the
+        # deal. (The dump is asked a few times a second only: each one costs the page's frame time.)
+        shown = wait_for(browser, on_table, 60, step=0.25)
+        shown_ms = browser.js("performance.now()")
+        if shown and not playable(shown):
+            tap(browser, PHONE[0] / 2, PHONE[1] * 0.75)
+        state = wait_for(browser, playable, 60, step=0.1)
         if not check(state is not None, "the table is playable after loading the page"):
             console(browser)
             last = dump(browser) or {}
@@ -440,6 +472,7 @@ def main():
 
         # A second tab of the game does not get the save, and says so; what it plays never reaches the save.
         kept = dump(browser)
+        stored = browser.js(STORED_FILES)
         tab = browser.open_tab(url)
         said = None
         for _ in range(100):
@@ -456,6 +489,9 @@ def main():
         other = wait_for(browser, playable, 60, session=tab)
         played = other is not None and play_a_move(browser, other, session=tab) is not None
         check(played, "the second tab plays from its own copy")
+        time.sleep(1.5)  # time for a write-back, were the second tab to make one
+        check(stored is not None and browser.js(STORED_FILES) == stored,
+              "the files in the browser's storage are untouched by the second tab's play")
         browser.call("Target.closeTarget", {"targetId": browser.target_of(tab)})
         browser.call("Target.activateTarget", {"targetId": browser.target})
         browser.page("Page.reload")
@@ -475,7 +511,8 @@ def main():
             if browser.page("Performance.enable") is not None else {}
         costs = sorted(frame_costs)
         print("figures:")
-        print(f"  load to a playable table: {loaded_ms / 1000:.2f} s (with the logo)")
+        print(f"  load to the dealt table on screen: {shown_ms / 1000:.2f} s, playable after a tap that lands the deal: "
+              f"{loaded_ms / 1000:.2f} s (with the logo)")
         if costs:
             print(f"  frame cost during a drag: median {costs[len(costs) // 2]:.1f} ms, "
                   f"worst {costs[-1]:.1f} ms over {len(costs)} frames")
