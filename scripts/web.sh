@@ -208,10 +208,13 @@ build_game() {  # build_game [debug]
   export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
   local out="$root/build/web" opt=-O2 extra=()
   if [ "$variant" = debug ]; then
-    # Every heap access checked (use after free, overflows) and Emscripten's own run-time checks.
+    # Every heap access checked (use after free, overflows) and Emscripten's own run-time checks. Not
+    # the stack: an exception thrown through the page's script leaves its frames' guard bytes behind,
+    # which the next call's locals then trip over.
     out="$root/build/web-debug" opt=-O1
-    extra=(-DCMAKE_CXX_FLAGS="-fsanitize=address -g2" -DCMAKE_C_FLAGS="-fsanitize=address -g2"
-           -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address -g2 -sASSERTIONS=2 -sINITIAL_MEMORY=536870912")
+    local asan="-fsanitize=address -mllvm -asan-stack=0 -g2"
+    extra=(-DCMAKE_CXX_FLAGS="$asan" -DCMAKE_C_FLAGS="$asan"
+           -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address -g2 -sASSERTIONS=2" -DSOLITAIRE_WEB_INITIAL_MEMORY=1073741824)
   fi
   if [ ! -f "$out/build.ninja" ]; then
     emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=$opt \

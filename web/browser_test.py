@@ -410,12 +410,15 @@ def main():
     try:
         phone(browser, *PHONE)
         browser.page("Page.navigate", {"url": url})
-        # As a player starts: once the dealt table shows, a tap on the table's empty lower part lands the
-        # deal. (The dump is asked a few times a second only: each one costs the page's frame time.)
+        # As a player starts: once the dealt table shows, taps on the table's empty lower part until one
+        # lands the deal. (The dump is asked a few times a second only: each one costs the page's frame time.)
         shown = wait_for(browser, on_table, 60, step=0.25)
         shown_ms = browser.js("performance.now()")
-        if shown and not playable(shown):
+        state, taps = shown if shown and playable(shown) else None, 0
+        while shown and not state and taps < 40:
             tap(browser, PHONE[0] / 2, PHONE[1] * 0.75)
+            taps += 1
+            state = wait_for(browser, playable, 0.25, step=0.1)
         state = wait_for(browser, playable, 60, step=0.1)
         if not check(state is not None, "the table is playable after loading the page"):
             console(browser)
@@ -510,9 +513,12 @@ def main():
         metrics = {m["name"]: m["value"] for m in browser.page("Performance.getMetrics").get("metrics", [])} \
             if browser.page("Performance.enable") is not None else {}
         costs = sorted(frame_costs)
+        broken = [n.get("path") for n in (dump(browser) or {}).get("nodes", []) if "\ufffd" in (n.get("name") or "")]
         print("figures:")
+        # A known fault of the web build, reported until it is mended: a node whose name is no longer text.
+        print(f"  nodes whose names read as broken text: {len(broken)} {broken[:2]}")
         print(f"  load to the dealt table on screen: {shown_ms / 1000:.2f} s, playable after a tap that lands the deal: "
-              f"{loaded_ms / 1000:.2f} s (with the logo)")
+              f"{loaded_ms / 1000:.2f} s after {taps} taps (with the logo)")
         if costs:
             print(f"  frame cost during a drag: median {costs[len(costs) // 2]:.1f} ms, "
                   f"worst {costs[-1]:.1f} ms over {len(costs)} frames")
