@@ -335,12 +335,18 @@ bool CalendarScreen::IsValidName(const std::string& name) {
   return name.find_first_not_of(NAME_CHARACTERS) == std::string::npos;
 }
 
-void CalendarScreen::OnEdit() { editName = GameSettings::Instance(GetApp()).playerName; }
+void CalendarScreen::OnEdit() {
+  editName = GameSettings::Instance(GetApp()).playerName;
+  if (PopUpManager* popUps = PopUpManager::Instance(GetApp())) popUps->Show(PopUpKind::CalendarName);
+}
 
 void CalendarScreen::OnInputField(const std::string& line) { editName = line; }
 
 bool CalendarScreen::OnSave() {
   if (!IsValidName(editName)) return false;
+  // The editor closes (when it is the window on top: the calendar itself stays open).
+  if (PopUpManager* popUps = PopUpManager::Instance(GetApp()); popUps && popUps->TopKind() == PopUpKind::CalendarName)
+    popUps->Close();
   GameSettings& settings = GameSettings::Instance(GetApp());
   if (editName.empty()) editName = settings.playerName;
   settings.playerName = editName;

@@ -162,6 +162,7 @@ bool WindowBackEnd::Pass() {
   SDL_Event e;
   // The window system's events are read once, then the queue is emptied without asking it again.
   // Input brings an idle app's next frame forward.
+  s.translator.SyncTextInput();
   SDL_PumpEvents();
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) s.translator.Handle(e, out);
   s.Apply(out);
