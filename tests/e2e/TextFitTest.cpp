@@ -88,6 +88,17 @@ const std::vector<Window>& Windows() {
              true, {ResultButtonData("Continue", 1, nullptr)});
        },
        ClosePopUp},
+      {"calendar", [](HeadlessSession& s) { PopUps(s).ShowCalendar(); }, ClosePopUp},
+      {"player-name editor",
+       [](HeadlessSession& s) {
+         PopUps(s).ShowCalendar();
+         Line(s, "wait 1");
+         Line(s, "tap-node PlayerName");
+       },
+       [](HeadlessSession& s) {
+         Line(s, "key back");
+         ClosePopUp(s);
+       }},
       {"main menu", [](HeadlessSession& s) { Line(s, "tap-node Back"); },
        [](HeadlessSession& s) { Line(s, "tap-node MenuPlay"); }},
       {"terms dialog",
