@@ -78,6 +78,8 @@ void RegisterDriverExtensions(platform::Driver& driver) {
            {"arrows", {{"prev", screen->PrevArrow()}, {"next", screen->NextArrow()}}},
            {"progress", screen->Progress()},
            {"fill", layout ? layout->Fill() : 0.0f},
+           {"dayLabel",
+            screen->txtDateTime.empty() || !screen->txtDateTime.front() ? "" : screen->txtDateTime.front()->GetText()},
            {"name", layout && layout->playerNameText ? layout->playerNameText->GetText() : ""}};
     // The player-name editor: shown, the field's text, the composition, the focus and the
     // characters refused so far (null before the editor was first made).
