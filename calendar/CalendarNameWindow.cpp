@@ -99,6 +99,9 @@ Node* BuildCalendarNameWindow(Node& holder) {
   screen->field = TextField::Make(*panel, "NameField", {0.5f, 1}, {0, -345}, 60, CalendarNameScreen::NAME_LENGTH);
   screen->field->accepts = IsNameCharacter;
   screen->field->onSubmit = [screen] { screen->OnSaveClick(); };
+  screen->field->onChanged = [screen](const std::string& value) {
+    if (CalendarScreen* calendar = screen->Calendar()) calendar->OnInputField(value);
+  };
 
   MakeButton(*panel, "NameSave", -200, "calendar.name.save", "Save", 1, [screen] { screen->OnSaveClick(); });
   MakeButton(*panel, "NameCancel", 200, "calendar.name.cancel", "Cancel", 2, [screen] { screen->OnCancelClick(); });
