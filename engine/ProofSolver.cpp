@@ -814,12 +814,13 @@ struct ProofSolver::Search {
         continue;
       }
       if (child.need.pile >= 0) {
-        // A position with a need is a node of its own: it is searched with fewer moves.
+        // A position with a need is a node of its own: it is searched with fewer moves. Its key keeps
+        // the slot of the same table without the need (only the stored half changes), so the probe
+        // above has brought those slots into the cache already.
         std::uint64_t tag =
             Mix(0x7f4a7c159e3779b9ULL ^ static_cast<std::uint64_t>(child.need.pile * 2 + child.need.orFrom) ^
                 static_cast<std::uint64_t>(child.need.suit + 1) << 8);
-        key.a ^= tag;
-        key.b ^= Mix(tag);
+        key.b ^= tag;
       }
       Insert seen = Remember(key);
       if (seen != Insert::New) {
