@@ -1,14 +1,17 @@
 // The win on the table, in-process: after the win window the card dance plays over the hidden table
 // and a tap ends it once, then the result window and "New Game" deal a clean table; the salute of a
 // card that lands on a foundation (and none for an undo or a refused drop); the engine's choices
-// repeat with the device's seed; the stars of the win and result windows are drawn whole.
+// repeat with the device's seed; the stars of the win and result windows are drawn whole (with
+// SOLITAIRE_LOOK_SHOTS set to a folder, their frames are written there to look at).
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
 #include "engine/Solitaire.h"
 #include "hud/DanceIniter.h"
 #include "hud/DanceManager.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -274,6 +277,12 @@ TEST(TableStars, TheStarsOfTheWinAndResultWindowsAreDrawnWhole) {
     for (int moment = 0; moment < 3; ++moment) {
       table.Run(moment == 0 ? c.wait : "wait 0.15");
       checked += CheckStarsWhole(table);
+      if (const char* folder = std::getenv("SOLITAIRE_LOOK_SHOTS")) {
+        const std::string file = std::string(folder) + "/stars-" + (c.congratulations ? "win-" : "result-") +
+                                 std::to_string(c.width) + "x" + std::to_string(c.height) + "-" +
+                                 std::to_string(moment) + ".png";
+        EXPECT_TRUE(platform::PngFile::Write(platform::SoftwareRenderer().Capture(table.App().GetWorld()), file));
+      }
     }
     EXPECT_GE(checked, 6) << "the burst shows stars clear of each other";
   }
