@@ -68,7 +68,6 @@ void Outline(cairo_t* cr, std::uint32_t fill, double line = kLine) {
   cairo_fill_preserve(cr);
   SetHex(cr, kInk);
   cairo_set_line_width(cr, line);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
 }
 
@@ -238,14 +237,13 @@ void Arm(cairo_t* cr, double sx, double sy, double x, double y, const Look& look
   cairo_new_path(cr);
   cairo_move_to(cr, sx, sy);
   cairo_line_to(cr, x, y + 4);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  // Square ends: the shoulder's lies on the robe, the hand's under the cuff.
   SetHex(cr, kInk);
   cairo_set_line_width(cr, 9 + 2 * kLine);
   cairo_stroke_preserve(cr);
   SetHex(cr, look.robe);
   cairo_set_line_width(cr, 9);
   cairo_stroke(cr);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_new_path(cr);
   RoundedRect(cr, x - 6, y + 2.5, 12, 4.5, 1.5);
   Outline(cr, look.trim, 1.1);
@@ -449,6 +447,10 @@ void LargeIndexCourt::DrawHalf(cairo_t* cr, int suit, int court, double depth) {
 
 void LargeIndexCourt::Draw(cairo_t* cr, int suit, int court, double x, double y, double w, double h) {
   cairo_save(cr);
+  // Curves flattened to a quarter pixel: no visible difference at card sizes, and fewer segments.
+  cairo_set_tolerance(cr, 0.25);
+  // Bevelled corners on the outlines: at their width no different from round ones, and cheaper.
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
   x = std::round(x);
   y = std::round(y);
   w = std::round(w);
