@@ -276,6 +276,18 @@ TEST(TableLayout, ASecondAfterAChangeTheBannerIsShownOnlyWhereItIsReadyAllowedAn
   }
 }
 
+TEST(TableLayout, TheTablesBottomPanelControlSlidesTheHudsBottomPanels) {
+  TableSession table(FreshDir("layout-panel"), 21, 1080, 1920);
+  table.Run("wait 2.5");
+  HUDController* hud = table.App().Instances().Find<HUDController>();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->IsBottomPanelShown());
+  Stage(table).ToggleBottomPanel();
+  EXPECT_FALSE(hud->IsBottomPanelShown());
+  Stage(table).ToggleBottomPanel();
+  EXPECT_TRUE(hud->IsBottomPanelShown());
+}
+
 TEST(TableLayout, TheMainMenuSwapsItsWholeLayoutWithTheOrientation) {
   TableSession table(FreshDir("layout-menu"), 21, 1080, 1920);
   table.Run("wait 2.5");
