@@ -7,9 +7,11 @@
 // language (so a text that code composes from fixed words is translated where that exact text is in
 // the table). A value that is not known leaves the written text.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/scene/World.h"
 
@@ -38,6 +40,20 @@ class TextTable {
     if (const TextTable* table = Of(world))
       if (std::optional<std::string> value = table->ValueOfKey(key)) return *value;
     return std::string(base);
+  }
+  // A text composed from the loaded language's pattern for `key` (else `basePattern`): every
+  // "{name}" takes its value, so each language orders the words round the values as it needs.
+  static std::string Compose(World& world, std::string_view key, std::string_view basePattern,
+                             std::initializer_list<std::pair<std::string_view, std::string>> values) {
+    return Fill(Lookup(world, key, basePattern), values);
+  }
+  static std::string Fill(std::string pattern, std::initializer_list<std::pair<std::string_view, std::string>> values) {
+    for (const auto& [name, value] : values) {
+      const std::string mark = "{" + std::string(name) + "}";
+      for (std::size_t at = pattern.find(mark); at != std::string::npos; at = pattern.find(mark, at + value.size()))
+        pattern.replace(at, mark.size(), value);
+    }
+    return pattern;
   }
 
  private:
