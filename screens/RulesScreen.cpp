@@ -148,6 +148,13 @@ void RulesScreen::OnEnable() {
   if (rows_) rows_->ScrollTo(0);
 }
 
+// A language chosen while the window is open (the driver's `language` line) takes effect at once.
+void RulesScreen::Update() {
+  const Paragraph& first = PARAGRAPHS[1];
+  if (shown_.empty() || platform::TextTable::Lookup(GetWorld(), first.key, first.base) == firstText_) return;
+  ShowLines(ShownLines(GetWorld()));
+}
+
 void RulesScreen::ShowLines(const std::vector<std::string>& lines) {
   if (!rows_) return;
   Node& viewport = rows_->GetNode();
@@ -169,6 +176,7 @@ void RulesScreen::ShowLines(const std::vector<std::string>& lines) {
   }
   for (std::size_t i = lines.size(); i < rows_->rows.size(); ++i) rows_->rows[i].wanted = false;
   shown_ = lines;
+  firstText_ = platform::TextTable::Lookup(GetWorld(), PARAGRAPHS[1].key, PARAGRAPHS[1].base);
   rows_->Layout();
 }
 

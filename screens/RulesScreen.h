@@ -30,10 +30,12 @@ class RulesScreen : public platform::Component {
 
  protected:
   void OnEnable() override;
+  void Update() override;
 
  private:
   ScrollRows* rows_ = nullptr;
   std::vector<std::string> shown_;
+  std::string firstText_;  // the first paragraph as shown, to see a change of language
   void ShowLines(const std::vector<std::string>& lines);
 };
 
