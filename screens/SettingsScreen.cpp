@@ -35,6 +35,8 @@ constexpr float ROW_HEIGHT = 150;
 constexpr float CONTROL_HEIGHT = 128;
 constexpr float GAP = 24;             // between neighbouring buttons of a line
 constexpr float LABEL_WIDTH = 0.45f;  // share of a row taken by its label
+constexpr float HALF_LABEL = 0.36f;   // the same for a row that takes half a line
+constexpr float DRAW_LABEL = 0.26f;   // the draw mode's, whose half holds two buttons
 
 PopUpManager* PopUps(platform::App& app) { return PopUpManager::Instance(app); }
 ISettingsActions* Actions(platform::App& app) { return app.Instances().Find<ISettingsActions>(); }
@@ -181,12 +183,27 @@ Node* SettingsScreen::Build(Node& holder) {
   std::copy(marks.begin(), marks.end(), screen->orientationMarks_.begin());
   add(orientation->Parent()->Parent());
 
-  Node* draw = ControlArea(*MakeRow(*viewport, "Draw", "Draw", "settings.draw", 0.3f), 0.3f);
+  // The draw mode and the language share a line.
+  line = MakeLine(*viewport, "DrawLanguageLine");
+  // Its two buttons take more of the half than a label would leave them, so each stays finger-wide.
+  Node* drawBand = MakeRow(*line, "Draw", "Draw", "settings.draw", DRAW_LABEL);
+  Share(*drawBand->Parent(), 0, 0.5f);
+  Node* draw = ControlArea(*drawBand, DRAW_LABEL);
   marks = Choices(*draw,
                   {{"DrawOne", "One card", "settings.draw.one"}, {"DrawThree", "Three cards", "settings.draw.three"}},
                   {[screen] { screen->OnNumberOfSuits(true); }, [screen] { screen->OnNumberOfSuits(false); }});
   std::copy(marks.begin(), marks.end(), screen->drawMarks_.begin());
-  add(draw->Parent()->Parent());
+  // The language: the button shows the choice in force and opens the list of languages.
+  Node* languageBand = MakeRow(*line, "Language", "Language", "settings.language", HALF_LABEL);
+  Share(*languageBand->Parent(), 0.5f, 1);
+  Node* language = ControlArea(*languageBand, HALF_LABEL);
+  platform::Button* picker = OptionsKit::TextButton(
+      *language, "LanguagePicker", "System language", 0, {10, 10}, [screen] { screen->OnLanguagePicker(); }, 30);
+  picker->GetNode().Stretch();
+  picker->GetNode().SetOffsetMin({GAP / 2, 0});
+  picker->GetNode().SetOffsetMax({-GAP / 2, 0});
+  screen->languageLabel_ = picker->GetNode().FindDescendant("Label")->GetComponent<platform::Text>();
+  add(line);
 
   Node* scoring = ControlArea(*MakeRow(*viewport, "Scoring", "Scoring", "settings.scoring", 0.3f), 0.3f);
   marks = Choices(
@@ -197,14 +214,6 @@ Node* SettingsScreen::Build(Node& holder) {
       {[screen] { screen->OnScoring(0); }, [screen] { screen->OnScoring(1); }, [screen] { screen->OnScoring(2); }});
   std::copy(marks.begin(), marks.end(), screen->scoringMarks_.begin());
   add(scoring->Parent()->Parent());
-
-  // The language: the button shows the choice in force and opens the list of languages.
-  Node* language = ControlArea(*MakeRow(*viewport, "Language", "Language", "settings.language", 0.3f), 0.3f);
-  platform::Button* picker = OptionsKit::TextButton(
-      *language, "LanguagePicker", "System language", 0, {10, 10}, [screen] { screen->OnLanguagePicker(); }, 30);
-  picker->GetNode().Stretch();
-  screen->languageLabel_ = picker->GetNode().FindDescendant("Label")->GetComponent<platform::Text>();
-  add(language->Parent()->Parent());
 
   // The cumulative score's reset and the privacy choices share a line; either may be left out.
   line = MakeLine(*viewport, "ResetPrivacyLine");
