@@ -7,6 +7,7 @@
 // language (so a text that code composes from fixed words is translated where that exact text is in
 // the table). A value that is not known leaves the written text.
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -47,13 +48,27 @@ class TextTable {
                              std::initializer_list<std::pair<std::string_view, std::string>> values) {
     return Fill(Lookup(world, key, basePattern), values);
   }
-  static std::string Fill(std::string pattern, std::initializer_list<std::pair<std::string_view, std::string>> values) {
-    for (const auto& [name, value] : values) {
-      const std::string mark = "{" + std::string(name) + "}";
-      for (std::size_t at = pattern.find(mark); at != std::string::npos; at = pattern.find(mark, at + value.size()))
-        pattern.replace(at, mark.size(), value);
+  // One pass over the pattern: a value is never read as a pattern; a mark without a value stays.
+  static std::string Fill(std::string_view pattern,
+                          std::initializer_list<std::pair<std::string_view, std::string>> values) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < pattern.size()) {
+      const std::size_t open = pattern.find('{', at);
+      const std::size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
+      if (close == std::string_view::npos) break;
+      out.append(pattern.substr(at, open - at));
+      const std::string_view name = pattern.substr(open + 1, close - open - 1);
+      const auto* value = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == name; });
+      if (value != values.end()) {
+        out += value->second;
+      } else {
+        out.append(pattern.substr(open, close - open + 1));
+      }
+      at = close + 1;
     }
-    return pattern;
+    if (at < pattern.size()) out.append(pattern.substr(at));
+    return out;
   }
 
  private:
