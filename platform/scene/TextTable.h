@@ -8,6 +8,7 @@
 // the table). A value that is not known leaves the written text.
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ class TextTable {
 
   // Makes `table` the world's table (null: none); the caller clears it before the table goes away.
   static void Install(World& world, const TextTable* table) { world.Extension<Slot>().table = table; }
+  // Counts the times every text of the world took the table's texts again (a load, a change of
+  // language): a component that composes texts from translated words composes them again when it
+  // sees the count change.
+  static std::uint64_t Generation(World& world) { return world.Extension<Slot>().generation; }
+  static void NextGeneration(World& world) { ++world.Extension<Slot>().generation; }
   // The world's table when it is loaded, else null.
   static const TextTable* Of(World& world) {
     const TextTable* table = world.Extension<Slot>().table;
@@ -74,6 +80,7 @@ class TextTable {
  private:
   struct Slot {
     const TextTable* table = nullptr;
+    std::uint64_t generation = 0;
   };
 };
 

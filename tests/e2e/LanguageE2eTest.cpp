@@ -149,6 +149,7 @@ TEST(LanguageEndToEnd, TheSettingsWindowsChoiceAppliesAtOnceAndOutlastsARestart)
     DumpState state = run.Dump();
     ASSERT_EQ(state.String("localization/loaded"), "es");
     EXPECT_EQ(newLabel(state), "Nuevo");
+    EXPECT_EQ(state.String("hud/score"), "Puntos:0");
     run.Send("tap-node Options");
     run.Send("wait 0.5");
     run.Send("tap-node LanguagePicker");
@@ -159,6 +160,7 @@ TEST(LanguageEndToEnd, TheSettingsWindowsChoiceAppliesAtOnceAndOutlastsARestart)
     state = run.Dump();
     EXPECT_EQ(state.String("localization/chosen"), "de");
     EXPECT_EQ(newLabel(state), "Neu") << "the table under the window changes at once";
+    EXPECT_EQ(state.String("hud/score"), "Punkte:0") << "its counters too, before the score changes";
     EXPECT_TRUE(Shows(state, "Sprache")) << "and the window itself";
     EXPECT_TRUE(Shows(state, "Deutsch")) << "the picker shows the choice in its own language";
     run.Send("tap-node SettingsBack");
