@@ -332,6 +332,52 @@ TEST(SceneFlow, ATapOrAGameKeyDuringTheDealLandsEveryCardAtOnceAndTheGameIsPlaya
   }
 }
 
+TEST(SceneFlow, ATapDuringANewDealOrARestartLandsItAndTheGameIsPlayable) {
+  struct Case {
+    const char* what;
+    bool restart;     // else a new deal
+    const char* tap;  // else the Draw key
+  };
+  const Case cases[] = {{"a new deal, a tap on the table", false, "tap 540 1300"},
+                        {"a restart, a tap on the table", true, "tap 540 1300"},
+                        {"a restart, a tap on the HUD", true, "tap 100 200"},
+                        {"a new deal, the Draw key", false, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlowSession app(FreshFlowDir("land-later"), "Stage");
+    app.Run("wait 2.5");
+    app.Run("settle");
+    ASSERT_TRUE(app.Dump().loadSuccess);
+    app.Run("tap-card -100");
+    app.Run("settle");
+    StageManager& manager = *StageManager::instance();
+    if (c.restart) {
+      manager.OnRestartPressed();
+    } else {
+      manager.OnNewGamePressed();
+    }
+    app.Run("wait 0.3");
+    ASSERT_TRUE(app.Dump().viewBusy) << "the deal is under way";
+    if (c.tap) {
+      app.Run(c.tap);
+    } else {
+      app.App().GetInput().PushKeyDown(platform::Key::Draw);
+      app.Run("frames 1");
+      app.App().GetInput().PushKeyUp(platform::Key::Draw);
+      app.Run("frames 1");
+    }
+    const DumpState landed = app.Dump();
+    EXPECT_FALSE(landed.viewBusy);
+    EXPECT_FALSE(landed.viewAnimating);
+    ExpectDealtTable(landed);
+    app.Run("frames 1");
+    const std::size_t waste = app.Dump().view.at(-300).size();
+    app.Run("tap-card -100");
+    app.Run("frames 2");
+    EXPECT_GT(app.Dump().view.at(-300).size(), waste) << "a draw is taken at once";
+  }
+}
+
 TEST(SceneFlow, TheLoopSleepsUntilTheClocksNextChangeOnceItRuns) {
   FlowSession app(FreshFlowDir("clock-wake"), "Stage");
   app.Settings().isWinnabilitySet = false;  // its worker's answer is polled while it runs
