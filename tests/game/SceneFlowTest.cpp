@@ -259,6 +259,37 @@ void ExpectDealtTable(const DumpState& state) {
   }
 }
 
+TEST(SceneFlow, AResumeTakesInputTheFrameItIsLaidOutAndKeepsItsUndoHistoryOverAnotherStart) {
+  const auto dir = FreshFlowDir("resume-ready");
+  DumpState saved;
+  {
+    FlowSession app(dir, "Stage");
+    app.Run("wait 2.5");
+    for (int i = 0; i < 3; ++i) {
+      app.Run("tap-card -100");
+      app.Run("wait 0.6");
+    }
+    saved = app.Dump();
+    ASSERT_EQ(saved.undoDepth, 3);
+  }
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start + 1) + " after the game was left");
+    FlowSession app(dir, "Stage", 50 + start);
+    DumpState state = app.Dump();
+    // The scene's first frames find the saved game and lay it out; the overlay goes with them.
+    for (int frame = 0; frame < 4 && state.Bool("loadingOverlay"); ++frame) {
+      app.Run("frames 1");
+      state = app.Dump();
+    }
+    EXPECT_FALSE(state.Bool("loadingOverlay")) << "held after the table was laid out";
+    EXPECT_EQ(state.view, saved.view);
+    EXPECT_EQ(state.undoDepth, 3);
+    app.Run("wait 2");
+    EXPECT_EQ(app.Dump().view, saved.view);
+    EXPECT_EQ(app.Dump().undoDepth, 3);
+  }
+}
+
 TEST(SceneFlow, TheLoadingOverlayGoesTheFrameTheDealHasLandedAndNeverOutstaysFiveSeconds) {
   {
     FlowSession app(FreshFlowDir("overlay"), "Stage");
