@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "app/HeadlessSession.h"
+#include "app/Scenes.h"
 #include "game/ContinueModeGame.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/GameStore.h"
 #include "game/LoadingScene.h"
 #include "game/StageManager.h"
 #include "platform/app/App.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/headless/Driver.h"
 #include "platform/input/Input.h"
@@ -412,10 +414,16 @@ TEST(SceneFlow, ATapDuringANewDealOrARestartLandsItAndTheGameIsPlayable) {
 TEST(SceneFlow, TheLoopSleepsUntilTheClocksNextChangeOnceItRuns) {
   FlowSession app(FreshFlowDir("clock-wake"), "Stage");
   app.Settings().isWinnabilitySet = false;  // its worker's answer is polled while it runs
+  // The app's audio output as the window opens it, shut at the first silence.
+  OpenAudio(app.App());
+  auto* audio = app.App().Instances().Find<platform::AudioDevice>();
+  ASSERT_NE(audio, nullptr);
+  audio->SetSilenceBeforeClose(0);
   app.Run("wait 2.5");
   app.Run("settle");
   app.Run("wait 3");
-  EXPECT_GT(app.App().NextChangeUs(), 1'000'000) << "clock still: nothing changes within a second";
+  EXPECT_TRUE(audio->IsSuspended());
+  EXPECT_EQ(app.App().NextChangeUs(), platform::Time::kNoWake) << "clock still, output shut: nothing is due";
   app.Run("tap-card -100");
   app.Run("wait 0.3");
   const std::int64_t clockUs = StageManager::instance()->GetManagerLogic().timerUs;
