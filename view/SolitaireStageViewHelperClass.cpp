@@ -1,5 +1,8 @@
 #include "view/SolitaireStageViewHelperClass.h"
 
+#include "view/BackGround.h"
+#include "widgets/CanvasSmartOrientation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -267,18 +270,13 @@ void SolitaireStageViewHelperClass::ResetView() { blinkCards.clear(); }
 void SolitaireStageViewHelperClass::UpdateViewSettings() {
   platform::App& app = GetApp();
   const GameSettings& settings = GameSettings::Instance(app);
-  if (bg && app.GetResources().Has<ImageSettings>(ImageSettings::RESOURCE_NAME)) {
-    const ImageSettings& images = ImageSettings::Instance(app);
-    const auto& list = IsVertical() ? images.backgroundPortrait : images.background;
-    int index = settings.visualPlayBackgroundSet;
-    if (auto* image = bg->GetComponent<platform::Image>(); image && index >= 0 && index < static_cast<int>(list.size()))
-      if (platform::SpriteRef picture = images.Picture(list[static_cast<std::size_t>(index)]))
-        image->SetSprite(picture);
-  }
+  if (bg)
+    if (auto* background = bg->GetComponent<BackGround>()) background->SetBackGround(settings.visualPlayBackgroundSet);
   for (auto& [id, card] : cardsOnStage)
     if (!card->isRoot) card->UpdateCardBack();
   PileLook::Apply(*this);
-  ApplyLayout();
+  for (const auto& layout : orientationLayouts)
+    if (CanvasSmartOrientation* canvas = layout.Get()) canvas->Refresh();
 }
 
 void SolitaireStageViewHelperClass::ChangeCardFace() {

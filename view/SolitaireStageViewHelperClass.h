@@ -31,6 +31,7 @@ namespace solitaire {
 class CardItem;
 class CardItemsBuilder;
 class CardItemsDeck;
+class CanvasSmartOrientation;
 class ICardActions;
 class SmoothMovementManager;
 
@@ -109,8 +110,8 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   platform::Vec2 ConvertSizeCard(bool isPortrait) const;
   void ScaleCard(bool isPortrait);
   void SetDistanceBetweenCard(bool resetLength);
-  // Moves the holders to the current orientation and hand, rescales and re-spaces.
-  void ApplyLayout();
+  // The radius within which a dropped card looks for piles (1.5 tableau column steps).
+  void ComputeRadius();
 
   // ---- ICardItemActions ----
   void pressByCard(CardItem* targetCard) override;
@@ -133,6 +134,9 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   CardItem* stockStack = nullptr;
   CardItem* containerStack = nullptr;
   platform::Node* bg = nullptr;  // the background node (cards off the table)
+  // The table's and the HUD's canvas layouts: UpdateViewSettings refreshes them, which is how a
+  // changed setting (the playing hand) reaches the holders.
+  std::vector<platform::Weak<CanvasSmartOrientation>> orientationLayouts;
   platform::Node* touchPoint = nullptr;
   platform::Vec2 sizeCardPortrait{142, 142};
   platform::Vec2 sizeCardLandSpace{120, 120};
@@ -161,7 +165,6 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   void Attach(CardItem* card, CardItem* cardTo);
   void Register(CardItem* item);
   void StopCard(CardItem* card);
-  void ComputeRadius();
   int FoundationCount() const;
 
   std::unordered_map<int, CardItem*> cardsOnStage;
