@@ -160,9 +160,10 @@ bool WindowBackEnd::Pass() {
   if (!s.window.IsOpen() || s.app.QuitRequested()) return false;
   EventTranslator::Outcome out;
   SDL_Event e;
+  // The system's text entry is on exactly while a text field has the focus.
+  s.translator.SyncTextInput();
   // The window system's events are read once, then the queue is emptied without asking it again.
   // Input brings an idle app's next frame forward.
-  s.translator.SyncTextInput();
   SDL_PumpEvents();
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) s.translator.Handle(e, out);
   s.Apply(out);
