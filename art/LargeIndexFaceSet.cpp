@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "art/ArtNames.h"
-#include "art/CourtEmblem.h"
 #include "art/FaceSetBuilder.h"
+#include "art/LargeIndexCourt.h"
 #include "art/RankGlyph.h"
 #include "art/SuitShape.h"
 #include "platform/art/ArtFonts.h"
@@ -38,7 +38,7 @@ CardFaceSet LargeIndexFaceSet::Build(ArtCatalogue& catalogue, int index, int w, 
   set.useImageTextNumber = true;
   set.colorRed = {0xD3 / 255.f, 0x20 / 255.f, 0x3A / 255.f, 1};
   set.colorBlack = {0x16 / 255.f, 0x18 / 255.f, 0x1B / 255.f, 1};
-  set.useIconColor = true;
+  set.useIconColor = false;  // the courts are drawn in their own colours
   set.cardsRankHasIcon = {10, 11, 12};
 
   set.blankCard = ArtNames::FaceBlank(index);
@@ -64,7 +64,7 @@ CardFaceSet LargeIndexFaceSet::Build(ArtCatalogue& catalogue, int index, int w, 
       const std::string name = ArtNames::FaceCourt(index, suit, court);
       set.courtPictures[suit][court] = name;
       FaceSetBuilder::Emit(catalogue, name, set.courtRect.width, set.courtRect.height,
-                           [&](cairo_t* cr, int cw, int ch) { CourtEmblem::Draw(cr, suit, court, 0, 0, cw, ch); });
+                           [&](cairo_t* cr, int cw, int ch) { LargeIndexCourt::Draw(cr, suit, court, 0, 0, cw, ch); });
     }
   }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The large-index face set, readable at a glance on a small phone: a big rank in the top-left corner,
-// the suit sign beside it, one large suit sign (or a court emblem) filling the lower card.
+// the suit sign beside it, one large suit sign (or a double-ended court bust) filling the lower card.
 
 #include "platform/art/ArtCatalogue.h"
 

@@ -10,26 +10,16 @@
 
 namespace solitaire {
 
-void SmartOrientationCalendar::OnEnable() {
-  if (auto* source = GetApp().Instances().Find<platform::IOrientationSource>())
-    listener_ = source->SubscribeVertical([this](bool vert) { OnVerticalOrientationChanged(vert); });
-  FollowScreen();
-}
-
-void SmartOrientationCalendar::OnDisable() { listener_.Reset(); }
-
-void SmartOrientationCalendar::Update() {
-  const platform::Screen& screen = GetApp().GetScreen();
-  if (screen.Width() != width_ || screen.Height() != height_) FollowScreen();
-}
-
-void SmartOrientationCalendar::FollowScreen() {
+void SmartOrientationCalendar::OrientationApplied(bool vert) {
   const platform::Screen& screen = GetApp().GetScreen();
   width_ = screen.Width();
   height_ = screen.Height();
-  // The source's flag where there is one (it settles a flip before applying it), else the screen's.
-  auto* source = GetApp().Instances().Find<platform::IOrientationSource>();
-  OnVerticalOrientationChanged(source ? source->IsVerticalNow() : screen.IsPortrait());
+  OnVerticalOrientationChanged(vert);
+}
+
+void SmartOrientationCalendar::Update() {
+  const platform::Screen& screen = GetApp().GetScreen();
+  if (screen.Width() != width_ || screen.Height() != height_) OrientationApplied(IsVerticalNow());
 }
 
 void SmartOrientationCalendar::OnVerticalOrientationChanged(bool vert) {

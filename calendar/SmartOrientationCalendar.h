@@ -4,11 +4,11 @@
 // are kept in step by one view collection, so a swap shows the same state.
 //
 // OnVerticalOrientationChanged is the one entry: it follows the orientation source's change event
-// while the window is open (and its flag when the window opens), and also a change of the screen's
-// size within one orientation, which can cross the tablet rule without an orientation change.
+// from the window's start to its destruction (and its flag at start), like every orientation
+// follower, and also a change of the screen's size within one orientation, which can cross the
+// tablet rule without an orientation change.
 
-#include "platform/device/OrientationSource.h"
-#include "platform/scene/Component.h"
+#include "widgets/CanvasSmartOrientation.h"
 
 namespace platform {
 class Node;
@@ -16,7 +16,7 @@ class Node;
 
 namespace solitaire {
 
-class SmartOrientationCalendar : public platform::Component {
+class SmartOrientationCalendar : public OrientationFollower {
  public:
   static constexpr double TABLET_ASPECT = 1.51;
 
@@ -29,13 +29,10 @@ class SmartOrientationCalendar : public platform::Component {
   const char* Shown() const { return shown_; }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OrientationApplied(bool vert) override;
   void Update() override;
 
  private:
-  void FollowScreen();
-  platform::OrientationListener listener_;  // the source's change event, while enabled
   int width_ = 0;
   int height_ = 0;
   const char* shown_ = "";

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <stdexcept>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace solitaire {
 
@@ -20,8 +26,21 @@ constexpr int CARDS = 52;
 constexpr int SUIT_OF_THRON[4] = {1, 0, 2, 3};
 constexpr int THRON_OF_SUIT[4] = {1, 0, 2, 3};  // suit → foundation 0 … 3 (the same table reversed)
 
-int RankOf(int card) { return card % 13 + 1; }
-int SuitOf(int card) { return card / 13; }
+// Rank and suit of every card number, looked up: the search asks for them in its innermost loops.
+struct CardFacts {
+  std::uint8_t rank[CARDS];
+  std::uint8_t suit[CARDS];
+  constexpr CardFacts() : rank{}, suit{} {
+    for (int card = 0; card < CARDS; ++card) {
+      rank[card] = static_cast<std::uint8_t>(card % 13 + 1);
+      suit[card] = static_cast<std::uint8_t>(card / 13);
+    }
+  }
+};
+constexpr CardFacts FACTS{};
+
+int RankOf(int card) { return FACTS.rank[card]; }
+int SuitOf(int card) { return FACTS.suit[card]; }
 bool IsRedSuit(int suit) { return suit <= 1; }
 int CardOf(int rank, int suit) { return suit * 13 + rank - 1; }
 
@@ -256,13 +275,35 @@ struct ProofSolver::Search {
     while (slots * 2 * sizeof(std::uint64_t) <= tableBytes) slots *= 2;
     if (slots < 1024) slots = 1024;
     slotMask = slots - 1;
-    slotTable = std::make_unique<std::uint64_t[]>(slots);  // zero: no position of any epoch
+    slotTable = AllocateSlots(slots);  // zero: no position of any epoch
     frames.resize(MAX_DEPTH + 1);
     moves.resize(MOVE_ARENA);
     autos.resize(static_cast<std::size_t>(CARDS + MAX_DEPTH + 64));
   }
 
   // --- transposition table ----------------------------------------------------------------------------
+  // The table is probed at random, once or twice for every position generated, and those probes are
+  // about a third of the search time: on Linux it asks for large pages, so that a probe is more often
+  // one cache miss without a page-table walk as well.
+  struct SlotsFree {
+    void operator()(std::uint64_t* slots) const { std::free(slots); }
+  };
+  using Slots = std::unique_ptr<std::uint64_t[], SlotsFree>;
+  static Slots AllocateSlots(std::size_t slots) {
+    std::size_t bytes = slots * sizeof(std::uint64_t);
+    void* memory = nullptr;
+#ifdef __linux__
+    constexpr std::size_t LARGE_PAGE = std::size_t{2} << 20;
+    if (bytes >= LARGE_PAGE && posix_memalign(&memory, LARGE_PAGE, bytes) == 0) {
+      madvise(memory, bytes, MADV_HUGEPAGE);
+    }
+#endif
+    if (memory == nullptr) memory = std::malloc(bytes);
+    if (memory == nullptr) throw std::bad_alloc();
+    std::memset(memory, 0, bytes);
+    return Slots(static_cast<std::uint64_t*>(memory));
+  }
+
   enum class Insert { New, Seen, Full };
 
   void NewEpoch() {
@@ -375,12 +416,15 @@ struct ProofSolver::Search {
     return true;
   }
 
-  // A cheap proof of loss: a tableau card that can never leave its place. A card leaves only when the
-  // card it lies on leaves and it fits on that card (carried along as a run), when the card before it in suit has gone
-  // home (from the talon, a foundation, or a pile once every card above it has left, and not from beneath it), or when
-  // a card one rank higher of the other colour is a top (the same way); kings and aces are given up on. The cards that
-  // may leave grow to a fixed point from those; in whatever order the cards really leave, the first one outside it
-  // would have had its reason inside it. So a tableau card outside it never goes home and the position is lost.
+  // A cheap proof of loss: a tableau card that can never leave its place. A card leaves its place in
+  // one of three ways. Carried along: the card it lies on leaves and it fits on that card (a run
+  // moving). Home: it is a top then, so every card above it has left first, and every lower card of
+  // its suit has gone home first, each a top at some time (from the talon, a foundation, or a pile once
+  // every card above it has left, and never from beneath it). Onto a card one rank higher of the other
+  // colour that is a top then (reached the same way). Kings (an empty pile) are given up on. The cards
+  // that may leave grow to a fixed point from those rules; in whatever order the cards really leave,
+  // the first one outside it (the lowest of a run that moves) would have had its reason inside it. So a
+  // tableau card outside it never goes home and the position is lost.
   static bool Doomed(const Table& t) {
     std::int8_t pileOf[CARDS];
     std::int8_t indexOf[CARDS];
@@ -414,8 +458,10 @@ struct ProofSolver::Search {
           int suit = SuitOf(card);
           int other = IsRedSuit(suit) ? 2 : 0;
           bool carried = i > 0 && leaves[t.pile[p][i - 1]] && Fits(card, t.pile[p][i - 1]);
-          bool may = rank == 1 || rank == 13 || carried || reachable(CardOf(rank - 1, suit), p, i) ||
-                     reachable(CardOf(rank + 1, other), p, i) || reachable(CardOf(rank + 1, other + 1), p, i);
+          bool home = freeFrom[p] <= i + 1;
+          for (int r = rank - 1; home && r > t.home[suit]; --r) home = reachable(CardOf(r, suit), p, i);
+          bool may = rank == 13 || carried || home || reachable(CardOf(rank + 1, other), p, i) ||
+                     reachable(CardOf(rank + 1, other + 1), p, i);
           if (!may) continue;
           leaves[card] = true;
           ++count;
@@ -447,6 +493,21 @@ struct ProofSolver::Search {
       if (t.len[p] == 0 && firstEmpty < 0) firstEmpty = p;
     }
     bool mayRecycle = t.recycles != 0;
+    // The piles that take each card: a bit per pile whose top is one rank higher of the other colour,
+    // and the first empty pile's bit for a king.
+    std::uint8_t accepts[CARDS] = {};
+    for (int d = 0; d < PILES; ++d) {
+      if (t.len[d] == 0) continue;
+      int top = t.Top(d);
+      int rank = RankOf(top);
+      if (rank == 1) continue;
+      int first = IsRedSuit(SuitOf(top)) ? 2 : 0;
+      accepts[CardOf(rank - 1, first)] |= static_cast<std::uint8_t>(1u << d);
+      accepts[CardOf(rank - 1, first + 1)] |= static_cast<std::uint8_t>(1u << d);
+    }
+    if (firstEmpty >= 0) {
+      for (int s = 0; s < 4; ++s) accepts[CardOf(13, s)] |= static_cast<std::uint8_t>(1u << firstEmpty);
+    }
 
     // Where the movable runs start, and whether a king (not already at the bottom of a pile) could go
     // to an empty pile now.
@@ -505,13 +566,10 @@ struct ProofSolver::Search {
           }
           if (!useful) continue;
         }
-        for (int q = 0; q < PILES; ++q) {
-          if (q == p) continue;
-          if (t.len[q] == 0) {
-            if (q != firstEmpty || RankOf(card) != 13 || empties) continue;
-          } else if (!Fits(card, t.Top(q))) {
-            continue;
-          }
+        unsigned to = accepts[card] & ~(1u << p);
+        if (empties && firstEmpty >= 0) to &= ~(1u << firstEmpty);
+        for (; to != 0; to &= to - 1) {
+          int q = __builtin_ctz(to);
           std::int16_t score = uncovers ? static_cast<std::int16_t>(900 + 10 * t.down[p]) : empties ? 500 : 300;
           add({Kind::TableauTableau, static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(i),
                static_cast<std::uint8_t>(q), 0, 0, static_cast<std::uint8_t>(!uncovers), score});
@@ -528,13 +586,9 @@ struct ProofSolver::Search {
         add({Kind::TalonHome, 0, 0, 0, static_cast<std::uint8_t>(q), static_cast<std::uint8_t>(recycle), 0,
              static_cast<std::int16_t>(800 - cost)});
       }
-      if (bold && anyDrawn && !ready(RankOf(card) - 1, SuitOf(card))) return;
-      for (int d = 0; d < PILES; ++d) {
-        if (t.len[d] == 0) {
-          if (d != firstEmpty || RankOf(card) != 13) continue;
-        } else if (!Fits(card, t.Top(d))) {
-          continue;
-        }
+      if (accepts[card] == 0 || (bold && anyDrawn && !ready(RankOf(card) - 1, SuitOf(card)))) return;
+      for (unsigned to = accepts[card]; to != 0; to &= to - 1) {
+        int d = __builtin_ctz(to);
         add({Kind::TalonTableau, 0, 0, static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(q),
              static_cast<std::uint8_t>(recycle), static_cast<std::uint8_t>(anyDrawn),
              static_cast<std::int16_t>(700 - cost)});
@@ -546,13 +600,9 @@ struct ProofSolver::Search {
       int rank = t.home[s];
       if (rank < 3) continue;
       int card = CardOf(rank, s);
-      if (SafeHome(card, t.home) || (bold && !ready(rank - 1, s))) continue;
-      for (int d = 0; d < PILES; ++d) {
-        if (t.len[d] == 0) {
-          if (d != firstEmpty || rank != 13) continue;
-        } else if (!Fits(card, t.Top(d))) {
-          continue;
-        }
+      if (accepts[card] == 0 || SafeHome(card, t.home) || (bold && !ready(rank - 1, s))) continue;
+      for (unsigned to = accepts[card]; to != 0; to &= to - 1) {
+        int d = __builtin_ctz(to);
         add({Kind::HomeTableau, static_cast<std::uint8_t>(s), 0, static_cast<std::uint8_t>(d), 0, 0, 1, 100});
       }
     }
@@ -764,12 +814,13 @@ struct ProofSolver::Search {
         continue;
       }
       if (child.need.pile >= 0) {
-        // A position with a need is a node of its own: it is searched with fewer moves.
+        // A position with a need is a node of its own: it is searched with fewer moves. Its key keeps
+        // the slot of the same table without the need (only the stored half changes), so the probe
+        // above has brought those slots into the cache already.
         std::uint64_t tag =
             Mix(0x7f4a7c159e3779b9ULL ^ static_cast<std::uint64_t>(child.need.pile * 2 + child.need.orFrom) ^
                 static_cast<std::uint64_t>(child.need.suit + 1) << 8);
-        key.a ^= tag;
-        key.b ^= Mix(tag);
+        key.b ^= tag;
       }
       Insert seen = Remember(key);
       if (seen != Insert::New) {
@@ -796,7 +847,7 @@ struct ProofSolver::Search {
   }
 
   // Positions the bold first phase may expand (fewer when the node budget is small).
-  static constexpr std::uint64_t BOLD_NODES = 500000;
+  static constexpr std::uint64_t BOLD_NODES = 1000000;
 
   Result Run(const Position& position, const Options& options) {
     auto start = Clock::now();
@@ -870,7 +921,7 @@ struct ProofSolver::Search {
   bool bold = false;      // the first phase: a preparing move must be used by the very next move
   bool anyDrawn = false;  // draw one without a recycle limit: every talon card is always in reach
   DrawnKey drawnKey = DrawnKey::Exact;
-  std::unique_ptr<std::uint64_t[]> slotTable;
+  Slots slotTable;
   std::size_t slotMask = 0;
   unsigned epoch = 0;
   std::uint64_t stored = 0;

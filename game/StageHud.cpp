@@ -91,6 +91,12 @@ void StageHud::SetWinGame(bool value) {
   if (auto* h = Hud()) h->SetWinGame(value);
 }
 
+bool StageHud::ToggleBottomPanel() {
+  HUDController* h = Hud();
+  if (h) h->ToggleBottomPanel();
+  return h != nullptr;
+}
+
 void StageHud::ShowDance(const std::array<platform::Rect, 4>& foundations, std::function<void()> finished) {
   StopDance();
   HUDController* h = Hud();

@@ -47,6 +47,8 @@ class StageHud : public ICounterDisplay {
   void SetSolutionLayout(bool isSet);
   void VisibleButtonComplete(bool visible);
   void SetWinGame(bool value);
+  // The HUD's bottom panel slides; false without a HUD.
+  bool ToggleBottomPanel();
 
   // The win celebration over the four foundations (screen rectangles of the diamonds, hearts, clubs
   // and spades piles): the full-screen blocker goes on and the next dance figure starts. A tap on the

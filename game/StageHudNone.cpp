@@ -24,6 +24,7 @@ void StageHud::VisibleLayout(bool) {}
 void StageHud::SetSolutionLayout(bool) {}
 void StageHud::VisibleButtonComplete(bool) {}
 void StageHud::SetWinGame(bool) {}
+bool StageHud::ToggleBottomPanel() { return false; }
 void StageHud::ShowDance(const std::array<platform::Rect, 4>&, std::function<void()> finished) {
   if (finished) finished();
 }

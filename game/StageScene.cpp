@@ -1,5 +1,6 @@
 #include "game/StageScene.h"
 
+#include "calendar/CalendarNameWindow.h"
 #include "game/CalendarFlow.h"
 #include "game/ContinueModeGame.h"
 #include "game/DeviceOrientationHandler.h"
@@ -17,14 +18,17 @@
 #include "screens/BackScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PopUpManager.h"
+#include "services/AdvertisementManager.h"
 #include "services/LogoScene.h"
 #include "settings/GameSettings.h"
 #include "view/AdjustRectTransformForSafeArea.h"
+#include "view/BackGround.h"
 #include "view/BetweenDistanceCard.h"
 #include "view/CardHeader.h"
 #include "view/CardItem.h"
 #include "view/CardItemsBuilder.h"
 #include "view/CardItemsDeck.h"
+#include "view/SmartOrientationStage.h"
 #include "view/SmoothMovementManager.h"
 #include "view/SolitaireStageViewHelperClass.h"
 #include "view/StageLayout.h"
@@ -69,57 +73,16 @@ class StartPictureRelease : public platform::Component {
   double since_ = 0;
 };
 
-// The canvas scaling that fits the table into the screen's safe part (cut-outs and notches left out).
-void ApplyCanvas(platform::CanvasScaler& scaler, const platform::Screen& screen, bool portrait) {
-  const float w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
-  auto px = AdjustRectTransformForSafeArea::PixelInsets(w, h, screen.SafeArea(), screen.Cutouts());
-  StageLayout::Canvas canvas = StageLayout::CanvasFor(static_cast<int>(w - px.left - px.right),
-                                                      static_cast<int>(h - px.bottom - px.top), portrait);
-  scaler.SetReferenceResolution(canvas.reference);
-  scaler.SetMatchWidthOrHeight(canvas.match);
-}
-
-// Keeps the table's canvas and layout with the orientation source and the screen: on every apply of
-// the orientation, and whenever the screen's size changes, the canvas takes the scaling that fits the
-// table on that screen and the table is laid out again in the same frame. The subscription ends with
-// this component (the handler lives on across scenes).
-class TableOrientation : public platform::Component {
+// The table layout's view of the game: the banner through the advertising manager, the banner
+// allowance and the bottom panel through the table's controller.
+class StageOrientationHost : public platform::Component, public IStageOrientationHost {
  public:
-  platform::CanvasScaler* scaler = nullptr;
-  SolitaireStageViewHelperClass* view = nullptr;
-
-  void Follow(DeviceOrientationHandler& handler) {
-    listener_ = handler.OnVerticalOrientationChanged.Subscribe([this](bool) { dirty_ = true; });
-  }
-
- protected:
-  void Start() override { Relayout(); }
-  void Update() override {
-    const platform::Screen& screen = GetApp().GetScreen();
-    if (dirty_ || screen.Width() != width_ || screen.Height() != height_ || screen.SafeArea() != safe_ ||
-        screen.Cutouts() != cutouts_)
-      Relayout();
-  }
-
- private:
-  void Relayout() {
-    dirty_ = false;
-    const platform::Screen& screen = GetApp().GetScreen();
-    width_ = screen.Width();
-    height_ = screen.Height();
-    safe_ = screen.SafeArea();
-    cutouts_ = screen.Cutouts();
-    ApplyCanvas(*scaler, screen, DeviceOrientationHandler::IsVertical());
-    if (auto* canvas = GetNode().GetComponent<platform::Canvas>()) canvas->Refresh();
-    // The safe-area panels take their new insets before the table measures itself.
-    for (auto* panel : GetApp().GetWorld().FindComponents<AdjustRectTransformForSafeArea>()) panel->Apply();
-    view->UpdateViewSettings();
-  }
-  OrientationListener listener_;
-  bool dirty_ = true;
-  int width_ = 0, height_ = 0;
-  platform::Rect safe_{};
-  std::vector<platform::Rect> cutouts_;
+  StageManager* manager = nullptr;
+  bool IsBannerReady() const override { return AdvertisementManager::IsBannerReady(); }
+  bool PuedoMostrarBanner() const override { return manager && manager->PuedoMostrarBanner; }
+  void ShowBanner() override { AdvertisementManager::ShowBanner(); }
+  void HideBanner() override { AdvertisementManager::HideBanner(); }
+  bool ToggleBottomPanel() override { return manager && manager->Hud().ToggleBottomPanel(); }
 };
 
 }  // namespace
@@ -143,13 +106,16 @@ void StageScene::Build(platform::App& app) {
   canvas->AddComponent<platform::Canvas>();
   auto* scaler = canvas->AddComponent<platform::CanvasScaler>();
   scaler->SetMode(platform::CanvasScaler::Mode::ScaleWithScreenSize);
-  ApplyCanvas(*scaler, app.GetScreen(), DeviceOrientationHandler::IsVertical());
+  scaler->SetReferenceResolution(
+      StageLayout::CanvasFor(app.GetScreen().Width(), app.GetScreen().Height(), DeviceOrientationHandler::IsVertical())
+          .reference);
 
   platform::Node* background = canvas->AddChild("Background");
   background->Stretch();
   auto* fill = background->AddComponent<platform::Image>();
   fill->SetColor({0.05f, 0.35f, 0.15f, 1});
   fill->SetRaycastTarget(false);
+  background->AddComponent<BackGround>();
 
   platform::Node* table = canvas->AddChild(SolitaireStageViewHelperClass::NODE_NAME);
   table->Stretch();
@@ -196,8 +162,10 @@ void StageScene::Build(platform::App& app) {
   for (const char* layout : {"HUD/PortraitLayout", "HUD/LandscapeLayout"})
     if (platform::Node* node = canvas->Find(layout)) node->AddComponent<AdjustRectTransformForSafeArea>();
   // The calendar window, with the table's side of it.
-  if (PopUpManager* popUps = PopUpManager::Instance(app))
+  if (PopUpManager* popUps = PopUpManager::Instance(app)) {
     popUps->Register(PopUpKind::Calendar, CalendarFlow::BuildWindow, PopUpManager::Direction::Central, true);
+    popUps->Register(PopUpKind::CalendarName, BuildCalendarNameWindow, PopUpManager::Direction::Central, true);
+  }
 
   // The main menu over the table (below the pop-up layer), and the loading overlay above it all.
   MainMenuScreen::Build(*canvas, *flow);
@@ -221,11 +189,21 @@ void StageScene::Build(platform::App& app) {
     control->AddComponent<StartPictureRelease>();
   }
 
-  // The layout follows the orientation source and the screen.
-  auto* follower = canvas->AddComponent<TableOrientation>();
-  follower->scaler = scaler;
-  follower->view = view;
-  if (orientation) follower->Follow(*orientation);
+  // The table's canvas layout follows the orientation source and the screen; the stage view
+  // refreshes it and the HUD's with the view settings.
+  auto* host = control->AddComponent<StageOrientationHost>();
+  host->manager = manager;
+  auto* layout = canvas->AddComponent<SmartOrientationStage>();
+  layout->view = view;
+  layout->host = host;
+  // A flip moves the holders in the frame it is applied: the quiet second before it has already
+  // let the window settle.
+  layout->holderStepDelay = 0;
+  layout->BuildAnchors();
+  view->orientationLayouts.push_back(layout);
+  if (platform::Node* hud = canvas->Find("HUD"))
+    if (auto* hudLayout = hud->GetComponent<CanvasSmartOrientation>()) view->orientationLayouts.push_back(hudLayout);
+  (void)orientation;
 }
 
 }  // namespace solitaire

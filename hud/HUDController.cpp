@@ -57,12 +57,6 @@ void HUDController::Update() {
   if (input.GetKeyUp(platform::Key::Hint)) OnShortcut(HudShortcut::Hint);
   if (input.GetKeyUp(platform::Key::NewGame)) OnShortcut(HudShortcut::NewGameMenu);
   if (input.GetKeyUp(platform::Key::Draw)) OnShortcut(HudShortcut::DrawFromStock);
-  // Follows the orientation: the layout of the new one is shown (none while WinGame).
-  const bool vertical = IsVertical();
-  if ((vertical ? 1 : 0) != lastVertical_) {
-    lastVertical_ = vertical ? 1 : 0;
-    OnOrientationChanged(vertical);
-  }
 }
 
 void HUDController::OnDestroy() {
@@ -170,14 +164,6 @@ void HUDController::VisibleLayout(bool visible) {
   const bool vertical = IsVertical();
   if (auto* n = portraitLayout_.Get()) n->SetActive(visible && vertical);
   if (auto* n = landSpaceLayout_.Get()) n->SetActive(visible && !vertical);
-}
-
-void HUDController::OnOrientationChanged(bool isVertical) {
-  lastVertical_ = isVertical ? 1 : 0;
-  const bool visible = !winGame_;
-  if (auto* n = portraitLayout_.Get()) n->SetActive(visible && isVertical);
-  if (auto* n = landSpaceLayout_.Get()) n->SetActive(visible && !isVertical);
-  if (popUpWindow_) popUpWindow_->ApplyOrientation(isVertical);
 }
 
 platform::Node* HUDController::ActiveLayout() const {

@@ -72,8 +72,6 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   bool TriggerShown() const;
   // Shows or hides the layout of the current orientation; hidden means the win screen is up.
   void VisibleLayout(bool visible);
-  // The orientation changed: show the matching layout (kept hidden while WinGame).
-  void OnOrientationChanged(bool isVertical);
   void ToggleBottomPanel();
   // The solution replay's controls in place of the main buttons (and no top panel in portrait).
   void SetSolutionLayout(bool isSet);
@@ -199,7 +197,6 @@ class HUDController : public platform::Component, public IButtonInterstitial {
   bool isBottomPanelShown_ = true;
   bool solutionLayout_ = false;
   platform::RoutineId noHintsRoutine_ = 0;
-  int lastVertical_ = -1;  // orientation last laid out (-1: not yet)
   int countAdsNewGame_ = 0;
   int adPause_ = 0;
   bool adPaused_ = false;

@@ -6,6 +6,7 @@
 #include "art/ArtNames.h"
 #include "hud/HUDController.h"
 #include "hud/HideBottomPanelAnim.h"
+#include "hud/SmartOrientationHUD.h"
 #include "hud/StatusBar.h"
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
@@ -300,6 +301,11 @@ HUDController& BuildHud(Node& canvas, IHUDActions& actions, IHUDTable& table, No
   const bool vertical = table.IsVertical();
   portrait.layout->SetActive(vertical);
   landscape.layout->SetActive(!vertical);
+  // From its start the HUD's canvas layout shows the layout of each orientation applied.
+  auto* orientation = hudNode->AddComponent<SmartOrientationHUD>();
+  orientation->portraitOnlyObjects = {portrait.layout};
+  orientation->landscapeOnlyObjects = {landscape.layout};
+  orientation->hud = hud;
   hud->UpdateGameMode();
   return *hud;
 }

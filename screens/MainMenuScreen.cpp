@@ -40,15 +40,7 @@ MainMenuScreen* MainMenuScreen::Build(Node& canvas, IMainMenuFlow& flow) {
   menu->flow_ = &flow;
   Node* shade = WindowKit::Fill(*root, "Shade");
   shade->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.5f});  // the table beneath takes no taps
-  Node* panel = WindowKit::Box(*root, "Panel", {0.5f, 0.5f}, {0, 0}, {780, 900});
-  WindowKit::Backdrop(*panel, solitaire::ArtNames::kPanelWindow, PANEL);
-  Node* header = panel->AddChild("Header");
-  header->SetAnchors({0, 1}, {1, 1});
-  header->SetPivot({0.5f, 1});
-  header->SetSizeDelta({0, HEADER_HEIGHT});
-  WindowKit::Backdrop(*header, solitaire::ArtNames::kPanelHeader, HEADER);
-  WindowKit::Label(*WindowKit::Fill(*header, "Head", 12), "SOLITAIRE", 70, WHITE);
-  menu->panel_ = panel;
+  Node* layouts = WindowKit::Fill(*root, "Layouts");
 
   struct EntryPlan {
     const char* label;
@@ -63,24 +55,47 @@ MainMenuScreen* MainMenuScreen::Build(Node& canvas, IMainMenuFlow& flow) {
       {"Statistics", 0, static_cast<int>(PopUpKind::Stats), &MainMenuScreen::ShowStats},
   };
   platform::App* app = canvas.GetWorld().GetApp();
-  for (const EntryPlan& plan : plans) {
-    Node* entry = WindowKit::Box(*panel, std::string("Menu") + plan.label, {0.5f, 1}, {0, 0}, {600, ENTRY_HEIGHT});
-    auto* image = entry->AddComponent<platform::Image>();
-    platform::SpriteRef skin = app ? WindowKit::Picture(*app, solitaire::ArtNames::Button(plan.skin, false)) : nullptr;
-    if (skin) {
-      image->SetSprite(skin);
-    } else {
-      image->SetColor(WindowKit::SkinColor(plan.skin));
+  // Two whole layouts: one column in portrait, two in landscape (clear of the HUD's bars there).
+  auto makePanel = [&](const char* name, int columns) {
+    Node* panel = WindowKit::Box(*layouts, name, {0.5f, 0.5f}, {0, 0}, {780, 900});
+    WindowKit::Backdrop(*panel, solitaire::ArtNames::kPanelWindow, PANEL);
+    Node* header = panel->AddChild("Header");
+    header->SetAnchors({0, 1}, {1, 1});
+    header->SetPivot({0.5f, 1});
+    header->SetSizeDelta({0, HEADER_HEIGHT});
+    WindowKit::Backdrop(*header, solitaire::ArtNames::kPanelHeader, HEADER);
+    WindowKit::Label(*WindowKit::Fill(*header, "Head", 12), "SOLITAIRE", 70, WHITE);
+    menu->panels_.push_back({panel, columns});
+    for (const EntryPlan& plan : plans) {
+      Node* entry = WindowKit::Box(*panel, std::string("Menu") + plan.label, {0.5f, 1}, {0, 0}, {600, ENTRY_HEIGHT});
+      auto* image = entry->AddComponent<platform::Image>();
+      platform::SpriteRef skin =
+          app ? WindowKit::Picture(*app, solitaire::ArtNames::Button(plan.skin, false)) : nullptr;
+      if (skin) {
+        image->SetSprite(skin);
+      } else {
+        image->SetColor(WindowKit::SkinColor(plan.skin));
+      }
+      auto* button = entry->AddComponent<platform::Button>();
+      button->AddClickListener([menu, handler = plan.handler] { (menu->*handler)(); });
+      entry->AddComponent<SoundButton>(ButtonSoundType::Click);
+      WindowKit::Label(*WindowKit::Fill(*entry, "Label", 8), plan.label, 58, WHITE);
+      menu->entries_.push_back({entry, plan.label, plan.window, panel});
     }
-    auto* button = entry->AddComponent<platform::Button>();
-    button->AddClickListener([menu, handler = plan.handler] { (menu->*handler)(); });
-    entry->AddComponent<SoundButton>(ButtonSoundType::Click);
-    WindowKit::Label(*WindowKit::Fill(*entry, "Label", 8), plan.label, 58, WHITE);
-    menu->entries_.push_back({entry, plan.label, plan.window});
-  }
+    return panel;
+  };
+  auto* swap = root->AddComponent<SmartOrientationMainMenu>();
+  swap->portraitLayout = makePanel("Panel", 1);
+  swap->landscapeLayout = makePanel("PanelLandscape", 2);
   // The root stays active (its component follows isMenu every frame); what it shows starts hidden.
-  for (Node* child : root->Children()) child->SetActive(false);
+  shade->SetActive(false);
+  layouts->SetActive(false);
   return menu;
+}
+
+void SmartOrientationMainMenu::OnVerticalOrientationChanged(bool vert) {
+  if (platform::Node* layout = portraitLayout.Get()) layout->SetActive(vert);
+  if (platform::Node* layout = landscapeLayout.Get()) layout->SetActive(!vert);
 }
 
 // ---- the entries' handlers -------------------------------------------------------------------------
@@ -140,7 +155,7 @@ std::vector<std::string> MainMenuScreen::VisibleEntries() const {
   std::vector<std::string> labels;
   if (!shown_) return labels;
   for (const Entry& e : entries_)
-    if (e.node->ActiveSelf()) labels.push_back(e.label);
+    if (e.node->ActiveInHierarchy()) labels.push_back(e.label);
   return labels;
 }
 
@@ -160,24 +175,25 @@ void MainMenuScreen::Refresh(bool shown) {
   for (PopUpWindow* tableMenu : GetApp().GetWorld().FindComponents<PopUpWindow>()) tableMenu->hide();
   // Which entries have their window is asked each time the menu opens: windows register later.
   PopUpManager* popUps = PopUps(GetApp());
-  std::vector<Entry*> shownEntries;
-  for (Entry& e : entries_) {
-    bool available = e.window < 0 || (popUps && popUps->HasWindow(static_cast<PopUpKind>(e.window)));
-    e.node->SetActive(available);
-    if (available) shownEntries.push_back(&e);
+  for (const Panel& panel : panels_) {
+    std::vector<Entry*> shownEntries;
+    for (Entry& e : entries_) {
+      if (e.panel != panel.node) continue;
+      bool available = e.window < 0 || (popUps && popUps->HasWindow(static_cast<PopUpKind>(e.window)));
+      e.node->SetActive(available);
+      if (available) shownEntries.push_back(&e);
+    }
+    const int columns = shownEntries.size() > 2 ? panel.columns : 1;
+    const int lines = (static_cast<int>(shownEntries.size()) + columns - 1) / columns;
+    const float width = columns == 1 ? 780.0f : 1380.0f;
+    for (std::size_t i = 0; i < shownEntries.size(); ++i) {
+      const int col = static_cast<int>(i) % columns;
+      const int line = static_cast<int>(i) / columns;
+      const float x = columns == 1 ? 0.0f : (col == 0 ? -330.0f : 330.0f);
+      shownEntries[i]->node->SetAnchoredPosition({x, -HEADER_HEIGHT - 50 - line * ENTRY_STEP - ENTRY_HEIGHT / 2});
+    }
+    panel.node->SetSizeDelta({width, HEADER_HEIGHT + 50 + lines * ENTRY_STEP + 30});
   }
-  // Two columns where the screen is wider than tall, so the panel stays clear of the HUD's bars.
-  const platform::Vec2 size = root.Size();
-  const int columns = size.x > size.y && shownEntries.size() > 2 ? 2 : 1;
-  const int lines = (static_cast<int>(shownEntries.size()) + columns - 1) / columns;
-  const float width = columns == 1 ? 780.0f : 1380.0f;
-  for (std::size_t i = 0; i < shownEntries.size(); ++i) {
-    const int col = static_cast<int>(i) % columns;
-    const int line = static_cast<int>(i) / columns;
-    const float x = columns == 1 ? 0.0f : (col == 0 ? -330.0f : 330.0f);
-    shownEntries[i]->node->SetAnchoredPosition({x, -HEADER_HEIGHT - 50 - line * ENTRY_STEP - ENTRY_HEIGHT / 2});
-  }
-  panel_->SetSizeDelta({width, HEADER_HEIGHT + 50 + lines * ENTRY_STEP + 30});
   for (Node* child : root.Children()) child->SetActive(true);
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Weak.h"
+#include "widgets/CanvasSmartOrientation.h"
 
 namespace platform {
 class Node;
@@ -60,12 +62,29 @@ class MainMenuScreen : public platform::Component {
   struct Entry {
     platform::Node* node = nullptr;
     std::string label;
-    int window = -1;  // the PopUpKind the entry needs, -1 for none
+    int window = -1;                  // the PopUpKind the entry needs, -1 for none
+    platform::Node* panel = nullptr;  // the layout it belongs to
+  };
+  struct Panel {
+    platform::Node* node = nullptr;
+    int columns = 1;
   };
   std::vector<Entry> entries_;
+  std::vector<Panel> panels_;
   IMainMenuFlow* flow_ = nullptr;
-  platform::Node* panel_ = nullptr;
   bool shown_ = false;
+};
+
+// The menu's two whole layouts, swapped on every apply of the orientation: the portrait layout is
+// active exactly in portrait, the landscape layout exactly in landscape.
+class SmartOrientationMainMenu : public OrientationFollower {
+ public:
+  platform::Weak<platform::Node> portraitLayout;
+  platform::Weak<platform::Node> landscapeLayout;
+  void OnVerticalOrientationChanged(bool vert);
+
+ protected:
+  void OrientationApplied(bool vert) override { OnVerticalOrientationChanged(vert); }
 };
 
 }  // namespace solitaire

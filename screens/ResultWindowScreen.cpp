@@ -1,6 +1,7 @@
 #include "screens/ResultWindowScreen.h"
 
 #include "platform/app/App.h"
+#include "platform/device/OrientationSource.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "screens/IPopUpActions.h"
@@ -68,8 +69,11 @@ platform::Routine ResultWindowScreen::Build() {
       buttons_.emplace_back(button);
     }
   }
-  // The next frame applies the scale of the orientation.
-  isVertical_ = CurrentVertical() ? 0 : 1;
+  // The scale of the orientation now and on every apply of the orientation source (without a
+  // source, the screen's shape is followed every frame).
+  if (auto* source = GetApp().Instances().Find<platform::IOrientationSource>())
+    orientation_ = source->SubscribeVertical([this](bool vert) { ApplyScale(vert); });
+  ApplyScale(CurrentVertical());
   if (platform::Node* effect = effect_.Get()) effect->SetActive(false);
 
   PopUpManager* popUps = PopUpManager::Instance(GetApp());
@@ -87,8 +91,12 @@ platform::Routine ResultWindowScreen::Build() {
 }
 
 void ResultWindowScreen::Update() {
+  if (orientation_.Active()) return;
   const bool vertical = CurrentVertical();
-  if ((vertical ? 1 : 0) == isVertical_) return;
+  if ((vertical ? 1 : 0) != isVertical_) ApplyScale(vertical);
+}
+
+void ResultWindowScreen::ApplyScale(bool vertical) {
   // The panel shrinks to fit a landscape screen; the shade around it keeps covering the whole screen.
   const float scale = vertical ? 1.0f : LANDSCAPE_SCALE;
   platform::Node* panel = GetNode().Find("Panel");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/device/OrientationSource.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 #include "screens/ResultTextLineData.h"
@@ -65,6 +66,8 @@ class ResultWindowScreen : public platform::Component {
 
  private:
   bool CurrentVertical() const;
+  void ApplyScale(bool vertical);
+  platform::OrientationListener orientation_;  // the source's change event, while the window exists
 
   Parts parts_;
   platform::Weak<platform::Node> effect_;

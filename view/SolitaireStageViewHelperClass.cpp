@@ -1,5 +1,8 @@
 #include "view/SolitaireStageViewHelperClass.h"
 
+#include "view/BackGround.h"
+#include "widgets/CanvasSmartOrientation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -7,7 +10,9 @@
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Image.h"
+#include "settings/DailyResultKey.h"
 #include "settings/GameSettings.h"
 #include "settings/ImageSettings.h"
 #include "view/BetweenDistanceCard.h"
@@ -181,8 +186,8 @@ platform::Routine SolitaireStageViewHelperClass::GiveButtonsBack() {
 }
 
 bool SolitaireStageViewHelperClass::LandDealNow() {
-  // Only the scene's first deal, still playing, under the loading overlay (the game not yet ready).
-  if (!dealing || !dealRoutine_ || !GetApp().Routines().IsRunning(dealRoutine_) || LoadSuccess()) return false;
+  // Any deal still playing: the scene's first one under the loading overlay, a new deal or a restart.
+  if (!dealing || !dealRoutine_ || !GetApp().Routines().IsRunning(dealRoutine_)) return false;
   StopRoutine(dealRoutine_);
   dealRoutine_ = 0;
   // The cards in flight arrive (turning face up where they should), then the rest go straight to
@@ -267,18 +272,13 @@ void SolitaireStageViewHelperClass::ResetView() { blinkCards.clear(); }
 void SolitaireStageViewHelperClass::UpdateViewSettings() {
   platform::App& app = GetApp();
   const GameSettings& settings = GameSettings::Instance(app);
-  if (bg && app.GetResources().Has<ImageSettings>(ImageSettings::RESOURCE_NAME)) {
-    const ImageSettings& images = ImageSettings::Instance(app);
-    const auto& list = IsVertical() ? images.backgroundPortrait : images.background;
-    int index = settings.visualPlayBackgroundSet;
-    if (auto* image = bg->GetComponent<platform::Image>(); image && index >= 0 && index < static_cast<int>(list.size()))
-      if (platform::SpriteRef picture = images.Picture(list[static_cast<std::size_t>(index)]))
-        image->SetSprite(picture);
-  }
+  if (bg)
+    if (auto* background = bg->GetComponent<BackGround>()) background->SetBackGround(settings.visualPlayBackgroundSet);
   for (auto& [id, card] : cardsOnStage)
     if (!card->isRoot) card->UpdateCardBack();
   PileLook::Apply(*this);
-  ApplyLayout();
+  for (const auto& layout : orientationLayouts)
+    if (CanvasSmartOrientation* canvas = layout.Get()) canvas->Refresh();
 }
 
 void SolitaireStageViewHelperClass::ChangeCardFace() {
@@ -453,6 +453,15 @@ platform::Routine SolitaireStageViewHelperClass::SaveAtEndOfFrame() {
   co_await platform::EndOfFrame();
   saveDue_ = false;
   host->SaveAfterCommit();
+}
+
+bool SolitaireStageViewHelperClass::SaveMedalCurrentMonth(platform::KeyValueStore& store) {
+  const GameSettings& settings = GameSettings::Instance(GetApp());
+  const int day = settings.calendarGameDay, month = settings.calendarGameMonth, year = settings.calendarGameYear;
+  if (day < 1 || day > 31 || month < 1 || month > 12 || year < 1) return false;
+  const std::string key = DailyResultKey::Of(day, month, year);
+  if (store.GetInt(key, 0) == 0) store.SetInt(key, 1);
+  return true;
 }
 
 std::vector<PileRecord> SolitaireStageViewHelperClass::SaveAllCardInMatch() {

@@ -26,11 +26,16 @@
 #include "view/ICardItemActions.h"
 #include "view/IViewHost.h"
 
+namespace platform {
+class KeyValueStore;
+}
+
 namespace solitaire {
 
 class CardItem;
 class CardItemsBuilder;
 class CardItemsDeck;
+class CanvasSmartOrientation;
 class ICardActions;
 class SmoothMovementManager;
 
@@ -81,6 +86,10 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   void setOffset(CardItem* cardFrom, CardItem* cardTo, platform::Vec2 offset);
   // The piles for saving: tableau 0..6, foundations 0..3, stock, waste.
   std::vector<PileRecord> SaveAllCardInMatch();
+  // The daily challenge in play (the settings' calendarGameDay, calendarGameMonth, calendarGameYear)
+  // won: the int 1 under the day's result key in `store`, once (a day already won keeps its value).
+  // Returns whether the day is won now; false, with nothing written, when no real day is in play.
+  bool SaveMedalCurrentMonth(platform::KeyValueStore& store);
 
   // ---- lookups and state ----
   // The object of that id; std::logic_error "Can't find card with id <id>" when there is none.
@@ -90,8 +99,8 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   bool IsDealing() const { return dealing; }
   // The cards of a deal (or a resume) are on the table.
   bool Dealt() const { return cardsOnStage.size() > 13; }
-  // A tap or key during the scene's first deal (the game not yet ready): every card still to deal or
-  // in flight lands at once, and the table is ready as at the end of the deal. False otherwise.
+  // A tap or key during a deal (the scene's first, a new deal or a restart): every card still to deal
+  // or in flight lands at once, and the table is ready as at the end of the deal. False otherwise.
   bool LandDealNow();
   bool IsResuming() const { return resuming; }
   void SetResuming(bool value) { resuming = value; }
@@ -109,8 +118,8 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   platform::Vec2 ConvertSizeCard(bool isPortrait) const;
   void ScaleCard(bool isPortrait);
   void SetDistanceBetweenCard(bool resetLength);
-  // Moves the holders to the current orientation and hand, rescales and re-spaces.
-  void ApplyLayout();
+  // The radius within which a dropped card looks for piles (1.5 tableau column steps).
+  void ComputeRadius();
 
   // ---- ICardItemActions ----
   void pressByCard(CardItem* targetCard) override;
@@ -133,6 +142,9 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   CardItem* stockStack = nullptr;
   CardItem* containerStack = nullptr;
   platform::Node* bg = nullptr;  // the background node (cards off the table)
+  // The table's and the HUD's canvas layouts: UpdateViewSettings refreshes them, which is how a
+  // changed setting (the playing hand) reaches the holders.
+  std::vector<platform::Weak<CanvasSmartOrientation>> orientationLayouts;
   platform::Node* touchPoint = nullptr;
   platform::Vec2 sizeCardPortrait{142, 142};
   platform::Vec2 sizeCardLandSpace{120, 120};
@@ -161,7 +173,6 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   void Attach(CardItem* card, CardItem* cardTo);
   void Register(CardItem* item);
   void StopCard(CardItem* card);
-  void ComputeRadius();
   int FoundationCount() const;
 
   std::unordered_map<int, CardItem*> cardsOnStage;

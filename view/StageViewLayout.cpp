@@ -74,28 +74,4 @@ void SolitaireStageViewHelperClass::ComputeRadius() {
       1.5f * platform::Distance(tableuStacks[0]->GetNode().WorldPosition(), tableuStacks[1]->GetNode().WorldPosition());
 }
 
-void SolitaireStageViewHelperClass::ApplyLayout() {
-  bool portrait = IsVertical();
-  bool leftHand = GameSettings::Instance(GetApp()).isHandSet;
-  platform::Vec2 scale = ConvertSizeCard(portrait);
-  StageLayout layout = StageLayout::Compute(GetNode().Size(), portrait, leftHand, scale.x);
-  auto place = [](CardItem* holder, platform::Vec2 at) {
-    if (!holder) return;
-    platform::Node& node = holder->GetNode();
-    node.SetAnchors({0, 1}, {0, 1});
-    node.SetAnchoredPosition({at.x, -at.y});
-  };
-  place(stockStack, layout.stock);
-  place(containerStack, layout.waste);
-  for (std::size_t i = 0; i < 4; ++i) place(foundationStacks[i], layout.foundations[i]);
-  for (std::size_t i = 0; i < 7; ++i) place(tableuStacks[i], layout.tableau[i]);
-  float bottom =
-      GetNode().Size().y - (portrait ? StageLayout::BOTTOM_MARGIN_PORTRAIT : StageLayout::BOTTOM_MARGIN_LANDSCAPE);
-  float top = layout.tableau[0].y - StageLayout::CARD_SIZE.y * scale.y / 2;
-  tableauRoom = scale.y > 0 ? std::max(1.0f, (bottom - top) / scale.y) : 0;
-  ScaleCard(portrait);
-  SetDistanceBetweenCard(true);
-  ComputeRadius();
-}
-
 }  // namespace solitaire

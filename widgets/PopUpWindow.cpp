@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/App.h"
+#include "platform/device/OrientationSource.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ColumnLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
@@ -73,12 +74,22 @@ bool PopUpWindow::IsInside(const platform::Node* node) const {
   return false;
 }
 
-void PopUpWindow::Start() { ApplyOrientation(GetApp().GetScreen().IsPortrait()); }
+void PopUpWindow::Start() {
+  // A listener of the orientation source where there is one; otherwise it follows the screen.
+  if (auto* source = GetApp().Instances().Find<platform::IOrientationSource>()) {
+    orientation_ = source->SubscribeVertical([this](bool vert) { ApplyOrientation(vert); });
+    ApplyOrientation(source->IsVerticalNow());
+    return;
+  }
+  ApplyOrientation(GetApp().GetScreen().IsPortrait());
+}
 
 void PopUpWindow::Update() {
-  // Follows the orientation while the menu exists; the check ends with the component.
-  const bool vertical = GetApp().GetScreen().IsPortrait();
-  if ((vertical ? 1 : 0) != lastVertical_) ApplyOrientation(vertical);
+  // Without an orientation source the screen's shape, while the menu exists.
+  if (!orientation_.Active()) {
+    const bool vertical = GetApp().GetScreen().IsPortrait();
+    if ((vertical ? 1 : 0) != lastVertical_) ApplyOrientation(vertical);
+  }
   // A press that begins outside the menu closes it; the press goes on to what it landed on.
   const platform::Input& input = GetApp().GetInput();
   const bool pressed = input.PointerPressed();

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/device/OrientationSource.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 #include "widgets/ButtonModel.h"
@@ -52,6 +53,7 @@ class PopUpWindow : public platform::Component {
   std::vector<PopUpButton*> popUpButtons_;
   std::vector<platform::Weak<platform::Node>> openers_;
   int lastVertical_ = -1;
+  platform::OrientationListener orientation_;  // the source's change event, while the menu exists
   bool wasPressed_ = false;
 };
 

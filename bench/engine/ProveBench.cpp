@@ -3,7 +3,11 @@
 // winnable, the median and 99th-percentile time per deal and the memory of one search. Every winnable
 // answer is replayed by the independent verifier (outside the timing).
 //
-//   bench_prove [--count N] [--budget-ms M] [--vegas]      defaults: 1000 deals, 1000 ms, no limit
+//   bench_prove [--count N] [--budget-ms M] [--vegas] [--table-mb T] [--draw 1|3] [--list] [--show] [--skip K]
+//   defaults: 1000 deals, 1000 ms, no recycle limit, a 64 MB table, both draw modes; --list prints
+//   every undecided deal (its number in the run, positions expanded and kept, why it stopped); --skip K
+//   starts the run at deal K (to look at one deal again: --skip K --count 1); --show also lays out each
+//   undecided deal (piles bottom first, face-down cards in brackets, then the stock in dealing order).
 
 #include "engine/Data.h"
 #include "engine/ProofSolver.h"
@@ -20,10 +24,39 @@
 
 using namespace solitaire;
 
+namespace {
+
+std::string Name(int card) {
+  static const char* const RANKS = "A23456789TJQK";
+  static const char* const SUITS = "dhcs";  // suits 0 … 3: diamonds, hearts, clubs, spades
+  return std::string{RANKS[card % 13], SUITS[card / 13]};
+}
+
+void Show(const ProofSolver::Position& position) {
+  for (const ProofSolver::Position::Pile& pile : position.tableau) {
+    std::string line = "    ";
+    for (std::size_t i = 0; i < pile.cards.size(); ++i) {
+      bool down = static_cast<int>(i) < pile.down;
+      line += (down ? "[" : " ") + Name(pile.cards[i]) + (down ? "]" : " ");
+    }
+    std::printf("%s\n", line.c_str());
+  }
+  std::string talon = "    stock:";
+  for (int card : position.talon) talon += " " + Name(card);
+  std::printf("%s\n", talon.c_str());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   int count = 1000;
   std::int64_t budgetMs = 1000;
   bool vegas = false;
+  bool list = false;
+  bool show = false;
+  int onlyDraw = 0;
+  int skip = 0;
+  std::size_t tableBytes = ProofSolver::DEFAULT_TABLE_BYTES;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--count") && i + 1 < argc)
       count = std::atoi(argv[++i]);
@@ -31,14 +64,26 @@ int main(int argc, char** argv) {
       budgetMs = std::atoll(argv[++i]);
     else if (!std::strcmp(argv[i], "--vegas"))
       vegas = true;
+    else if (!std::strcmp(argv[i], "--skip") && i + 1 < argc)
+      skip = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--show"))
+      show = list = true;
+    else if (!std::strcmp(argv[i], "--list"))
+      list = true;
+    else if (!std::strcmp(argv[i], "--draw") && i + 1 < argc)
+      onlyDraw = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--table-mb") && i + 1 < argc)
+      tableBytes = static_cast<std::size_t>(std::atoll(argv[++i])) << 20;
     else {
       std::fprintf(stderr, "bench_prove: unknown argument %s\n", argv[i]);
       return 2;
     }
   }
-  ProofSolver solver;
+  ProofSolver solver(tableBytes);
   for (bool one : {true, false}) {
+    if (onlyDraw != 0 && (onlyDraw == 1) != one) continue;
     Utils seeds(one ? 1 : 3);
+    for (int i = 0; i < skip; ++i) seeds.NextSeed();
     ProofSolver::Options options;
     options.isOneCardSet = one;
     options.recyclesLeft = vegas ? 2 : ProofSolver::UNLIMITED_RECYCLES;
@@ -56,6 +101,12 @@ int main(int argc, char** argv) {
         ++lost;
       } else {
         ++open;
+        if (list) {
+          std::printf("  undecided: deal %d, %llu positions expanded, %llu kept, stopped by %s\n", skip + i,
+                      static_cast<unsigned long long>(result.nodes), static_cast<unsigned long long>(result.stored),
+                      ProofSolver::ToString(result.stop));
+        }
+        if (show) Show(ProofSolver::FromTable(table.Holder()));
       }
     }
     std::sort(times.begin(), times.end());

@@ -76,6 +76,23 @@ TextureRef SpriteTextures::Scaled(const std::shared_ptr<const Bitmap>& bitmap, i
     it->second.lastFrame = frame_;
     return it->second.ref;
   }
+  // Keep a few sizes per picture: the least recently drawn goes to make room. A copy drawn in this
+  // frame stays: the frame's draw list holds its texture until the frame is drawn (freeing it let a
+  // later copy take its address, and the earlier item drew a corner of that larger picture). When
+  // every kept size is in this frame, the picture is drawn scaled by the renderer instead.
+  std::vector<std::map<ScaledKey, Entry>::iterator> sizes;
+  for (auto i = scaled_.lower_bound(ScaledKey{bitmap.get(), 0, 0});
+       i != scaled_.end() && std::get<0>(i->first) == bitmap.get(); ++i)
+    sizes.push_back(i);
+  auto oldest = sizes.end();
+  if (sizes.size() >= kSizesPerPicture) {
+    oldest = std::min_element(sizes.begin(), sizes.end(),
+                              [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
+    if ((*oldest)->second.lastFrame == frame_) {
+      ++stats_.scaledFallbacks;
+      return {};
+    }
+  }
   const std::int64_t cost = std::int64_t(bitmap->width) * bitmap->height + std::int64_t(width) * height;
   if (budget_ >= 0 && spent_ + cost > budget_ && spent_ > 0) {
     ++stats_.scaledFallbacks;
@@ -85,17 +102,9 @@ TextureRef SpriteTextures::Scaled(const std::shared_ptr<const Bitmap>& bitmap, i
   TextureRef ref = Upload(BitmapScaler::Resize(*bitmap, width, height));
   if (!ref) return {};
   ++stats_.scaledCopies;
-
-  // Keep a few sizes per picture: drop the least recently drawn beyond that.
-  std::vector<std::map<ScaledKey, Entry>::iterator> sizes;
-  for (auto i = scaled_.lower_bound(ScaledKey{bitmap.get(), 0, 0});
-       i != scaled_.end() && std::get<0>(i->first) == bitmap.get(); ++i)
-    sizes.push_back(i);
-  if (sizes.size() >= kSizesPerPicture) {
-    auto oldest = *std::min_element(sizes.begin(), sizes.end(),
-                                    [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
-    SDL_DestroyTexture(oldest->second.ref.texture);
-    scaled_.erase(oldest);
+  if (oldest != sizes.end()) {
+    SDL_DestroyTexture((*oldest)->second.ref.texture);
+    scaled_.erase(*oldest);
   }
   Entry& entry = scaled_[key];
   if (entry.ref) SDL_DestroyTexture(entry.ref.texture);

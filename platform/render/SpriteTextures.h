@@ -30,7 +30,8 @@ class SpriteTextures {
  public:
   // A texture is freed once this many drawn frames have passed without it (or its picture is gone).
   static constexpr std::uint64_t kUnusedFrames = 120;
-  // Resized copies kept per picture at most; the least recently drawn size goes first.
+  // Resized copies kept per picture at most; the least recently drawn size goes first, never one
+  // drawn in the current frame (more sizes in one frame: the others are drawn scaled by the renderer).
   static constexpr std::size_t kSizesPerPicture = 4;
   // Default limit of source pixels resized per frame (about two full screens).
   static constexpr std::int64_t kDefaultScaleBudget = 4'500'000;
@@ -42,8 +43,9 @@ class SpriteTextures {
 
   // The picture at its own size; none when it cannot be made.
   TextureRef Native(const std::shared_ptr<const Bitmap>& bitmap);
-  // The picture resized to width × height, made once; none when this frame's limit is spent or the
-  // copy cannot be made (the caller then draws Native scaled).
+  // The picture resized to width × height, made once; none when this frame's limit is spent, when
+  // the picture's kept sizes are all in this frame, or when the copy cannot be made (the caller then
+  // draws Native scaled).
   TextureRef Scaled(const std::shared_ptr<const Bitmap>& bitmap, int width, int height);
 
   // Source pixels that may be resized per frame (negative: no limit).

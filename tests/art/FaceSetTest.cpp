@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -146,10 +147,10 @@ TEST_F(FaceSetTest, ComposerRefusesWhatIsNotThere) {
   EXPECT_TRUE(FaceComposer::Compose(dataOnly, 0, 1, 5).Empty());
 }
 
+// A face set that tints its courts (none of ours does now: both draw them in their own colours).
 TEST_F(FaceSetTest, TintedCourtsTakeTheSuitColour) {
   for (std::size_t s = 0; s < catalogue_->FaceSets().size(); ++s) {
     const CardFaceSet& g = catalogue_->FaceSets()[s];
-    if (!g.useIconColor) continue;
     SCOPED_TRACE("face set " + std::to_string(s));
     const Bitmap& court = *catalogue_->Find(g.courtPictures[1][2])->bitmap;
     const Bitmap tinted = FaceComposer::Tint(court, g.colorRed);
@@ -163,8 +164,8 @@ TEST_F(FaceSetTest, TintedCourtsTakeTheSuitColour) {
       EXPECT_NEAR(int(p & 0xff), int(g.colorRed.b * 255), 1);
       return;
     }
-    ADD_FAILURE() << "a tinted court picture should be drawn in white";
   }
+  ADD_FAILURE() << "no court picture holds white to tint";
 }
 
 // The screens the art is drawn for: phones both ways up, a small phone, a tablet and a desktop window.
@@ -227,9 +228,25 @@ std::vector<bool> Silhouette(const Bitmap& b) {
   return mask;
 }
 
-// Every court card of every face set is drawn at every size class, fills its place, and each suit's
-// jack, queen and king is a figure of its own: its drawing differs from the other suits' in more
-// than its colours.
+// The share of a picture's pixels that the same picture turned half a turn repeats (each channel
+// within 40 of 255): 1 for a perfectly double-ended picture.
+double HalfTurnMatch(const Bitmap& b) {
+  std::size_t same = 0;
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x) {
+      const std::uint32_t p = b.At(x, y), q = b.At(b.width - 1 - x, b.height - 1 - y);
+      bool near = true;
+      for (int shift = 0; shift < 32; shift += 8)
+        near = near && std::abs(int(p >> shift & 0xff) - int(q >> shift & 0xff)) <= 40;
+      same += near;
+    }
+  return double(same) / double(b.pixels.size());
+}
+
+// Every court card of every face set is drawn at every size class, fills its place, is double-ended
+// (the picture turned half a turn is the same figure, the corner index of the classic set's aside),
+// and each suit's jack, queen and king is a figure of its own: its drawing differs from the other
+// suits' in more than its colours.
 TEST(FaceSetCourts, EveryCourtIsDrawnAtEverySizeClassAndEachSuitHasItsOwnFigures) {
   for (const SizeCase& size : kSizes) {
     SCOPED_TRACE(size.name);
@@ -247,6 +264,7 @@ TEST(FaceSetCourts, EveryCourtIsDrawnAtEverySizeClassAndEachSuitHasItsOwnFigures
           const Bitmap& b = *picture->bitmap;
           EXPECT_GT(test::OpaquePixels(b), b.width * b.height / 10) << "the figure leaves its place empty";
           EXPECT_FALSE(FaceComposer::Compose(art, int(s), suit, 10 + court).Empty());
+          EXPECT_GE(HalfTurnMatch(b), 0.9) << "not double-ended";
           drawings.push_back(Silhouette(b));
         }
         // The classic figures: no two suits share one drawing (one figure recoloured per suit
@@ -256,7 +274,6 @@ TEST(FaceSetCourts, EveryCourtIsDrawnAtEverySizeClassAndEachSuitHasItsOwnFigures
           for (int b = a + 1; b < 4; ++b) {
             std::size_t differ = 0;
             for (std::size_t i = 0; i < drawings[a].size(); ++i) differ += drawings[a][i] != drawings[b][i];
-            std::cerr << "DIFF " << court << " " << a << b << " " << double(differ) / drawings[a].size() << "\n";
             EXPECT_GT(double(differ) / drawings[a].size(), 0.011)
                 << "court " << court << ": suits " << a << " and " << b << " share one figure";
           }

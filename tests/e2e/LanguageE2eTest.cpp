@@ -27,12 +27,13 @@ struct Language {
   const char* code;  // the file's language
   const char *newButton, *randomShuffle, *newGame, *doneHead;
   const char *dailyChallenge, *marchTitle, *monday;  // the calendar in March 2024
+  const char* chosenDay;                             // its day label on the 15th, as the language writes a date
 };
 
 class AppRun {
  public:
-  AppRun(const Language& l, const fs::path& dir) {
-    setenv("LANG", l.lang, 1);
+  AppRun(const char* lang, const fs::path& dir) {
+    setenv("LANG", lang, 1);
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     app_ = std::make_unique<Subprocess>(std::vector<std::string>{SOLITAIRE_BINARY, "--headless", "--size", "1080x1920",
@@ -66,9 +67,11 @@ bool Shows(const DumpState& state, const std::string& text) {
 TEST(LanguageEndToEnd, TheTableTheMenuTheResultAndADialogShowInTheSystemsLanguage) {
   const Language languages[] = {
       {"de_DE.UTF-8", "de", "Neu", "Zufälliges Spiel", "Neues Spiel", "FERTIG", "Tägliche Herausforderung", "MÄRZ 2024",
-       "Mo"},
-      {"ru_RU.UTF-8", "ru", "Новая", "Случайная раздача", "Новая игра", "ГОТОВО", "Задание дня", "МАРТ 2024", "Пн"},
-      {"es_ES.UTF-8", "es", "Nuevo", "Reparto aleatorio", "Nueva partida", "HECHO", "Reto diario", "MARZO 2024", "Lun"},
+       "Mo", "15. März"},
+      {"ru_RU.UTF-8", "ru", "Новая", "Случайная раздача", "Новая игра", "ГОТОВО", "Задание дня", "МАРТ 2024", "Пн",
+       "15 марта"},
+      {"es_ES.UTF-8", "es", "Nuevo", "Reparto aleatorio", "Nueva partida", "HECHO", "Reto diario", "MARZO 2024", "Lun",
+       "15 de marzo"},
   };
   fs::create_directories("language-shots");
   for (const Language& l : languages) {
@@ -76,7 +79,7 @@ TEST(LanguageEndToEnd, TheTableTheMenuTheResultAndADialogShowInTheSystemsLanguag
     const fs::path dir = testsupport::ProcessTempPath(std::string("solitaire-e2e-language-") + l.code);
     fs::remove_all(dir);
     const std::string shots = (fs::current_path() / "language-shots" / l.code).string();
-    AppRun run(l, dir);
+    AppRun run(l.lang, dir);
     run.Send("settle");
     DumpState state = run.Dump();
     ASSERT_EQ(state.scene, "Stage");
@@ -130,10 +133,69 @@ TEST(LanguageEndToEnd, TheTableTheMenuTheResultAndADialogShowInTheSystemsLanguag
     EXPECT_TRUE(state.Bool("calendar/shown"));
     EXPECT_TRUE(Shows(state, l.marchTitle));
     EXPECT_TRUE(Shows(state, l.monday));
+    EXPECT_EQ(state.String("calendar/dayLabel"), l.chosenDay);
     run.Send("screenshot " + shots + "-calendar.png");
     EXPECT_EQ(run.Quit(), 0) << run.Errors().substr(0, 2000);
     fs::remove_all(dir);
   }
+}
+
+// The player's choice in the settings window beats the system's language, at once and after a
+// restart; "auto" gives the system's back.
+TEST(LanguageEndToEnd, TheSettingsWindowsChoiceAppliesAtOnceAndOutlastsARestart) {
+  const fs::path dir = testsupport::ProcessTempPath("solitaire-e2e-language-choice");
+  fs::remove_all(dir);
+  fs::create_directories("language-shots");
+  const auto newLabel = [](const DumpState& state) { return state.String("hud/buttons/0/label"); };
+  {
+    AppRun run("es_ES.UTF-8", dir);
+    run.Send("settle");
+    DumpState state = run.Dump();
+    ASSERT_EQ(state.String("localization/loaded"), "es");
+    EXPECT_EQ(newLabel(state), "Nuevo");
+    EXPECT_EQ(state.String("hud/score"), "Puntos:0");
+    run.Send("tap-node Options");
+    run.Send("wait 0.5");
+    run.Send("tap-node LanguagePicker");
+    run.Send("wait 0.5");
+    run.Send("screenshot " + (fs::current_path() / "language-shots" / "es-list.png").string());
+    run.Send("tap-node de");
+    run.Send("wait 0.5");
+    state = run.Dump();
+    EXPECT_EQ(state.String("localization/chosen"), "de");
+    EXPECT_EQ(newLabel(state), "Neu") << "the table under the window changes at once";
+    EXPECT_EQ(state.String("hud/score"), "Punkte:0") << "its counters too, before the score changes";
+    EXPECT_TRUE(Shows(state, "Sprache")) << "and the window itself";
+    EXPECT_TRUE(Shows(state, "Deutsch")) << "the picker shows the choice in its own language";
+    run.Send("tap-node SettingsBack");
+    run.Send("wait 0.5");
+    EXPECT_EQ(run.Quit(), 0) << run.Errors().substr(0, 2000);
+  }
+  {
+    AppRun run("es_ES.UTF-8", dir);
+    run.Send("settle");
+    DumpState state = run.Dump();
+    EXPECT_EQ(state.String("localization/loaded"), "de") << "the stored choice, not the system's language";
+    EXPECT_EQ(newLabel(state), "Neu");
+    run.Send("tap-node Options");
+    run.Send("wait 0.5");
+    run.Send("tap-node LanguagePicker");
+    run.Send("wait 0.5");
+    run.Send("tap-node auto");
+    run.Send("wait 0.5");
+    state = run.Dump();
+    EXPECT_EQ(state.String("localization/chosen"), "auto");
+    EXPECT_EQ(newLabel(state), "Nuevo");
+    EXPECT_TRUE(Shows(state, "Idioma del sistema"));
+    EXPECT_EQ(run.Quit(), 0) << run.Errors().substr(0, 2000);
+  }
+  {
+    AppRun run("es_ES.UTF-8", dir);
+    run.Send("settle");
+    EXPECT_EQ(run.Dump().String("localization/loaded"), "es");
+    EXPECT_EQ(run.Quit(), 0) << run.Errors().substr(0, 2000);
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

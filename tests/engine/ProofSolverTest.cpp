@@ -200,6 +200,36 @@ TEST(ProofSolver, ProvesSmallPositionsLostAndWon) {
   }
 }
 
+TEST(ProofSolver, ProvesATableauDeadlockBeforeAnySearch) {
+  struct Case {
+    const char* name;
+    const char* position;
+    Verdict verdict;
+    bool atOnce;  // proved lost before a single position is expanded
+  };
+  const Case cases[] = {
+      {"each queen over the jack the other waits for, the kings under them", "t0: kh kd jh QC; t1: kc ks jc QH",
+       Verdict::NotWinnable, true},
+      // The jack of spades lies on both red queens and on the nine of spades: it can neither go onto a
+      // queen nor home, though the ten of spades waits in the stock.
+      {"a jack over both queens that could take it and over a lower spade",
+       "t0: qh qd 9s JS; t1: KS; t2: KH; t3: KD; deck: TS QS", Verdict::NotWinnable, true},
+      {"the same with one red queen free", "t0: qd 9s JS; t1: KS; t2: KH; t3: KD; t4: QH; deck: TS QS",
+       Verdict::Winnable, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProofSolver::Result result = Prove(c.position, true);
+    EXPECT_EQ(result.verdict, c.verdict) << ProofSolver::ToString(result.verdict);
+    if (c.atOnce) {
+      EXPECT_EQ(result.nodes, 0u);
+    }
+    if (result.verdict == Verdict::Winnable) {
+      EXPECT_EQ(ReplayHome(Table(c.position), result.steps, true), 52);
+    }
+  }
+}
+
 TEST(ProofSolver, ARandomDealIsAnsweredAndItsWinReplays) {
   // A few deals of the engine's shuffle, both draw modes; the answer and the steps are the same twice.
   for (bool one : {true, false}) {

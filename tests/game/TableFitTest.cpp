@@ -96,6 +96,35 @@ TEST(TableFit, EveryCardStaysOnScreenAndClearOfTheHudThroughAWholeGame) {
   }
 }
 
+// Rotations in the middle of a game: after each one's quiet second the table is laid out for the new
+// screen, every card inside it and clear of the HUD, and the game is the one that was being played.
+TEST(TableFit, ARotationMidGameKeepsEveryCardInsideAndTheGameAsItWas) {
+  TableSession table(FreshDir("fit-rotate"), 21, 1080, 1920);
+  table.Run("wait 2.5");
+  int steps = 0;
+  PlaySolution(table, [&] { return ++steps == 40; });
+  const testsupport::DumpState before = table.TableState();
+  ASSERT_EQ(steps, 40);
+  struct Turn {
+    int width, height;
+    bool vertical;
+  };
+  const Turn turns[] = {
+      {1920, 1080, false}, {1440, 1440, false}, {1536, 2048, true}, {2400, 1080, false}, {1080, 1920, true}};
+  for (const Turn& turn : turns) {
+    SCOPED_TRACE(std::to_string(turn.width) + "x" + std::to_string(turn.height));
+    table.Run("resize " + std::to_string(turn.width) + " " + std::to_string(turn.height));
+    table.Run("wait 1.3");  // the quiet second after the last apply, then the flip
+    EXPECT_EQ(table.GetDriver().Dump()["orientation"]["isVertical"].get<bool>(), turn.vertical);
+    EXPECT_EQ(Misplaced(table), "");
+    const testsupport::DumpState now = table.TableState();
+    EXPECT_EQ(now.view, before.view) << "the piles are the ones before the rotation";
+    EXPECT_EQ(now.engine, before.engine);
+    EXPECT_EQ(now.undoDepth, before.undoDepth);
+    EXPECT_EQ(TableSession::Disagreement(now), "");
+  }
+}
+
 // A window shrunk to a pixel and grown again: nothing breaks, and the table is laid out for the new
 // size (a whole game was played on the other shapes; here the deal's layout is checked).
 TEST(TableFit, ATinyWindowLaysOutAgainWhenItGrows) {

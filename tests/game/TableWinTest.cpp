@@ -1,12 +1,20 @@
 // The win on the table, in-process: after the win window the card dance plays over the hidden table
 // and a tap ends it once, then the result window and "New Game" deal a clean table; the salute of a
 // card that lands on a foundation (and none for an undo or a refused drop); the engine's choices
-// repeat with the device's seed.
+// repeat with the device's seed; the stars of the win and result windows are drawn whole (with
+// SOLITAIRE_LOOK_SHOTS set to a folder, their frames are written there to look at).
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "engine/Solitaire.h"
 #include "hud/DanceIniter.h"
 #include "hud/DanceManager.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/SoftwareRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/game/TableFixture.h"
 #include "widgets/ParticleBurst.h"
 
@@ -156,6 +164,128 @@ TEST(TableWin, WithTheCongratulationsOffTheResultWindowFollowsTheWinWindow) {
   EXPECT_FALSE(state.Bool("dance/playing"));
   EXPECT_EQ(state.String("result/kind"), "result");
   EXPECT_EQ(ShownTableCards(table), 52) << "no dance, so the table stays as it was won";
+}
+
+// Output pixels of a node's rectangle: left, top, right, bottom (exclusive), y down.
+struct PixelBox {
+  int x0, y0, x1, y1;
+  bool Overlaps(const PixelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+PixelBox PixelsOf(const platform::Node& node, float screenHeight) {
+  const platform::Rect r = node.WorldRect();
+  return {int(std::lround(r.x)), int(std::lround(screenHeight - (r.y + r.height))), int(std::lround(r.x + r.width)),
+          int(std::lround(screenHeight - r.y))};
+}
+
+// The images and texts drawn after a node's own subtree in its window (its later siblings' and its
+// parents' later siblings' subtrees): what may be drawn over the node.
+void DrawnAfter(const platform::Node& node, std::vector<platform::Component*>& found) {
+  const std::function<void(const platform::Node&)> collect = [&](const platform::Node& n) {
+    for (std::size_t i = 0; i < n.ComponentCount(); ++i) {
+      platform::Component* c = n.ComponentAt(i);
+      if (c->Enabled() && (dynamic_cast<platform::Image*>(c) || dynamic_cast<platform::Text*>(c))) found.push_back(c);
+    }
+    for (std::size_t i = 0; i < n.ChildCount(); ++i) collect(*n.Child(i));
+  };
+  for (const platform::Node* at = &node; at->Parent(); at = at->Parent()) {
+    const platform::Node& parent = *at->Parent();
+    bool after = false;
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+      if (after) collect(*parent.Child(i));
+      after = after || parent.Child(i) == at;
+    }
+  }
+}
+
+// Checks every star of the bursts playing now that lies on the screen clear of the other stars: the
+// pixels it changes (a frame drawn with it against one drawn without it, each by a fresh renderer,
+// with whatever the window draws over the burst left out of both) span the star's whole outline,
+// not a corner of it. Returns the stars checked.
+int CheckStarsWhole(TableSession& table) {
+  platform::World& world = table.App().GetWorld();
+  const platform::Vec2 screen = world.ScreenSize();
+  std::vector<platform::Node*> stars;
+  std::vector<platform::Component*> over;
+  world.ForEachNode([&](platform::Node& node) {
+    auto* burst = node.GetComponent<ParticleBurst>();
+    if (!burst || !burst->IsPlaying() || !node.ActiveInHierarchy()) return;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+      if (node.Child(i)->ActiveInHierarchy() && node.Child(i)->GetComponent<platform::Image>())
+        stars.push_back(node.Child(i));
+    DrawnAfter(node, over);
+  });
+  for (platform::Component* c : over) c->SetEnabled(false);
+  const platform::Bitmap with = platform::SoftwareRenderer().Capture(world);
+  for (platform::Node* star : stars) star->SetActive(false);
+  const platform::Bitmap without = platform::SoftwareRenderer().Capture(world);
+  for (platform::Node* star : stars) star->SetActive(true);
+  for (platform::Component* c : over) c->SetEnabled(true);
+
+  int checked = 0;
+  for (platform::Node* star : stars) {
+    const PixelBox box = PixelsOf(*star, screen.y);
+    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+    if (box.x0 < 1 || box.y0 < 1 || box.x1 >= with.width || box.y1 >= with.height || w < 12) continue;
+    if (star->GetComponent<platform::Image>()->GetColor().a < 0.3f) continue;
+    bool alone = true;
+    for (platform::Node* other : stars)
+      if (other != star && box.Overlaps(PixelsOf(*other, screen.y))) alone = false;
+    if (!alone) continue;
+    int left = box.x1, right = box.x0 - 1, top = box.y1, bottom = box.y0 - 1;
+    for (int y = box.y0 - 1; y <= box.y1; ++y)
+      for (int x = box.x0 - 1; x <= box.x1; ++x)
+        if (with.At(x, y) != without.At(x, y)) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    // The star's points reach 4 % of its side from the left, right and top edges and its lower points
+    // 84 % of the way down.
+    SCOPED_TRACE(testing::Message() << "star at " << box.x0 << "," << box.y0 << " of " << w << "x" << h);
+    EXPECT_LE(left, box.x0 + w / 5);
+    EXPECT_GE(right, box.x1 - 1 - w / 5);
+    EXPECT_LE(top, box.y0 + h / 5);
+    EXPECT_GE(bottom, box.y0 + h * 7 / 10);
+    ++checked;
+  }
+  return checked;
+}
+
+TEST(TableStars, TheStarsOfTheWinAndResultWindowsAreDrawnWhole) {
+  struct Case {
+    const char* name;
+    int width, height;
+    bool congratulations;  // the win window first; without it the result window with its best-score burst
+    const char* wait;      // from the last move to a burst in flight
+  };
+  const Case cases[] = {
+      {"win window, portrait", 1080, 1920, true, "wait 0.5"},
+      {"win window, landscape", 1920, 1080, true, "wait 0.5"},
+      {"result window, portrait", 1080, 1920, false, "wait 5.2"},
+      {"result window, landscape", 1920, 1080, false, "wait 5.2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableSession table(FreshDir("stars"), 31, c.width, c.height);
+    table.Run("wait 2.5");
+    table.Settings().isCongratsScreenSet = c.congratulations;
+    PlaySolution(table, [] { return false; });
+    int checked = 0;
+    // A few moments of the burst: the stars change size on the screen as the window scales in.
+    for (int moment = 0; moment < 3; ++moment) {
+      table.Run(moment == 0 ? c.wait : "wait 0.15");
+      checked += CheckStarsWhole(table);
+      if (const char* folder = std::getenv("SOLITAIRE_LOOK_SHOTS")) {
+        const std::string file = std::string(folder) + "/stars-" + (c.congratulations ? "win-" : "result-") +
+                                 std::to_string(c.width) + "x" + std::to_string(c.height) + "-" +
+                                 std::to_string(moment) + ".png";
+        EXPECT_TRUE(platform::PngFile::Write(platform::SoftwareRenderer().Capture(table.App().GetWorld()), file));
+      }
+    }
+    EXPECT_GE(checked, 6) << "the burst shows stars clear of each other";
+  }
 }
 
 TEST(TableSalute, ACardLandingOnAFoundationSalutesThereAndUndoOrAPutBackDoesNot) {

@@ -230,17 +230,21 @@ TEST(HudGameMode, LabelFollowsTheDealChoice) {
   }
 }
 
-TEST(HudLayout, FollowsTheOrientationAndStaysHiddenForTheWinScreen) {
-  HudScene scene;
+TEST(HudLayout, FollowsTheOrientationSourceAndStaysHiddenForTheWinScreen) {
+  HudScene scene(1080, 1920, nullptr, true);
   EXPECT_EQ(scene.hud->ActiveLayout()->Name(), "PortraitLayout");
   scene.app->GetScreen().SetSize(1920, 1080);
   scene.Frames(2);
+  EXPECT_EQ(scene.hud->ActiveLayout()->Name(), "PortraitLayout") << "a new screen shape alone is no apply";
+  scene.orientation->Apply(false);
   EXPECT_EQ(scene.hud->ActiveLayout()->Name(), "LandscapeLayout");
   scene.hud->VisibleLayout(false);
   EXPECT_TRUE(scene.hud->WinGame());
   EXPECT_EQ(scene.hud->ActiveLayout(), nullptr);
   scene.app->GetScreen().SetSize(1080, 1920);
-  scene.Frames(2);
+  scene.orientation->Apply(true);
+  EXPECT_EQ(scene.hud->ActiveLayout(), nullptr) << "the win keeps both layouts hidden";
+  scene.orientation->Apply(true);
   EXPECT_EQ(scene.hud->ActiveLayout(), nullptr);
   scene.hud->VisibleLayout(true);
   EXPECT_EQ(scene.hud->ActiveLayout()->Name(), "PortraitLayout");

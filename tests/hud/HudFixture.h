@@ -11,6 +11,7 @@
 #include "hud/IHUDActions.h"
 #include "hud/IHUDTable.h"
 #include "platform/app/App.h"
+#include "platform/device/OrientationSource.h"
 #include "platform/scene/Node.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +20,7 @@
 #include "screens/PopUpLayer.h"
 #include "screens/PopUpManager.h"
 #include "settings/GameSettings.h"
+#include "tests/support/ManualOrientation.h"
 
 namespace solitaire::test {
 
@@ -54,7 +56,7 @@ class RecordingTable : public IHUDTable, public IPopUpActions {
   void ClearAllDataCard(bool) override { ++clears; }
   void UpdateViewSettings() override { ++viewSettingsUpdates; }
   void DrawFromStock() override { ++draws; }
-  bool IsVertical() const override { return app_.GetScreen().IsPortrait(); }
+  bool IsVertical() const override { return source ? source->IsVerticalNow() : app_.GetScreen().IsPortrait(); }
   bool IsBestTime() const override { return bestTime; }
   void SaveSettings() override { ++saves; }
   void CreditDailyWin(int day, int month, int year) override { credited = {day, month, year}; }
@@ -63,16 +65,28 @@ class RecordingTable : public IHUDTable, public IPopUpActions {
   int viewSettingsUpdates = 0;
   bool hintAvailable = true, paused = false, bestTime = false, bannerAllowed = false;
   std::vector<int> credited;
+  const platform::IOrientationSource* source = nullptr;  // the flag's source when set, else the screen
 
  private:
   platform::App& app_;
 };
 
+using testsupport::ManualOrientation;
+
 class HudScene {
  public:
-  explicit HudScene(int width = 1080, int height = 1920, platform::Device* device = nullptr)
+  // With withOrientationSource the scene has an orientation source (orientation), applied by hand.
+  explicit HudScene(int width = 1080, int height = 1920, platform::Device* device = nullptr,
+                    bool withOrientationSource = false)
       : app(std::make_unique<platform::App>(device)), table(*app) {
     app->GetScreen().SetSize(width, height);
+    if (withOrientationSource) {
+      auto source = std::make_shared<ManualOrientation>();
+      source->vertical = height > width;
+      orientation = source.get();
+      app->Instances().Adopt<platform::IOrientationSource>(source);
+      table.source = orientation;
+    }
     app->GetWorld().SetScreenSize({float(width), float(height)});
     app->GetResources().Register<GameSettings>(std::string(GameSettings::RESOURCE_NAME),
                                                std::make_shared<const GameSettings>(GameSettings::Authored()));
@@ -111,6 +125,7 @@ class HudScene {
   RecordingActions actions;
   RecordingTable table;
   HUDController* hud = nullptr;
+  ManualOrientation* orientation = nullptr;
   int interstitials = 0;
 };
 

@@ -232,6 +232,24 @@ TEST(ResultWindow, WhiteValuesAreWrittenInTheInkOfItsLightRows) {
   }
 }
 
+// With an orientation source the window listens to it: a new screen shape alone is no apply (the
+// source's quiet time), each apply scales the panel for its orientation.
+TEST(ResultWindow, WithAnOrientationSourceItsPanelFollowsEachApply) {
+  HudScene scene(1080, 1920, nullptr, true);
+  scene.PopUps().ShowResult("", {}, false, Buttons({"New Game"}));
+  scene.Frames(2);
+  platform::Node* panel = scene.PopUps().Result()->GetNode().Find("Panel");
+  ASSERT_NE(panel, nullptr);
+  scene.app->GetScreen().SetSize(1920, 1080);
+  scene.Frames(5);
+  EXPECT_FLOAT_EQ(panel->LocalScale().x, 1);
+  scene.orientation->Apply(false);
+  EXPECT_FLOAT_EQ(panel->LocalScale().x, ResultWindowScreen::LANDSCAPE_SCALE);
+  scene.app->GetScreen().SetSize(1080, 1920);
+  scene.orientation->Apply(true);
+  EXPECT_FLOAT_EQ(panel->LocalScale().x, 1);
+}
+
 TEST(ResultWindow, ItsPanelScalesDownInLandscapeAndTheShadeCoversTheWholeScreen) {
   HudScene scene;
   scene.PopUps().ShowResult("", {}, false, Buttons({"New Game"}));

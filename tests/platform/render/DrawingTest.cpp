@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/SoftwareRenderer.h"
@@ -243,6 +245,49 @@ TEST(Resizing, APictureDrawnAtAnotherSizeIsResizedOnceAndWell) {
   EXPECT_EQ(renderer.Capture(*world).At(0, 0), kBlack) << "at its own size the picture is drawn 1:1";
   EXPECT_EQ(renderer.Capture(*world).At(1, 0), kWhite);
   EXPECT_EQ(renderer.Stats().scaledCopies, 1);
+}
+
+// A picture of four quarters: red top-left, green top-right, blue bottom-left, white bottom-right.
+Bitmap Quarters(int side) {
+  Bitmap b(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const bool right = x >= side / 2, bottom = y >= side / 2;
+      b.At(x, y) = bottom ? (right ? kWhite : kBlue) : (right ? kGreen : kRed);
+    }
+  return b;
+}
+
+TEST(Resizing, OnePictureAtManySizesInOneFrameIsDrawnWholeAtEachSize) {
+  // A burst of particles: one picture, each copy its own size, more sizes than the cache keeps.
+  constexpr int kSizes = 12;
+  auto world = MakeWorld(600, 120);
+  const platform::SpriteRef sprite = MakeSprite(Quarters(48));
+  std::vector<Node*> copies;
+  for (int i = 0; i < kSizes; ++i) {
+    const int side = 20 + 2 * i;
+    copies.push_back(Box(*world, nullptr, "Copy" + std::to_string(i), float(4 + 48 * i), 40, float(side), float(side)));
+    Picture(copies.back(), sprite);
+  }
+  SoftwareRenderer renderer;
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    // Every copy moves a pixel a frame, so each frame draws all of them again.
+    for (int i = 0; i < kSizes; ++i) copies[std::size_t(i)]->SetAnchoredPosition({float(4 + 48 * i + frame), -40});
+    const Bitmap shot = renderer.Capture(*world);
+    for (int i = 0; i < kSizes; ++i) {
+      SCOPED_TRACE(i);
+      const int side = 20 + 2 * i, x = 4 + 48 * i + frame, y = 40;
+      const int near = side / 4, far = side - 1 - side / 4;
+      EXPECT_EQ(shot.At(x + near, y + near), kRed);
+      EXPECT_EQ(shot.At(x + far, y + near), kGreen);
+      EXPECT_EQ(shot.At(x + near, y + far), kBlue);
+      EXPECT_EQ(shot.At(x + far, y + far), kWhite);
+      const Box4 ink = Inked(shot, kBlack, x - 2, y - 2, side + 4, side + 4);
+      EXPECT_EQ(ink.x1 - ink.x0 + 1, side) << "drawn over its whole rectangle";
+      EXPECT_EQ(ink.y1 - ink.y0 + 1, side);
+    }
+  }
 }
 
 TEST(Redraw, AFrameInWhichNothingChangedIsNotDrawnAgain) {
