@@ -1,4 +1,4 @@
-#include "view/ResolutionTablet.h"
+#include "widgets/ResolutionTablet.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
-#include "view/RatioResolution.h"
+#include "widgets/RatioResolution.h"
 
 namespace solitaire {
 namespace {
