@@ -193,8 +193,8 @@ TEST_F(WindowOrientation, PortraitAndLandscapeLockTheWindowAutoLetsThePlayerTurn
     Size s = WindowSize(locked);
     EXPECT_EQ(IsPortrait(s), step.portrait) << s;
     EXPECT_TRUE(FitsDisplay(s)) << s << " on a display of " << kDisplayWidth << "x" << kDisplayHeight;
-    // Sized to the display, not shrunk away: the long side keeps at least the height of the
-    // display's room less the title bar's margin.
+    // Sized to the display, not shrunk away: the long side takes at least nine tenths of the
+    // display's height (what is left of it beside the room kept for a title bar).
     EXPECT_GE(std::max(s.width, s.height), kDisplayHeight * 9 / 10) << s;
     EXPECT_EQ(locked.String("orientation/lock"), step.portrait ? "Portrait" : "Landscape");
     EXPECT_EQ(locked.Bool("orientation/isVertical"), step.portrait);
