@@ -200,7 +200,7 @@ void RegisterWindowCommand(platform::Driver& driver, platform::WindowBackEnd& wi
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     const double cpu = CpuSeconds() - cpuBefore;
     char line[200];
-    std::snprintf(line, sizeof line, "window: %.2f s, %lld frames, %lld drawn, cpu %.3f s (%.2f%% of one core)", wall,
+    std::snprintf(line, sizeof line, "window: %.2f s, %lld frames, %lld drawn, cpu %.3f s (%.3f%% of one core)", wall,
                   static_cast<long long>(window.FramesRun() - framesBefore),
                   static_cast<long long>(window.Stats().framesDrawn - drawnBefore), cpu,
                   wall > 0.01 ? 100.0 * cpu / wall : 0.0);

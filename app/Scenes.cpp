@@ -61,24 +61,34 @@ namespace {
 
 // After a few seconds of silence it shuts the system's audio output (whose thread would otherwise
 // wake every buffer), looking again when the silence is due to have lasted long enough; the next
-// clip opens it again.
+// clip opens it again. It watches only while the output is open: a shut one changes only when a
+// clip plays, which happens in a frame, so an idle app with its output shut is not woken for it.
 class AudioIdleCloser : public platform::Component {
  protected:
-  void Start() override { StartRoutine(Watch()); }
+  void Update() override {
+    auto* device = GetApp().Instances().Find<platform::AudioDevice>();
+    const bool watch = device && device->IsOpen() && !device->IsSuspended();
+    if (watch && watch_ == 0) watch_ = StartRoutine(Watch());
+    if (!watch && watch_ != 0) {
+      StopRoutine(watch_);
+      watch_ = 0;
+    }
+  }
 
  private:
   platform::Routine Watch() {
-    while (true) {
-      auto* device = GetApp().Instances().Find<platform::AudioDevice>();
-      std::uint32_t ms = device ? device->MsUntilSilentClose() : UINT32_MAX;
-      if (ms == 0) {
-        device->CloseIfSilent();
-        ms = UINT32_MAX;
-      }
-      const std::uint32_t look = ms == UINT32_MAX ? platform::AudioDevice::kSilenceBeforeCloseMs : ms + 1;
+    for (auto* device = GetApp().Instances().Find<platform::AudioDevice>(); device && !device->IsSuspended();
+         device = GetApp().Instances().Find<platform::AudioDevice>()) {
+      const std::uint32_t ms = device->MsUntilSilentClose();
+      if (ms == 0 && device->CloseIfSilent()) break;
+      // Something plays (its end comes on the mixer's thread, unseen here): look again later.
+      const std::uint32_t look = ms == UINT32_MAX || ms == 0 ? platform::AudioDevice::kSilenceBeforeCloseMs : ms + 1;
       co_await platform::WaitRealSeconds(look / 1000.0);
     }
+    watch_ = 0;
   }
+
+  platform::RoutineId watch_ = 0;
 };
 
 }  // namespace

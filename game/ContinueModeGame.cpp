@@ -313,12 +313,14 @@ platform::Routine ContinueModeGame::Resume() {
     if (!manager->RebuildFromSaved(dataInMatch, dataUserClickCard, savedDeal))
       dataUserClickCard.dataCardResumes.clear();
   }
-  co_await platform::WaitSeconds(RESUME_SETTLE);
+  // The saved game is on the table, every card on its pile and the engine in step: the game is ready
+  // at once.
   SetLoadSuccess(true);
   if (view) view->SetResuming(false);
   if (manager)
     manager->AddStatusGame(statusInMatch.score, statusInMatch.timer, statusInMatch.move,
                            countedInMatch_ || statusInMatch.move > 0);
+  co_return;
 }
 
 }  // namespace solitaire

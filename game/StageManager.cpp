@@ -142,8 +142,9 @@ platform::Routine StageManager::InitGenegal() {
   if (CardItemsDeck* deck = CardItemsDeck::instance())
     deck->SetDeckImage(managerLogic->IsStandard() ? true : managerLogic->HasDeckTurn());
   // A deal during play is saved at once (the start's first deal is saved when the start is done,
-  // since a saved game may still be on its way to the table until then).
-  if (continueMode_ && continueMode_->LoadSuccess()) SaveDealtGame();
+  // since a saved game may still be on its way to the table until then). A resume is the saved game
+  // itself, laid out and ready by now: saving it as a fresh deal would forget its steps.
+  if (!resumed && continueMode_ && continueMode_->LoadSuccess()) SaveDealtGame();
 }
 
 namespace {

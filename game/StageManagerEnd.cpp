@@ -13,6 +13,7 @@
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/TextTable.h"
 #include "platform/storage/KeyValueStore.h"
 #include "screens/PopUpManager.h"
 #include "settings/GameSettings.h"
@@ -121,8 +122,10 @@ void StageManager::PopUpExitSolution() {
 void StageManager::PopUpFailedSolution(int step) {
   if (PopUpManager* popUps = PopUps())
     popUps->ShowDialog("FAILED",
-                       "The solution of this deal breaks the rules at step " + std::to_string(step) +
-                           ". Would you like to start a new game?",
+                       platform::TextTable::Compose(GetWorld(), "dialog.failed.info",
+                                                    "The solution of this deal breaks the rules at step {step}. "
+                                                    "Would you like to start a new game?",
+                                                    {{"step", std::to_string(step)}}),
                        {ResultButtonData("New Game", 2, [this] { OnSolutionNewGame(); }),
                         ResultButtonData("Restart", 0, [this] { OnSolutionRestart(); })});
 }

@@ -76,7 +76,7 @@ void StageManager::StartResume() {
 
 void StageManager::BlockInput(bool on) {
   if (on) {
-    // A tap on the blocked table during the scene's first deal lands every card at once.
+    // A tap on the blocked table during a deal lands every card at once.
     hud.SetTrigger(true, [] {
       if (auto* view = SolitaireStageViewHelperClass::instance()) view->LandDealNow();
     });

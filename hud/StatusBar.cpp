@@ -44,6 +44,15 @@ void StatusBar::SetVisibility(bool isMove, bool isTime, bool isScore) {
   if (auto* n = scoreTextContainer_.Get()) n->SetActive(isScore);
 }
 
+void StatusBar::Update() {
+  const std::uint64_t generation = platform::TextTable::Generation(GetWorld());
+  if (generation == generation_) return;
+  generation_ = generation;
+  SetMove(move_);
+  SetTime(time_);
+  SetScore(score_);
+}
+
 void StatusBar::reset() {
   SetMove(0);
   SetTime(0);

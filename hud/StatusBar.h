@@ -2,6 +2,7 @@
 // One bar of the three counters (moves, time, score). Each field can be shown or hidden; the bar
 // remembers the values it shows.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,12 @@ class StatusBar : public platform::Component {
   bool TimeShown() const;
   bool ScoreShown() const;
 
+ protected:
+  // The counters' words follow a change of language at once.
+  void Update() override;
+
  private:
+  std::uint64_t generation_ = 0;
   std::string Localized(std::string label, const char* key, std::string_view word);
   platform::Weak<platform::Node> moveTextContainer_, timeTextContainer_, scoreTextContainer_;
   platform::Text* moveText_ = nullptr;

@@ -34,7 +34,7 @@ Sound* Player(platform::App& app) {
 }  // namespace
 
 Node* OptionsKit::Frame(Node& holder, const std::string& name, const std::string& title, Vec2 portraitSize,
-                        Vec2 landscapeSize, Node** windowOut) {
+                        Vec2 landscapeSize, Node** windowOut, const std::string& titleKey) {
   Node* window = holder.AddChild(name);
   window->SetActive(false);
   window->Stretch();
@@ -46,7 +46,8 @@ Node* OptionsKit::Frame(Node& holder, const std::string& name, const std::string
   header->SetPivot({0.5f, 1});
   header->SetSizeDelta({0, 120});
   WindowKit::Backdrop(*header, solitaire::ArtNames::kPanelHeader, HEADER);
-  WindowKit::Label(*WindowKit::Fill(*header, "Head", 12), title, 58, WHITE);
+  platform::Text* head = WindowKit::Label(*WindowKit::Fill(*header, "Head", 12), title, 58, WHITE);
+  if (!titleKey.empty()) head->SetKey(titleKey);
   auto* sizer = window->AddComponent<OptionsPanel>();
   sizer->portraitSize = portraitSize;
   sizer->landscapeSize = landscapeSize;
@@ -56,7 +57,8 @@ Node* OptionsKit::Frame(Node& holder, const std::string& name, const std::string
 }
 
 platform::Button* OptionsKit::TextButton(Node& parent, const std::string& name, const std::string& label, int skin,
-                                         Vec2 size, std::function<void()> click, float fontSize) {
+                                         Vec2 size, std::function<void()> click, float fontSize,
+                                         const std::string& key) {
   Node* node = WindowKit::Box(parent, name, {0.5f, 0.5f}, {0, 0}, size);
   auto* image = node->AddComponent<platform::Image>();
   platform::App* app = parent.GetWorld().GetApp();
@@ -69,7 +71,8 @@ platform::Button* OptionsKit::TextButton(Node& parent, const std::string& name, 
   auto* button = node->AddComponent<platform::Button>();
   button->AddClickListener(std::move(click));
   node->AddComponent<SoundButton>(ButtonSoundType::Click);
-  WindowKit::Label(*WindowKit::Fill(*node, "Label", 6), label, fontSize, WHITE);
+  platform::Text* text = WindowKit::Label(*WindowKit::Fill(*node, "Label", 6), label, fontSize, WHITE);
+  if (!key.empty()) text->SetKey(key);
   return button;
 }
 

@@ -24,12 +24,15 @@ namespace solitaire {
 class OptionsKit {
  public:
   // The window "name" under `holder` (hidden), its shade and panel; the panel is returned and the
-  // heading label set to `title`. The panel follows the orientation (OptionsPanel).
+  // heading label set to `title` (translated by `titleKey`). The panel follows the orientation
+  // (OptionsPanel).
   static platform::Node* Frame(platform::Node& holder, const std::string& name, const std::string& title,
-                               platform::Vec2 portraitSize, platform::Vec2 landscapeSize, platform::Node** window);
-  // A labelled button of a skin colour (0 blue, 1 green, 2 orange).
+                               platform::Vec2 portraitSize, platform::Vec2 landscapeSize, platform::Node** window,
+                               const std::string& titleKey = "");
+  // A labelled button of a skin colour (0 blue, 1 green, 2 orange); its label translated by `key`.
   static platform::Button* TextButton(platform::Node& parent, const std::string& name, const std::string& label,
-                                      int skin, platform::Vec2 size, std::function<void()> click, float fontSize = 40);
+                                      int skin, platform::Vec2 size, std::function<void()> click, float fontSize = 40,
+                                      const std::string& key = "");
   // The sound played on a settings choice, when the app has a sound player (it checks the setting).
   static void SoundUp(platform::App& app);
   static void SoundDown(platform::App& app);

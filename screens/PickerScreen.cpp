@@ -29,9 +29,10 @@ const char* PickerScreen::NodeName(Kind kind) {
 
 Node* PickerScreen::Build(Node& holder, Kind kind) {
   const char* titles[] = {"TABLE", "CARD BACK", "CARD FACES"};
+  const char* keys[] = {"picker.table", "picker.back", "picker.faces"};
   Node* window = nullptr;
-  Node* panel =
-      OptionsKit::Frame(holder, NodeName(kind), titles[static_cast<int>(kind)], {1000, 1500}, {1700, 1000}, &window);
+  Node* panel = OptionsKit::Frame(holder, NodeName(kind), titles[static_cast<int>(kind)], {1000, 1500}, {1700, 1000},
+                                  &window, keys[static_cast<int>(kind)]);
   auto* picker = window->AddComponent<PickerScreen>();
   picker->kind_ = kind;
   Node* grid = panel->AddChild("Grid");
@@ -40,7 +41,8 @@ Node* PickerScreen::Build(Node& holder, Kind kind) {
   grid->SetOffsetMax({-30, -150});
   picker->grid_ = grid;
   Node* backRow = WindowKit::Box(*panel, "BackRow", {0.5f, 0}, {0, 95}, {440, 130});
-  OptionsKit::TextButton(*backRow, "PickerBack", "Back", 1, {440, 130}, [picker] { picker->OnBack(); });
+  OptionsKit::TextButton(
+      *backRow, "PickerBack", "Back", 1, {440, 130}, [picker] { picker->OnBack(); }, 40, "hud.back");
   // The thumbnails follow the grid's shape: more columns in landscape.
   window->GetComponent<OptionsPanel>()->onOrientation = [picker](bool vertical) {
     const int n = picker->Count();

@@ -4,6 +4,7 @@
 
 #include "platform/app/App.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/TextTable.h"
 #include "platform/ui/Text.h"
 #include "screens/IPopUpActions.h"
 #include "screens/PopUpManager.h"
@@ -41,7 +42,12 @@ void ScrollWindowScreen::Build() {
   if (platform::Node* logo = winLogoObj_.Get()) logo->SetActive(isWin_);
   if (parts_.dateText) {
     const std::string month = MonthName(settings.calendarGameMonth);
-    parts_.dateText->SetText(month.empty() ? std::string() : month + " " + std::to_string(settings.calendarGameDay));
+    // The day's date as each language writes it ("MARCH 15", "15 МАРТА", "15. MÄRZ").
+    parts_.dateText->SetText(
+        month.empty()
+            ? std::string()
+            : platform::TextTable::Compose(GetWorld(), "daily.date." + std::to_string(settings.calendarGameMonth),
+                                           month + " {day}", {{"day", std::to_string(settings.calendarGameDay)}}));
   }
   if (isWin_) {
     PopUpManager* popUps = PopUpManager::Instance(GetApp());

@@ -4,6 +4,7 @@
 
 #include "art/ArtNames.h"
 #include "platform/app/App.h"
+#include "platform/scene/LanguageChoice.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -37,6 +38,8 @@ constexpr float CONTROL_HEIGHT = 128;
 constexpr float TABLET_ROW_HEIGHT = 200;  // the tallest a row grows to on tablet proportions
 constexpr float GAP = 24;                 // between neighbouring buttons of a line
 constexpr float LABEL_WIDTH = 0.45f;      // share of a row taken by its label
+constexpr float HALF_LABEL = 0.36f;       // the same for a row that takes half a line
+constexpr float DRAW_LABEL = 0.26f;       // the draw mode's, whose half holds two buttons
 
 PopUpManager* PopUps(platform::App& app) { return PopUpManager::Instance(app); }
 ISettingsActions* Actions(platform::App& app) { return app.Instances().Find<ISettingsActions>(); }
@@ -52,8 +55,8 @@ void Share(Node& row, float from, float to) {
 }
 
 // A row: its band and label (the label takes the band up to `labelRight` from the band's right).
-Node* MakeRow(Node& parent, const std::string& name, const std::string& label, float labelShare = LABEL_WIDTH,
-              float labelRight = 0, float fontSize = 32) {
+Node* MakeRow(Node& parent, const std::string& name, const std::string& label, const std::string& key,
+              float labelShare = LABEL_WIDTH, float labelRight = 0, float fontSize = 32) {
   Node* row = parent.AddChild(name + "Row");
   Share(*row, 0, 1);
   Node* band = WindowKit::Fill(*row, "Band", 6);
@@ -63,7 +66,7 @@ Node* MakeRow(Node& parent, const std::string& name, const std::string& label, f
     text->SetAnchors({0, 0}, {labelShare, 1});
     text->SetOffsetMin({24, 0});
     text->SetOffsetMax({-labelRight, 0});
-    WindowKit::Label(*text, label, fontSize, INK, platform::Alignment::MiddleLeft);
+    WindowKit::Label(*text, label, fontSize, INK, platform::Alignment::MiddleLeft)->SetKey(key);
   }
   return band;
 }
@@ -77,18 +80,23 @@ Node* ControlArea(Node& band, float from = LABEL_WIDTH) {
   return area;
 }
 
+// A choice's node, its label and the label's key.
+struct Choice {
+  std::string node, label, key;
+};
+
 // Buttons spread over an area, left to right, each with a "Selected" mark (hidden).
-std::vector<Node*> Choices(Node& area, const std::vector<std::pair<std::string, std::string>>& names,
+std::vector<Node*> Choices(Node& area, const std::vector<Choice>& names,
                            const std::vector<std::function<void()>>& clicks) {
   std::vector<Node*> marks;
   const float share = 1.0f / static_cast<float>(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    Node* cell = area.AddChild(names[i].first + "Cell");
+    Node* cell = area.AddChild(names[i].node + "Cell");
     cell->SetAnchors({share * i, 0}, {share * (i + 1), 1});
     cell->SetOffsetMin({GAP / 2, 0});
     cell->SetOffsetMax({-GAP / 2, 0});
     platform::Button* button =
-        OptionsKit::TextButton(*cell, names[i].first, names[i].second, 0, {10, 10}, clicks[i], 26);
+        OptionsKit::TextButton(*cell, names[i].node, names[i].label, 0, {10, 10}, clicks[i], 26, names[i].key);
     button->GetNode().Stretch();
     Node* mark = WindowKit::Box(button->GetNode(), "Selected", {1, 1}, {-14, -14}, {26, 26});
     WindowKit::Backdrop(*mark, solitaire::ArtNames::kMarkCheck, {1, 0.85f, 0.2f, 1});
@@ -106,7 +114,7 @@ int SettingsScreen::ModeOf(const GameSettings& s) { return s.isCumulativeVegasSe
 
 Node* SettingsScreen::Build(Node& holder) {
   Node* window = nullptr;
-  Node* panel = OptionsKit::Frame(holder, NODE_NAME, "SETTINGS", {1064, 1800}, {1880, 1064}, &window);
+  Node* panel = OptionsKit::Frame(holder, NODE_NAME, "SETTINGS", {1064, 1800}, {1880, 1064}, &window, "settings.title");
   auto* screen = window->AddComponent<SettingsScreen>();
   Node* viewport = panel->AddChild("Rows");
   viewport->Stretch();
@@ -126,21 +134,27 @@ Node* SettingsScreen::Build(Node& holder) {
   struct SwitchPlan {
     const char* node;
     const char* label;
+    const char* key;
     bool GameSettings::*field;
     void (SettingsScreen::*handler)();
   };
   const SwitchPlan plans[] = {
-      {"SoundSwitch", "Sound", &GameSettings::isSoundSet, &SettingsScreen::OnSound},
-      {"TapMoveSwitch", "Tap to move", &GameSettings::isAutoTapMoveSet, &SettingsScreen::OnPlayAutoTapMove},
-      {"AutoHintSwitch", "Automatic hints", &GameSettings::isAutoHintSet, &SettingsScreen::OnPlayAutoHint},
-      {"AutoCompleteSwitch", "Auto-complete", &GameSettings::isAutoCompleteSet, &SettingsScreen::OnAutoCompleteSet},
-      {"HandSwitch", "Left hand", &GameSettings::isHandSet, &SettingsScreen::OnHand},
-      {"TimeMovesSwitch", "Show time and moves", &GameSettings::isMoveTimeSet, &SettingsScreen::OnViewScore},
-      {"ScoreSwitch", "Show score", &GameSettings::isScoreSet, &SettingsScreen::OnViewScoreOnly},
-      {"EffectsSwitch", "Effects", &GameSettings::isEffectSet, &SettingsScreen::OnEffectSet},
-      {"CongratsSwitch", "Win celebration", &GameSettings::isCongratsScreenSet,
+      {"SoundSwitch", "Sound", "settings.sound", &GameSettings::isSoundSet, &SettingsScreen::OnSound},
+      {"TapMoveSwitch", "Tap to move", "settings.tapmove", &GameSettings::isAutoTapMoveSet,
+       &SettingsScreen::OnPlayAutoTapMove},
+      {"AutoHintSwitch", "Automatic hints", "settings.autohint", &GameSettings::isAutoHintSet,
+       &SettingsScreen::OnPlayAutoHint},
+      {"AutoCompleteSwitch", "Auto-complete", "settings.autocomplete", &GameSettings::isAutoCompleteSet,
+       &SettingsScreen::OnAutoCompleteSet},
+      {"HandSwitch", "Left hand", "settings.lefthand", &GameSettings::isHandSet, &SettingsScreen::OnHand},
+      {"TimeMovesSwitch", "Show time and moves", "settings.timemoves", &GameSettings::isMoveTimeSet,
+       &SettingsScreen::OnViewScore},
+      {"ScoreSwitch", "Show score", "settings.score", &GameSettings::isScoreSet, &SettingsScreen::OnViewScoreOnly},
+      {"EffectsSwitch", "Effects", "settings.effects", &GameSettings::isEffectSet, &SettingsScreen::OnEffectSet},
+      {"CongratsSwitch", "Win celebration", "settings.congrats", &GameSettings::isCongratsScreenSet,
        &SettingsScreen::OnAnimationCongratsScreen},
-      {"WinnabilitySwitch", "Show winnability", &GameSettings::isWinnabilitySet, &SettingsScreen::OnWinnabilitySet},
+      {"WinnabilitySwitch", "Show winnability", "settings.winnability", &GameSettings::isWinnabilitySet,
+       &SettingsScreen::OnWinnabilitySet},
   };
   // Two switches to a line. The switch takes a finger-sized box; its track and knob sit inside it.
   constexpr Vec2 SWITCH{150, CONTROL_HEIGHT};
@@ -151,7 +165,7 @@ Node* SettingsScreen::Build(Node& holder) {
       line = MakeLine(*viewport, "SwitchLine" + std::to_string(i / 2));
       add(line);
     }
-    Node* band = MakeRow(*line, plan.node, plan.label, 1, SWITCH.x + 28, 30);
+    Node* band = MakeRow(*line, plan.node, plan.label, plan.key, 1, SWITCH.x + 28, 30);
     Share(*band->Parent(), i % 2 == 0 ? 0.0f : 0.5f, i % 2 == 0 ? 0.5f : 1.0f);
     Node* area = ControlArea(*band, 0);
     Node* sw = WindowKit::Box(*area, plan.node, {1, 0.5f}, {-SWITCH.x / 2, 0}, SWITCH);
@@ -166,39 +180,61 @@ Node* SettingsScreen::Build(Node& holder) {
     screen->switches_.push_back({plan.node, plan.field, control});
   }
 
-  Node* orientation = ControlArea(*MakeRow(*viewport, "Orientation", "Orientation", 0.3f), 0.3f);
-  auto marks =
-      Choices(*orientation,
-              {{"OrientationPortrait", "Portrait"}, {"OrientationLandscape", "Landscape"}, {"OrientationAuto", "Auto"}},
-              {[screen] { screen->OnOrientation(1); }, [screen] { screen->OnOrientation(2); },
-               [screen] { screen->OnOrientation(0); }});
+  Node* orientation =
+      ControlArea(*MakeRow(*viewport, "Orientation", "Orientation", "settings.orientation", 0.3f), 0.3f);
+  auto marks = Choices(*orientation,
+                       {{"OrientationPortrait", "Portrait", "settings.portrait"},
+                        {"OrientationLandscape", "Landscape", "settings.landscape"},
+                        {"OrientationAuto", "Auto", "settings.orientation.auto"}},
+                       {[screen] { screen->OnOrientation(1); }, [screen] { screen->OnOrientation(2); },
+                        [screen] { screen->OnOrientation(0); }});
   std::copy(marks.begin(), marks.end(), screen->orientationMarks_.begin());
   add(orientation->Parent()->Parent());
 
-  Node* draw = ControlArea(*MakeRow(*viewport, "Draw", "Draw", 0.3f), 0.3f);
-  marks = Choices(*draw, {{"DrawOne", "One card"}, {"DrawThree", "Three cards"}},
+  // The draw mode and the language share a line.
+  line = MakeLine(*viewport, "DrawLanguageLine");
+  // Its two buttons take more of the half than a label would leave them, so each stays finger-wide.
+  Node* drawBand = MakeRow(*line, "Draw", "Draw", "settings.draw", DRAW_LABEL);
+  Share(*drawBand->Parent(), 0, 0.5f);
+  Node* draw = ControlArea(*drawBand, DRAW_LABEL);
+  marks = Choices(*draw,
+                  {{"DrawOne", "One card", "settings.draw.one"}, {"DrawThree", "Three cards", "settings.draw.three"}},
                   {[screen] { screen->OnNumberOfSuits(true); }, [screen] { screen->OnNumberOfSuits(false); }});
   std::copy(marks.begin(), marks.end(), screen->drawMarks_.begin());
-  add(draw->Parent()->Parent());
+  // The language: the button shows the choice in force and opens the list of languages.
+  Node* languageBand = MakeRow(*line, "Language", "Language", "settings.language", HALF_LABEL);
+  Share(*languageBand->Parent(), 0.5f, 1);
+  Node* language = ControlArea(*languageBand, HALF_LABEL);
+  platform::Button* picker = OptionsKit::TextButton(
+      *language, "LanguagePicker", "System language", 0, {10, 10}, [screen] { screen->OnLanguagePicker(); }, 30);
+  picker->GetNode().Stretch();
+  picker->GetNode().SetOffsetMin({GAP / 2, 0});
+  picker->GetNode().SetOffsetMax({-GAP / 2, 0});
+  screen->languageLabel_ = picker->GetNode().FindDescendant("Label")->GetComponent<platform::Text>();
+  add(line);
 
-  Node* scoring = ControlArea(*MakeRow(*viewport, "Scoring", "Scoring", 0.3f), 0.3f);
+  Node* scoring = ControlArea(*MakeRow(*viewport, "Scoring", "Scoring", "settings.scoring", 0.3f), 0.3f);
   marks = Choices(
-      *scoring, {{"ScoringStandard", "Standard"}, {"ScoringVegas", "Vegas"}, {"ScoringCumulative", "Cumulative"}},
+      *scoring,
+      {{"ScoringStandard", "Standard", "settings.scoring.standard"},
+       {"ScoringVegas", "Vegas", "settings.scoring.vegas"},
+       {"ScoringCumulative", "Cumulative", "settings.scoring.cumulative"}},
       {[screen] { screen->OnScoring(0); }, [screen] { screen->OnScoring(1); }, [screen] { screen->OnScoring(2); }});
   std::copy(marks.begin(), marks.end(), screen->scoringMarks_.begin());
   add(scoring->Parent()->Parent());
 
   // The cumulative score's reset and the privacy choices share a line; either may be left out.
   line = MakeLine(*viewport, "ResetPrivacyLine");
-  Node* reset = ControlArea(*MakeRow(*line, "ResetCumulative", "Cumulative score", 0.55f), 0.55f);
+  Node* reset =
+      ControlArea(*MakeRow(*line, "ResetCumulative", "Cumulative score", "settings.cumulative", 0.55f), 0.55f);
   OptionsKit::TextButton(
-      *reset, "ResetCumulative", "Reset", 2, {10, 10}, [screen] { screen->OnScoringReset(); }, 30)
+      *reset, "ResetCumulative", "Reset", 2, {10, 10}, [screen] { screen->OnScoringReset(); }, 30, "settings.reset")
       ->GetNode()
       .Stretch();
   screen->resetHalf_ = reset->Parent()->Parent();
-  Node* privacy = ControlArea(*MakeRow(*line, "Privacy", "Privacy choices", 0.55f), 0.55f);
+  Node* privacy = ControlArea(*MakeRow(*line, "Privacy", "Privacy choices", "settings.privacy.label", 0.55f), 0.55f);
   OptionsKit::TextButton(
-      *privacy, "Privacy", "Privacy", 0, {10, 10}, [screen] { screen->OnPrivacy(); }, 30)
+      *privacy, "Privacy", "Privacy", 0, {10, 10}, [screen] { screen->OnPrivacy(); }, 30, "settings.privacy")
       ->GetNode()
       .Stretch();
   screen->privacyHalf_ = privacy->Parent()->Parent();
@@ -209,14 +245,16 @@ Node* SettingsScreen::Build(Node& holder) {
   struct ThumbPlan {
     const char* node;
     const char* label;
+    const char* key;
     void (SettingsScreen::*handler)();
   };
-  const ThumbPlan thumbs[] = {{"BackgroundThumb", "Table", &SettingsScreen::OnVisualPlayBackground},
-                              {"CardBackThumb", "Card back", &SettingsScreen::OnVisualCardBacksSet},
-                              {"CardFaceThumb", "Card faces", &SettingsScreen::OnVisualCardFacesSet}};
+  const ThumbPlan thumbs[] = {
+      {"BackgroundThumb", "Table", "settings.thumb.table", &SettingsScreen::OnVisualPlayBackground},
+      {"CardBackThumb", "Card back", "settings.thumb.back", &SettingsScreen::OnVisualCardBacksSet},
+      {"CardFaceThumb", "Card faces", "settings.thumb.faces", &SettingsScreen::OnVisualCardFacesSet}};
   line = MakeLine(*viewport, "PicturesLine");
   for (std::size_t i = 0; i < 3; ++i) {
-    Node* band = MakeRow(*line, thumbs[i].node, "");
+    Node* band = MakeRow(*line, thumbs[i].node, "", "");
     Share(*band->Parent(), i / 3.0f, (i + 1) / 3.0f);
     Node* area = ControlArea(*band, 0);
     Node* thumb = WindowKit::Box(*area, thumbs[i].node, {0.5f, 0.5f}, {0, 0}, {220, CONTROL_HEIGHT});
@@ -229,7 +267,7 @@ Node* SettingsScreen::Build(Node& holder) {
     auto* shade = strip->AddComponent<platform::Image>();
     shade->SetColor({0, 0, 0, 0.55f});
     shade->SetRaycastTarget(false);
-    WindowKit::Label(*strip, thumbs[i].label, 26, {1, 1, 1, 1});
+    WindowKit::Label(*strip, thumbs[i].label, 26, {1, 1, 1, 1})->SetKey(thumbs[i].key);
   }
   add(line);
 
@@ -237,13 +275,14 @@ Node* SettingsScreen::Build(Node& holder) {
   struct ButtonPlan {
     const char* node;
     const char* label;
+    const char* key;
     int skin;
     void (SettingsScreen::*handler)();
   };
-  const ButtonPlan buttons[] = {{"HowToPlay", "How to play", 0, &SettingsScreen::OnHowToPlay},
-                                {"Statistics", "Statistics", 0, &SettingsScreen::ShowStats},
-                                {"SettingsBack", "Back", 1, &SettingsScreen::OnBack}};
-  Node* help = ControlArea(*MakeRow(*viewport, "More", ""), 0);
+  const ButtonPlan buttons[] = {{"HowToPlay", "How to play", "settings.howtoplay", 0, &SettingsScreen::OnHowToPlay},
+                                {"Statistics", "Statistics", "main.statistics", 0, &SettingsScreen::ShowStats},
+                                {"SettingsBack", "Back", "hud.back", 1, &SettingsScreen::OnBack}};
+  Node* help = ControlArea(*MakeRow(*viewport, "More", "", ""), 0);
   for (std::size_t i = 0; i < 3; ++i) {
     Node* cell = help->AddChild(std::string(buttons[i].node) + "Cell");
     cell->SetAnchors({i / 3.0f, 0}, {(i + 1) / 3.0f, 1});
@@ -251,15 +290,25 @@ Node* SettingsScreen::Build(Node& holder) {
     cell->SetOffsetMax({-GAP / 2, 0});
     OptionsKit::TextButton(
         *cell, buttons[i].node, buttons[i].label, buttons[i].skin, {10, 10},
-        [screen, h = buttons[i].handler] { (screen->*h)(); }, 34)
+        [screen, h = buttons[i].handler] { (screen->*h)(); }, 34, buttons[i].key)
         ->GetNode()
         .Stretch();
   }
   add(help->Parent()->Parent());
 
-  window->GetComponent<OptionsPanel>()->onOrientation = [rows](bool vertical) {
+  // The list of languages, over the rows: two columns of finger-sized entries, named by language code.
+  Node* list = panel->AddChild(LANGUAGE_LIST);
+  list->Stretch();
+  list->SetOffsetMin({16, 8});
+  list->SetOffsetMax({-16, -128});
+  list->AddComponent<platform::Image>()->SetColor({0.93f, 0.92f, 0.88f, 1});  // takes the taps between entries
+  list->AddComponent<platform::Button>()->AddClickListener([screen] { screen->CloseLanguageList(); });
+  list->SetActive(false);
+  screen->languageList_ = list;
+  window->GetComponent<OptionsPanel>()->onOrientation = [rows, screen](bool vertical) {
     rows->columns = vertical ? 1 : 2;
     rows->ScrollTo(0);
+    screen->CloseLanguageList();
   };
   return window;
 }
@@ -278,6 +327,8 @@ void SettingsScreen::InitControls() {
   questionOpen_ = false;
   RefreshScoring(prevScoringMode_);
   RefreshThumbnails();
+  RefreshLanguage();
+  CloseLanguageList();
   Relayout();
 }
 
@@ -497,6 +548,83 @@ void SettingsScreen::OnOk() {
   }
   if (PopUpManager* popUps = PopUps(GetApp())) popUps->Close();
 }
+
+// ---- language -------------------------------------------------------------------------------------
+
+namespace {
+
+// Each language in its own words, as a player looks for it in a list.
+std::string OwnName(const std::string& code) {
+  static const std::pair<const char*, const char*> names[] = {
+      {"en", "English"},    {"es", "Español"}, {"pt-BR", "Português (Brasil)"},
+      {"fr", "Français"},   {"de", "Deutsch"}, {"it", "Italiano"},
+      {"nl", "Nederlands"}, {"pl", "Polski"},  {"tr", "Türkçe"},
+      {"ru", "Русский"}};
+  for (const auto& [c, name] : names)
+    if (code == c) return name;
+  return code;
+}
+
+platform::LanguageChoice* Languages(platform::App& app) { return app.Instances().Find<platform::LanguageChoice>(); }
+
+}  // namespace
+
+void SettingsScreen::RefreshLanguage() {
+  if (!languageLabel_) return;
+  platform::LanguageChoice* choice = Languages(GetApp());
+  const std::string chosen = choice ? choice->ChosenLanguage() : std::string(AUTO_LANGUAGE);
+  if (chosen == AUTO_LANGUAGE) {
+    languageLabel_->SetText("System language");
+    languageLabel_->SetKey("settings.language.auto");
+  } else {
+    languageLabel_->SetKey("");
+    languageLabel_->SetText(OwnName(chosen));
+  }
+}
+
+void SettingsScreen::OnLanguagePicker() {
+  platform::LanguageChoice* choice = Languages(GetApp());
+  if (!choice || !languageList_) return;
+  OptionsKit::SoundUp(GetApp());
+  // The entries are made each time: the file's languages may differ from one start to the next.
+  for (Node* old : languageList_->Children()) old->Destroy();
+  std::vector<std::string> codes{AUTO_LANGUAGE};
+  for (const std::string& code : choice->OfferedLanguages()) codes.push_back(code);
+  const int perColumn = static_cast<int>((codes.size() + 1) / 2);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const int column = static_cast<int>(i) / perColumn, line = static_cast<int>(i) % perColumn;
+    Node* cell = languageList_->AddChild(codes[i] + "Cell");
+    cell->SetAnchors({0.5f * column, 1 - float(line + 1) / perColumn},
+                     {0.5f * (column + 1), 1 - float(line) / perColumn});
+    cell->SetOffsetMin({GAP, GAP / 2});
+    cell->SetOffsetMax({-GAP, -GAP / 2});
+    const bool automatic = codes[i] == AUTO_LANGUAGE;
+    const std::string code = codes[i];
+    OptionsKit::TextButton(
+        *cell, code, automatic ? "System language" : OwnName(code), automatic ? 1 : 0, {10, 10},
+        [this, code] { OnLanguage(code); }, 34, automatic ? "settings.language.auto" : "")
+        ->GetNode()
+        .Stretch();
+    if (code == choice->ChosenLanguage()) {
+      Node* mark = WindowKit::Box(*cell->FindDescendant(code), "Selected", {1, 1}, {-14, -14}, {26, 26});
+      WindowKit::Backdrop(*mark, solitaire::ArtNames::kMarkCheck, {1, 0.85f, 0.2f, 1});
+    }
+  }
+  languageList_->SetActive(true);
+}
+
+void SettingsScreen::OnLanguage(const std::string& code) {
+  if (platform::LanguageChoice* choice = Languages(GetApp())) choice->ChooseLanguage(code);
+  OptionsKit::SoundUp(GetApp());
+  CloseLanguageList();
+  RefreshLanguage();
+}
+
+void SettingsScreen::CloseLanguageList() {
+  if (languageList_) languageList_->SetActive(false);
+}
+
+bool SettingsScreen::LanguageListShown() const { return languageList_ && languageList_->ActiveSelf(); }
 
 // ---- pictures, help, back -------------------------------------------------------------------------
 

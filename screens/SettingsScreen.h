@@ -15,6 +15,7 @@
 namespace platform {
 class Node;
 class Image;
+class Text;
 }  // namespace platform
 
 namespace solitaire {
@@ -59,6 +60,14 @@ class SettingsScreen : public platform::Component {
   void OnPrivacy();
   void OnBack();
   void OnClose();  // the challenge's draw mode restored
+  // The language: "LanguagePicker" opens the list, whose entries are named by language code ("auto"
+  // the system's); an entry chooses that language at once and closes the list.
+  static constexpr const char* LANGUAGE_LIST = "LanguageList";
+  static constexpr const char* AUTO_LANGUAGE = "auto";
+  void OnLanguagePicker();
+  void OnLanguage(const std::string& code);
+  void CloseLanguageList();
+  bool LanguageListShown() const;
 
   // ---- what is shown ----
   // Switch node name → on.
@@ -91,6 +100,7 @@ class SettingsScreen : public platform::Component {
   void RefreshDraw();
   void RefreshScoring(int mode);
   void RefreshThumbnails();
+  void RefreshLanguage();
   void Relayout();
   static int ModeOf(const GameSettings& settings);
 
@@ -101,6 +111,8 @@ class SettingsScreen : public platform::Component {
   std::array<platform::Image*, 3> thumbImages_{};      // background, back, face set
   std::array<int, 3> thumbs_{};
   ScrollRows* rows_ = nullptr;
+  platform::Text* languageLabel_ = nullptr;
+  platform::Node* languageList_ = nullptr;
   std::size_t resetRow_ = 0;  // the line that holds the reset and privacy halves
   platform::Node* resetHalf_ = nullptr;
   platform::Node* privacyHalf_ = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/TextTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/ISettingsActions.h"
@@ -28,6 +29,9 @@ constexpr const char* GROUP_TITLES[6] = {"Draw 1 · Standard", "Draw 3 · Standa
                                          "Draw 3 · Vegas",    "Draw 1 · Cumulative", "Draw 3 · Cumulative"};
 constexpr const char* LINE_LABELS[StatsScreen::LINES] = {
     "Best score", "Played", "Won", "Win rate", "Shortest time", "Winning streak", "Losing streak", "Best streak"};
+constexpr const char* LINE_KEYS[StatsScreen::LINES] = {"stats.best",   "stats.played",   "stats.won",
+                                                       "stats.rate",   "stats.shortest", "stats.winning",
+                                                       "stats.losing", "stats.streak"};
 
 std::string Digits2(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
@@ -67,7 +71,7 @@ int StatsScreen::DaysInMonth(int month, int year) {
 
 Node* StatsScreen::Build(Node& holder) {
   Node* window = nullptr;
-  Node* panel = OptionsKit::Frame(holder, NODE_NAME, "STATISTICS", {1040, 1800}, {1860, 1040}, &window);
+  Node* panel = OptionsKit::Frame(holder, NODE_NAME, "STATISTICS", {1040, 1800}, {1860, 1040}, &window, "stats.title");
   auto* stats = window->AddComponent<StatsScreen>();
   Node* area = panel->AddChild("Groups");
   area->Stretch();
@@ -83,7 +87,7 @@ Node* StatsScreen::Build(Node& holder) {
     title->SetPivot({0.5f, 1});
     title->SetSizeDelta({0, 56});
     title->SetAnchoredPosition({0, -10});
-    WindowKit::Label(*title, GROUP_TITLES[g], 36, TITLE);
+    WindowKit::Label(*title, GROUP_TITLES[g], 36, TITLE)->SetKey("stats.group." + std::to_string(g + 1));
     for (int i = 0; i < LINES; ++i) {
       const float top = 0.82f;
       const float step = (top - 0.03f) / LINES;
@@ -91,7 +95,7 @@ Node* StatsScreen::Build(Node& holder) {
       label->SetAnchors({0.06f, top - step * (i + 1)}, {0.62f, top - step * i});
       label->SetOffsetMin({0, 0});
       label->SetOffsetMax({0, 0});
-      WindowKit::Label(*label, LINE_LABELS[i], 30, INK, platform::Alignment::MiddleLeft);
+      WindowKit::Label(*label, LINE_LABELS[i], 30, INK, platform::Alignment::MiddleLeft)->SetKey(LINE_KEYS[i]);
       Node* value = group->AddChild(FigureNames()[static_cast<std::size_t>(i)]);
       value->SetAnchors({0.62f, top - step * (i + 1)}, {0.94f, top - step * i});
       value->SetOffsetMin({0, 0});
@@ -112,10 +116,12 @@ Node* StatsScreen::Build(Node& holder) {
   tropy->SetOffsetMax({0, 0});
   stats->textTropy_ = WindowKit::Label(*tropy, "", 40, INK);
   Node* buttons = WindowKit::Box(*panel, "ButtonsRow", {0.5f, 0}, {0, 100}, {900, 130});
-  OptionsKit::TextButton(*buttons, "ResetStats", "Reset stats", 2, {420, 130}, [stats] { stats->OnResetStats(); })
+  OptionsKit::TextButton(
+      *buttons, "ResetStats", "Reset stats", 2, {420, 130}, [stats] { stats->OnResetStats(); }, 40, "stats.reset")
       ->GetNode()
       .SetAnchoredPosition({-230, 0});
-  OptionsKit::TextButton(*buttons, "StatsBack", "Back", 1, {420, 130}, [stats] { stats->OnBack(); })
+  OptionsKit::TextButton(
+      *buttons, "StatsBack", "Back", 1, {420, 130}, [stats] { stats->OnBack(); }, 40, "hud.back")
       ->GetNode()
       .SetAnchoredPosition({230, 0});
   window->GetComponent<OptionsPanel>()->onOrientation = [groupNodes, area, totals, crowns, tropy](bool vertical) {
@@ -176,8 +182,11 @@ void StatsScreen::Refresh() {
     crowns_ = totals.crowns;
     tropy_ = totals.tropy;
   }
-  textCrowns_->SetText("Crowns: " + std::to_string(crowns_));
-  textTropy_->SetText("Trophies: " + std::to_string(tropy_));
+  platform::World& world = app.GetWorld();
+  textCrowns_->SetText(
+      platform::TextTable::Compose(world, "stats.crowns", "Crowns: {count}", {{"count", std::to_string(crowns_)}}));
+  textTropy_->SetText(
+      platform::TextTable::Compose(world, "stats.trophies", "Trophies: {count}", {{"count", std::to_string(tropy_)}}));
 }
 
 std::vector<std::vector<std::pair<std::string, std::string>>> StatsScreen::Shown() const {

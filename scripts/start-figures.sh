@@ -63,12 +63,15 @@ start() {
   echo >>"$work/$1-$3"
   rm -rf "$data"
 }
-# idle WHICH BIN: the table at rest 60 s with the clock still, then 60 s with it running
+# idle WHICH BIN: the table at rest 60 s with the clock still, then 60 s with it running. Each
+# measured minute follows 10 s of the window's loop unmeasured: the winnability judge's search after
+# the deal and after the draw (wall-clock time on its own thread, so it outlasts the script's
+# game-time waits) is work, not idle.
 idle() {
   local data="$work/data-$RANDOM$RANDOM"
-  printf 'wait 5\nsettle\nwindow 60\ntap-card -100\nsettle\nwindow 60\nquit\n' >"$work/idle.script"
+  printf 'wait 5\nsettle\nwindow 10\nwindow 60\ntap-card -100\nsettle\nwindow 10\nwindow 60\nquit\n' >"$work/idle.script"
   "$2" "${flags[@]}" --data-dir "$data" --script "$work/idle.script" 2>/dev/null |
-    sed -n 's/.*(\([0-9.]*\)% of one core).*/\1/p' | tr '\n' ' ' >>"$work/$1-idle"
+    sed -n 's/.*(\([0-9.]*\)% of one core).*/\1/p' | sed -n '2p;4p' | tr '\n' ' ' >>"$work/$1-idle"
   echo >>"$work/$1-idle"
   rm -rf "$data"
 }

@@ -187,7 +187,7 @@ void RateManager::OpenDialog() {
   platform::Node* panel = ConsentWidgets::Panel(*root, art, {880, 720}, "Enjoying the game?");
   ConsentWidgets::Label(*ConsentWidgets::Box(*panel, "Info", {0.5f, 0.5f}, {0, 40}, {780, 200}),
                         "Would you rate it in the store? It takes a moment.", 42, ConsentWidgets::kInk);
-  if (!settings->androidIcon.empty()) {
+  if (settings && !settings->androidIcon.empty()) {
     const auto& resources = GetApp().GetResources();
     if (resources.Has<platform::Sprite>(settings->androidIcon)) {
       auto* image =

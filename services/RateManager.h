@@ -75,6 +75,8 @@ class RateManager : public platform::Component {
   // The last answer given to a caller: "rated", "not rated" or "".
   const std::string& LastAnswer() const { return lastAnswer_; }
 
+  // The prompt itself, as a trigger opens it (the text-fit walk opens it in every language).
+  void OpenDialog();
   // The dialog's two buttons (also what the driver taps).
   void OnRate();
   void OnNotNow();
@@ -88,7 +90,6 @@ class RateManager : public platform::Component {
  private:
   bool MakeDecision();
   bool MayOpenNow();
-  void OpenDialog();
   void CloseDialog();
   void RateEvent();
   void Answer(bool result);

@@ -35,7 +35,7 @@ class SmoothMovementManager : public platform::Component {
   float smoothTimeMove = 10;  // 10   smoothing time of the moves now, seconds
   float distMove = 5;         // 5    distance (screen pixels) below which a move lands
   Speed currentSpeedType = Speed::Deal;
-  float speedDeal = 0.05f;  // authored times, seconds (set by the scene layout)
+  float speedDeal = 0.03f;  // authored times, seconds (set by the scene layout)
   float speedDeck = 0.05f;
   float speedMove = 0.06f;
   float speedUndo = 0.05f;

@@ -184,8 +184,8 @@ platform::Routine SolitaireStageViewHelperClass::GiveButtonsBack() {
 }
 
 bool SolitaireStageViewHelperClass::LandDealNow() {
-  // Only the scene's first deal, still playing, under the loading overlay (the game not yet ready).
-  if (!dealing || !dealRoutine_ || !GetApp().Routines().IsRunning(dealRoutine_) || LoadSuccess()) return false;
+  // Any deal still playing: the scene's first one under the loading overlay, a new deal or a restart.
+  if (!dealing || !dealRoutine_ || !GetApp().Routines().IsRunning(dealRoutine_)) return false;
   StopRoutine(dealRoutine_);
   dealRoutine_ = 0;
   // The cards in flight arrive (turning face up where they should), then the rest go straight to

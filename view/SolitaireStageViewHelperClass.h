@@ -91,8 +91,8 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   bool IsDealing() const { return dealing; }
   // The cards of a deal (or a resume) are on the table.
   bool Dealt() const { return cardsOnStage.size() > 13; }
-  // A tap or key during the scene's first deal (the game not yet ready): every card still to deal or
-  // in flight lands at once, and the table is ready as at the end of the deal. False otherwise.
+  // A tap or key during a deal (the scene's first, a new deal or a restart): every card still to deal
+  // or in flight lands at once, and the table is ready as at the end of the deal. False otherwise.
   bool LandDealNow();
   bool IsResuming() const { return resuming; }
   void SetResuming(bool value) { resuming = value; }

@@ -300,8 +300,8 @@ void SceneDrawer::ListText(const Node& node, const Text& text, float alpha) {
   // Too big for the box: smaller sizes down to the floor, each wrapped where it is too wide.
   const int boxHeight = box.Height();
   const auto fits = [&](const TextTextures::Texture* x) {
-    const int drawnWidth = squashed ? int(std::lround(x->width * (ax / ay))) : x->width;
-    return drawnWidth <= box.Width() && x->height <= boxHeight;
+    const auto drawn = [&](int w) { return squashed ? int(std::lround(w * (ax / ay))) : w; };
+    return drawn(x->width) <= box.Width() && drawn(x->widestWord) <= box.Width() && x->height <= boxHeight;
   };
   if (!fits(t)) {
     const int floor = std::max(1, int(std::lround(pixels * Text::MinFontScale)));
@@ -315,7 +315,8 @@ void SceneDrawer::ListText(const Node& node, const Text& text, float alpha) {
     }
   }
   texts_listed_.push_back({&node, box.Width(), boxHeight, squashed ? int(std::lround(t->width * (ax / ay))) : t->width,
-                           t->height, request.pixels, pixels});
+                           t->height, request.pixels, pixels,
+                           squashed ? int(std::lround(t->widestWord * (ax / ay))) : t->widestWord});
 
   const int w = squashed ? int(std::lround(t->width * (ax / ay))) : t->width;
   if (w <= 0) return;

@@ -11,6 +11,7 @@ struct TextBox {
   int boxWidth = 0, boxHeight = 0;
   int width = 0, height = 0;
   int pixels = 0, wantedPixels = 0;  // the font size drawn and the one asked for (smaller: shrunk to fit)
+  int widestWord = 0;                // wrapped: its widest word (wider than the box: a word was cut)
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/render/TextTextures.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -68,6 +70,17 @@ const TextTextures::Texture* TextTextures::Make(const Request& r, const Key& key
   Entry& entry = entries_[key];
   if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
   entry.texture = Texture{texture, w, h, nextId_++};
+  if (wrapWidth > 0) {
+    // A word wider than the lines is cut where it meets the edge: the drawer avoids that size.
+    std::size_t at = 0;
+    while (at <= r.text.size()) {
+      const std::size_t end = std::min(r.text.find_first_of(" \n", at), r.text.size());
+      int ww = 0, wh = 0;
+      if (end > at && TTF_SizeUTF8(ttf, r.text.substr(at, end - at).c_str(), &ww, &wh) == 0)
+        entry.texture.widestWord = std::max(entry.texture.widestWord, ww);
+      at = end + 1;
+    }
+  }
   entry.lastFrame = frame_;
   return &entry.texture;
 }

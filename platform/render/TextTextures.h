@@ -34,6 +34,7 @@ class TextTextures {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     std::uint64_t id = 0;  // the texture's contents: never reused, unlike the address
+    int widestWord = 0;    // wrapped: the widest word, wider than the wrap width where a word was cut
   };
 
   // Ids start at `firstId` (the sprite cache counts from 1; texts from far above).

@@ -18,8 +18,10 @@ class FramePacer {
   // debugger); a planned sleep hands over the whole time slept.
   static constexpr std::int64_t kMaxDeltaUs = 250'000;
   // The longest sleep with nothing scheduled: a component that watches for a change without asking
-  // for a wake (a result from another thread) sees it this late at worst.
-  static constexpr std::int64_t kMaxSleepUs = 1'000'000;
+  // for a wake sees it this late at worst. Every timed change asks (routines, tweens, the clock, the
+  // alarms, the winnability judge's answer), so this is only a safety net; each wake of an idle
+  // window costs about 0.3 ms, so it is rare.
+  static constexpr std::int64_t kMaxSleepUs = 5'000'000;
   // How long after input the target rate holds even when nothing changes (taps take a few frames).
   static constexpr std::int64_t kQuietUs = 250'000;
 

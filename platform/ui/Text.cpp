@@ -37,6 +37,7 @@ void Text::Relocalize() {
 }
 
 void Text::RelocalizeAll(World& world) {
+  TextTable::NextGeneration(world);
   for (Text* text : world.FindComponents<Text>(true)) text->Relocalize();
 }
 

@@ -31,8 +31,8 @@ struct Language {
 
 class AppRun {
  public:
-  AppRun(const Language& l, const fs::path& dir) {
-    setenv("LANG", l.lang, 1);
+  AppRun(const char* lang, const fs::path& dir) {
+    setenv("LANG", lang, 1);
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     app_ = std::make_unique<Subprocess>(std::vector<std::string>{SOLITAIRE_BINARY, "--headless", "--size", "1080x1920",
@@ -76,7 +76,7 @@ TEST(LanguageEndToEnd, TheTableTheMenuTheResultAndADialogShowInTheSystemsLanguag
     const fs::path dir = testsupport::ProcessTempPath(std::string("solitaire-e2e-language-") + l.code);
     fs::remove_all(dir);
     const std::string shots = (fs::current_path() / "language-shots" / l.code).string();
-    AppRun run(l, dir);
+    AppRun run(l.lang, dir);
     run.Send("settle");
     DumpState state = run.Dump();
     ASSERT_EQ(state.scene, "Stage");
@@ -134,6 +134,64 @@ TEST(LanguageEndToEnd, TheTableTheMenuTheResultAndADialogShowInTheSystemsLanguag
     EXPECT_EQ(run.Quit(), 0) << run.Errors().substr(0, 2000);
     fs::remove_all(dir);
   }
+}
+
+// The player's choice in the settings window beats the system's language, at once and after a
+// restart; "auto" gives the system's back.
+TEST(LanguageEndToEnd, TheSettingsWindowsChoiceAppliesAtOnceAndOutlastsARestart) {
+  const fs::path dir = testsupport::ProcessTempPath("solitaire-e2e-language-choice");
+  fs::remove_all(dir);
+  fs::create_directories("language-shots");
+  const auto newLabel = [](const DumpState& state) { return state.String("hud/buttons/0/label"); };
+  {
+    AppRun run("es_ES.UTF-8", dir);
+    run.Send("settle");
+    DumpState state = run.Dump();
+    ASSERT_EQ(state.String("localization/loaded"), "es");
+    EXPECT_EQ(newLabel(state), "Nuevo");
+    EXPECT_EQ(state.String("hud/score"), "Puntos:0");
+    run.Send("tap-node Options");
+    run.Send("wait 0.5");
+    run.Send("tap-node LanguagePicker");
+    run.Send("wait 0.5");
+    run.Send("screenshot " + (fs::current_path() / "language-shots" / "es-list.png").string());
+    run.Send("tap-node de");
+    run.Send("wait 0.5");
+    state = run.Dump();
+    EXPECT_EQ(state.String("localization/chosen"), "de");
+    EXPECT_EQ(newLabel(state), "Neu") << "the table under the window changes at once";
+    EXPECT_EQ(state.String("hud/score"), "Punkte:0") << "its counters too, before the score changes";
+    EXPECT_TRUE(Shows(state, "Sprache")) << "and the window itself";
+    EXPECT_TRUE(Shows(state, "Deutsch")) << "the picker shows the choice in its own language";
+    run.Send("tap-node SettingsBack");
+    run.Send("wait 0.5");
+    EXPECT_EQ(run.Quit(), 0) << run.Errors().substr(0, 2000);
+  }
+  {
+    AppRun run("es_ES.UTF-8", dir);
+    run.Send("settle");
+    DumpState state = run.Dump();
+    EXPECT_EQ(state.String("localization/loaded"), "de") << "the stored choice, not the system's language";
+    EXPECT_EQ(newLabel(state), "Neu");
+    run.Send("tap-node Options");
+    run.Send("wait 0.5");
+    run.Send("tap-node LanguagePicker");
+    run.Send("wait 0.5");
+    run.Send("tap-node auto");
+    run.Send("wait 0.5");
+    state = run.Dump();
+    EXPECT_EQ(state.String("localization/chosen"), "auto");
+    EXPECT_EQ(newLabel(state), "Nuevo");
+    EXPECT_TRUE(Shows(state, "Idioma del sistema"));
+    EXPECT_EQ(run.Quit(), 0) << run.Errors().substr(0, 2000);
+  }
+  {
+    AppRun run("es_ES.UTF-8", dir);
+    run.Send("settle");
+    EXPECT_EQ(run.Dump().String("localization/loaded"), "es");
+    EXPECT_EQ(run.Quit(), 0) << run.Errors().substr(0, 2000);
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

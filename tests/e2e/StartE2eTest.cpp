@@ -53,9 +53,9 @@ TEST(StartEndToEnd, AFreshStartGoesThroughLogoAndConsentToADealtTableWithItsReal
   EXPECT_EQ(logo.Int("startUp/consentRequests"), 0);
   EXPECT_EQ(logo.String("startUp/logoSound"), "logo/chime");
 
-  app.WriteLine("wait 0.4");
-  EXPECT_EQ(Dump(app).Int("startUp/consentRequests"), 0) << "the logo holds for its 0.5 s";
-  app.WriteLine("wait 0.15");
+  app.WriteLine("wait 0.05");
+  EXPECT_EQ(Dump(app).Int("startUp/consentRequests"), 0) << "the logo holds for its 0.1 s";
+  app.WriteLine("wait 0.1");
   DumpState consent = Dump(app);
   EXPECT_EQ(consent.Int("startUp/consentRequests"), 1);
   EXPECT_EQ(consent.String("consent/dialog"), "terms");

@@ -15,6 +15,7 @@
 #include "app/HeadlessSession.h"
 #include "consent/ConsentDetailsDialog.h"
 #include "consent/TermsOfServiceDialog.h"
+#include "game/StageManager.h"
 #include "game/StorageNotice.h"
 #include "platform/app/App.h"
 #include "platform/consent/ConsentRegion.h"
@@ -25,10 +26,15 @@
 #include "platform/scene/Node.h"
 #include "platform/storage/FrameworkStore.h"
 #include "platform/ui/Text.h"
+#include "screens/OptionsKit.h"
 #include "screens/PopUpManager.h"
+#include "screens/RulesScreen.h"
+#include "screens/SettingsScreen.h"
 #include "services/FrameworkPrefs.h"
 #include "services/GDPRManager.h"
 #include "services/LocalizationManager.h"
+#include "services/RateManager.h"
+#include "settings/GameSettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace solitaire {
@@ -40,6 +46,7 @@ struct Window {
   const char* name;
   std::function<void(HeadlessSession&)> open;
   std::function<void(HeadlessSession&)> close;
+  std::function<void(HeadlessSession&)> shown = nullptr;  // after each change of language or size
 };
 
 void Line(HeadlessSession& s, const std::string& line) {
@@ -54,6 +61,21 @@ void ClosePopUp(HeadlessSession& s) {
 }
 void Destroy(HeadlessSession& s, const char* root) {
   if (platform::Node* n = s.GetApp().GetWorld().Find(root)) n->Destroy();
+  Line(s, "frames 2");
+}
+GameSettings& Settings(HeadlessSession& s) { return GameSettings::Instance(s.GetApp()); }
+void OpenSettings(HeadlessSession& s) {
+  PopUps(s).ShowSettings();
+  Line(s, "wait 1");
+}
+// A window over the settings window: both go.
+void CloseTwo(HeadlessSession& s) {
+  ClosePopUp(s);
+  ClosePopUp(s);
+}
+void ScrollRulesToTheEnd(HeadlessSession& s) {
+  auto* rows = s.GetApp().GetWorld().Find(RulesScreen::NODE_NAME)->FindDescendant("Text")->GetComponent<ScrollRows>();
+  rows->ScrollTo(rows->MaxOffset());
   Line(s, "frames 2");
 }
 
@@ -88,6 +110,108 @@ const std::vector<Window>& Windows() {
              true, {ResultButtonData("Continue", 1, nullptr)});
        },
        ClosePopUp},
+      {"settings window", OpenSettings, ClosePopUp},
+      {"language list",
+       [](HeadlessSession& s) {
+         OpenSettings(s);
+         Line(s, "tap-node LanguagePicker");
+       },
+       [](HeadlessSession& s) {
+         s.GetApp().GetWorld().Find(SettingsScreen::NODE_NAME)->GetComponent<SettingsScreen>()->CloseLanguageList();
+         ClosePopUp(s);
+       },
+       [](HeadlessSession& s) {  // a change of size closes the list
+         s.GetApp().GetWorld().Find(SettingsScreen::NODE_NAME)->GetComponent<SettingsScreen>()->OnLanguagePicker();
+         Line(s, "frames 2");
+       }},
+      {"question on a scoring change",
+       [](HeadlessSession& s) {
+         OpenSettings(s);
+         Line(s, "tap-node ScoringVegas");
+       },
+       CloseTwo},
+      {"cumulative score's reset",
+       [](HeadlessSession& s) {
+         Settings(s).isCumulativeVegasSet = true;
+         OpenSettings(s);
+         Line(s, "tap-node ResetCumulative");
+       },
+       [](HeadlessSession& s) {
+         CloseTwo(s);
+         Settings(s).isCumulativeVegasSet = false;
+       }},
+      {"draw mode refused in a daily challenge",
+       [](HeadlessSession& s) {
+         Settings(s).isCalendarGame = true;
+         OpenSettings(s);
+         Line(s, "tap-node DrawOne");
+       },
+       [](HeadlessSession& s) {
+         CloseTwo(s);
+         Settings(s).isCalendarGame = false;
+       }},
+      {"closing refused in a daily challenge",
+       [](HeadlessSession& s) {
+         Settings(s).isCalendarGame = true;
+         OpenSettings(s);
+         Settings(s).calendarIsOneCardSet = !Settings(s).isOneCardSet;
+         Line(s, "tap-node SettingsBack");
+       },
+       [](HeadlessSession& s) {
+         CloseTwo(s);
+         Settings(s).isCalendarGame = false;
+         Settings(s).calendarIsOneCardSet = Settings(s).isOneCardSet;
+       }},
+      {"table picker", [](HeadlessSession& s) { PopUps(s).ShowPlayBackground(nullptr); }, ClosePopUp},
+      {"card back picker", [](HeadlessSession& s) { PopUps(s).ShowCardBack(nullptr); }, ClosePopUp},
+      {"card face picker", [](HeadlessSession& s) { PopUps(s).ShowCardFace(nullptr); }, ClosePopUp},
+      {"rules window", [](HeadlessSession& s) { PopUps(s).ShowRule(); }, ClosePopUp},
+      {"rules window, its end",
+       [](HeadlessSession& s) {
+         PopUps(s).ShowRule();
+         Line(s, "wait 1");
+         ScrollRulesToTheEnd(s);
+       },
+       ClosePopUp, ScrollRulesToTheEnd},
+      {"statistics window", [](HeadlessSession& s) { PopUps(s).ShowStats(); }, ClosePopUp},
+      {"statistics' reset question",
+       [](HeadlessSession& s) {
+         PopUps(s).ShowStats();
+         Line(s, "wait 1");
+         Line(s, "tap-node ResetStats");
+       },
+       CloseTwo},
+      {"question before the solution",
+       [](HeadlessSession& s) {
+         Settings(s).isGameStarted = true;
+         Line(s, "tap-node Solution");
+       },
+       ClosePopUp},
+      {"solution that breaks the rules", [](HeadlessSession&) { StageManager::instance()->PopUpFailedSolution(37); },
+       ClosePopUp},
+      {"daily result with its date",
+       [](HeadlessSession& s) {
+         Settings(s).calendarGameMonth = 9;  // the longest month names
+         Settings(s).calendarGameDay = 28;
+         const platform::Color white{1, 1, 1, 1};
+         PopUps(s).ShowScroll("Total Score", {ResultTextLineData("Total Score", white, true, "12,345", white)}, true,
+                              {ResultButtonData("Continue", 1, nullptr)});
+       },
+       ClosePopUp},
+      {"rating dialog",
+       [](HeadlessSession& s) {
+         // Our record starts no rating manager: one made here opens the prompt as a trigger would.
+         auto* rate = s.GetApp().Instances().Find<RateManager>();
+         if (!rate) rate = s.GetApp().GetWorld().CreateNode("RatePrompt")->AddComponent<RateManager>();
+         ASSERT_NE(rate, nullptr);
+         rate->OpenDialog();
+       },
+       [](HeadlessSession& s) {
+         s.GetApp().Instances().Find<RateManager>()->OnNotNow();
+         Destroy(s, "RatePrompt");
+       }},
+      {"toast", [](HeadlessSession& s) { Line(s, "toast 600 Come play with us!"); },
+       [](HeadlessSession& s) { Line(s, "wait 602"); }},
       {"main menu", [](HeadlessSession& s) { Line(s, "tap-node Back"); },
        [](HeadlessSession& s) { Line(s, "tap-node MenuPlay"); }},
       {"terms dialog",
@@ -141,11 +265,16 @@ TEST(TextFit, EveryTextFitsItsBoxInEveryLanguageAndOrientation) {
         SCOPED_TRACE(language + " at " + size);
         Line(s, "language " + language);
         Line(s, "frames 3");
+        if (window.shown) window.shown(s);
         for (const platform::TextBox& t : drawer->Texts(s.GetApp().GetWorld())) {
           ++checked;
+          const std::string text = t.node->GetComponent<platform::Text>()->GetText();
           EXPECT_TRUE(t.width <= t.boxWidth && t.height <= t.boxHeight)
-              << t.node->Path() << " \"" << t.node->GetComponent<platform::Text>()->GetText() << "\" is " << t.width
-              << "x" << t.height << " at " << t.pixels << " px in a box of " << t.boxWidth << "x" << t.boxHeight;
+              << t.node->Path() << " \"" << text << "\" is " << t.width << "x" << t.height << " at " << t.pixels
+              << " px in a box of " << t.boxWidth << "x" << t.boxHeight;
+          // A word wider than its box is cut in two where the line wraps.
+          EXPECT_LE(t.widestWord, t.boxWidth) << t.node->Path() << " \"" << text << "\" has a word " << t.widestWord
+                                              << " px wide at " << t.pixels << " px in a box " << t.boxWidth << " wide";
         }
       }
     }

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "app/HeadlessSession.h"
+#include "app/Scenes.h"
 #include "game/ContinueModeGame.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/GameStore.h"
 #include "game/LoadingScene.h"
 #include "game/StageManager.h"
 #include "platform/app/App.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/headless/Driver.h"
 #include "platform/input/Input.h"
@@ -259,6 +261,37 @@ void ExpectDealtTable(const DumpState& state) {
   }
 }
 
+TEST(SceneFlow, AResumeTakesInputTheFrameItIsLaidOutAndKeepsItsUndoHistoryOverAnotherStart) {
+  const auto dir = FreshFlowDir("resume-ready");
+  DumpState saved;
+  {
+    FlowSession app(dir, "Stage");
+    app.Run("wait 2.5");
+    for (int i = 0; i < 3; ++i) {
+      app.Run("tap-card -100");
+      app.Run("wait 0.6");
+    }
+    saved = app.Dump();
+    ASSERT_EQ(saved.undoDepth, 3);
+  }
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start + 1) + " after the game was left");
+    FlowSession app(dir, "Stage", 50 + start);
+    DumpState state = app.Dump();
+    // The scene's first frames find the saved game and lay it out; the overlay goes with them.
+    for (int frame = 0; frame < 4 && state.Bool("loadingOverlay"); ++frame) {
+      app.Run("frames 1");
+      state = app.Dump();
+    }
+    EXPECT_FALSE(state.Bool("loadingOverlay")) << "held after the table was laid out";
+    EXPECT_EQ(state.view, saved.view);
+    EXPECT_EQ(state.undoDepth, 3);
+    app.Run("wait 2");
+    EXPECT_EQ(app.Dump().view, saved.view);
+    EXPECT_EQ(app.Dump().undoDepth, 3);
+  }
+}
+
 TEST(SceneFlow, TheLoadingOverlayGoesTheFrameTheDealHasLandedAndNeverOutstaysFiveSeconds) {
   {
     FlowSession app(FreshFlowDir("overlay"), "Stage");
@@ -332,13 +365,65 @@ TEST(SceneFlow, ATapOrAGameKeyDuringTheDealLandsEveryCardAtOnceAndTheGameIsPlaya
   }
 }
 
+TEST(SceneFlow, ATapDuringANewDealOrARestartLandsItAndTheGameIsPlayable) {
+  struct Case {
+    const char* what;
+    bool restart;     // else a new deal
+    const char* tap;  // else the Draw key
+  };
+  const Case cases[] = {{"a new deal, a tap on the table", false, "tap 540 1300"},
+                        {"a restart, a tap on the table", true, "tap 540 1300"},
+                        {"a restart, a tap on the HUD", true, "tap 100 200"},
+                        {"a new deal, the Draw key", false, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlowSession app(FreshFlowDir("land-later"), "Stage");
+    app.Run("wait 2.5");
+    app.Run("settle");
+    ASSERT_TRUE(app.Dump().loadSuccess);
+    app.Run("tap-card -100");
+    app.Run("settle");
+    StageManager& manager = *StageManager::instance();
+    if (c.restart) {
+      manager.OnRestartPressed();
+    } else {
+      manager.OnNewGamePressed();
+    }
+    app.Run("wait 0.3");
+    ASSERT_TRUE(app.Dump().viewBusy) << "the deal is under way";
+    if (c.tap) {
+      app.Run(c.tap);
+    } else {
+      app.App().GetInput().PushKeyDown(platform::Key::Draw);
+      app.Run("frames 1");
+      app.App().GetInput().PushKeyUp(platform::Key::Draw);
+      app.Run("frames 1");
+    }
+    const DumpState landed = app.Dump();
+    EXPECT_FALSE(landed.viewBusy);
+    EXPECT_FALSE(landed.viewAnimating);
+    ExpectDealtTable(landed);
+    app.Run("frames 1");
+    const std::size_t waste = app.Dump().view.at(-300).size();
+    app.Run("tap-card -100");
+    app.Run("frames 2");
+    EXPECT_GT(app.Dump().view.at(-300).size(), waste) << "a draw is taken at once";
+  }
+}
+
 TEST(SceneFlow, TheLoopSleepsUntilTheClocksNextChangeOnceItRuns) {
   FlowSession app(FreshFlowDir("clock-wake"), "Stage");
   app.Settings().isWinnabilitySet = false;  // its worker's answer is polled while it runs
+  // The app's audio output as the window opens it, shut at the first silence.
+  OpenAudio(app.App());
+  auto* audio = app.App().Instances().Find<platform::AudioDevice>();
+  ASSERT_NE(audio, nullptr);
+  audio->SetSilenceBeforeClose(0);
   app.Run("wait 2.5");
   app.Run("settle");
   app.Run("wait 3");
-  EXPECT_GT(app.App().NextChangeUs(), 1'000'000) << "clock still: nothing changes within a second";
+  EXPECT_TRUE(audio->IsSuspended());
+  EXPECT_EQ(app.App().NextChangeUs(), platform::Time::kNoWake) << "clock still, output shut: nothing is due";
   app.Run("tap-card -100");
   app.Run("wait 0.3");
   const std::int64_t clockUs = StageManager::instance()->GetManagerLogic().timerUs;
