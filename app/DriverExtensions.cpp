@@ -9,17 +9,20 @@
 #include "app/SettingsDriverExtensions.h"
 #include "app/TableDriverExtensions.h"
 #include "calendar/CalendarLayoutView.h"
+#include "calendar/CalendarNameWindow.h"
 #include "calendar/CalendarScreen.h"
 #include "calendar/CellView.h"
 #include "calendar/SmartOrientationCalendar.h"
 #include "game/LoadingScene.h"
 #include "platform/app/App.h"
 #include "platform/headless/Driver.h"
+#include "platform/ui/Text.h"
 #include "screens/MainMenuScreen.h"
 #include "services/ConsentDriverExtensions.h"
 #include "services/Dispatcher.h"
 #include "services/LogoSceneManager.h"
 #include "services/TextsDriverExtensions.h"
+#include "widgets/TextField.h"
 
 namespace solitaire {
 
@@ -74,7 +77,19 @@ void RegisterDriverExtensions(platform::Driver& driver) {
            {"play", screen->CanPlay()},
            {"arrows", {{"prev", screen->PrevArrow()}, {"next", screen->NextArrow()}}},
            {"progress", screen->Progress()},
-           {"fill", layout ? layout->Fill() : 0.0f}};
+           {"fill", layout ? layout->Fill() : 0.0f},
+           {"dayLabel",
+            screen->txtDateTime.empty() || !screen->txtDateTime.front() ? "" : screen->txtDateTime.front()->GetText()},
+           {"name", layout && layout->playerNameText ? layout->playerNameText->GetText() : ""}};
+    // The player-name editor: shown, the field's text, the composition, the focus and the
+    // characters refused so far (null before the editor was first made).
+    auto* editor = app.GetWorld().FindComponent<CalendarNameScreen>(/*includeInactive=*/true);
+    if (!editor || !editor->field) return;
+    out["nameEditor"] = {{"shown", editor->GetNode().ActiveInHierarchy()},
+                         {"value", editor->field->Value()},
+                         {"composition", editor->field->Composition()},
+                         {"focused", editor->field->HasFocus()},
+                         {"refused", editor->field->Refused()}};
   });
   driver.RegisterDumpSection("loadingOverlay", [](platform::App& app, nlohmann::ordered_json& out) {
     out = app.GetWorld().FindComponent<LoadingScene>() != nullptr;

@@ -10,6 +10,7 @@
 #include "engine/SolutionAsset.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
+#include "settings/DailyResultKey.h"
 #include "settings/MonthNames.h"
 
 namespace solitaire {
@@ -46,11 +47,9 @@ CalendarIOManager::CalendarIOManager(platform::KeyValueStore& store, const GameS
 
 // ---- keys ----
 
-std::string CalendarIOManager::TwoChar(int n) { return (n <= 8 ? "0" : "") + std::to_string(n); }
+std::string CalendarIOManager::TwoChar(int n) { return DailyResultKey::TwoChar(n); }
 
-std::string CalendarIOManager::ResultKey(int day, int month, int year) {
-  return TwoChar(day - 1) + TwoChar(month) + std::to_string(year);
-}
+std::string CalendarIOManager::ResultKey(int day, int month, int year) { return DailyResultKey::Of(day, month, year); }
 
 std::string CalendarIOManager::DealKey(int day, int month, int year, bool solution) {
   return TwoChar(day) + TwoChar(month) + std::to_string(year) + (solution ? "D2" : "D1");

@@ -224,11 +224,22 @@ std::string CalendarScreen::ShownMedalName(MedalType medal) {
   return Upper(platform::TextTable::Lookup(GetApp().GetWorld(), key, name));
 }
 
+std::string CalendarScreen::DayLabel(int day) {
+  // The language's order of day and month ("{month} {day}" in the base language, "{day} {month}"
+  // where the day comes first), with the month's form inside a date (the genitive "марта").
+  platform::World& world = GetApp().GetWorld();
+  std::string text = platform::TextTable::Lookup(world, "calendar.dayLabel", "{month} {day}");
+  const std::string month = platform::TextTable::Lookup(world, "calendar.monthOfDate." + std::to_string(currentMonth),
+                                                        ShownMonthName(currentMonth));
+  const std::string number = std::to_string(std::min(day, CalendarIOManager::DaysInMonth(currentMonth, currentYear)));
+  for (const auto& [field, value] : {std::pair<std::string_view, const std::string&>{"{month}", month},
+                                     std::pair<std::string_view, const std::string&>{"{day}", number}})
+    if (const std::size_t at = text.find(field); at != std::string::npos) text.replace(at, field.size(), value);
+  return text;
+}
+
 void CalendarScreen::ShowDayLabels(int day) {
-  std::string text;
-  if (day > 0)
-    text = ShownMonthName(currentMonth) + " " +
-           std::to_string(std::min(day, CalendarIOManager::DaysInMonth(currentMonth, currentYear)));
+  const std::string text = day > 0 ? DayLabel(day) : std::string();
   for (platform::Text* label : txtDateTime)
     if (label) label->SetText(text);
 }
@@ -335,12 +346,18 @@ bool CalendarScreen::IsValidName(const std::string& name) {
   return name.find_first_not_of(NAME_CHARACTERS) == std::string::npos;
 }
 
-void CalendarScreen::OnEdit() { editName = GameSettings::Instance(GetApp()).playerName; }
+void CalendarScreen::OnEdit() {
+  editName = GameSettings::Instance(GetApp()).playerName;
+  if (PopUpManager* popUps = PopUpManager::Instance(GetApp())) popUps->Show(PopUpKind::CalendarName);
+}
 
 void CalendarScreen::OnInputField(const std::string& line) { editName = line; }
 
 bool CalendarScreen::OnSave() {
   if (!IsValidName(editName)) return false;
+  // The editor closes (when it is the window on top: the calendar itself stays open).
+  if (PopUpManager* popUps = PopUpManager::Instance(GetApp()); popUps && popUps->TopKind() == PopUpKind::CalendarName)
+    popUps->Close();
   GameSettings& settings = GameSettings::Instance(GetApp());
   if (editName.empty()) editName = settings.playerName;
   settings.playerName = editName;

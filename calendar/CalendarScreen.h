@@ -94,6 +94,8 @@ class CalendarScreen : public platform::Component {
   CalendarIOManager MakeIo() const;
   void ShowRanking();
   void ShowDayLabels(int day);
+  // The chosen day of the shown month as the language writes a date: "March 15", "15 марта".
+  std::string DayLabel(int day);
   // The month's name in the language shown (the base name until the translations are loaded).
   std::string ShownMonthName(int month);
   // The medal's name in capitals in the language shown; "" for no medal.

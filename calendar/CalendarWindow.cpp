@@ -143,8 +143,16 @@ CalendarLayoutView* BuildLayout(Node& window, CalendarScreen& screen, const Geom
   Node* medal = WindowKit::Box(*panel, "RankMedal", {0.5f, 1}, {x - g.infoWidth / 2 + 60, g.infoTop - 125}, {100, 100});
   layout->medalImage = Picture(*medal, ArtNames::Medal(0), WHITE);
   medal->SetActive(false);
-  Node* name = WindowKit::Box(*panel, "PlayerName", {0.5f, 1}, {x + 60, g.infoTop - 100}, {g.infoWidth - 120, 50});
-  layout->playerNameText = WindowKit::Label(*name, "", 38, INK);
+  // The player's name opens the name editor; its box is a finger's height around the name line.
+  Node* name = WindowKit::Box(*panel, "PlayerName", {0.5f, 1}, {x + 60, g.infoTop - 124}, {g.infoWidth - 120, 128});
+  auto* nameHit = name->AddComponent<platform::Image>();
+  nameHit->SetColor({1, 1, 1, 0});
+  name->AddComponent<platform::Button>()->AddClickListener([&screen] { screen.OnEdit(); });
+  Node* nameLine = WindowKit::Box(*name, "Name", {0.5f, 1}, {-30, -40}, {g.infoWidth - 180, 50});
+  layout->playerNameText = WindowKit::Label(*nameLine, "", 38, INK);
+  layout->playerNameText->SetVerbatim(true);  // the name as the player wrote it, never translated
+  Node* pencil = WindowKit::Box(*name, "Edit", {1, 1}, {-30, -40}, {50, 50});
+  WindowKit::Label(*pencil, "\u270E", 40, HEADER)->SetVerbatim(true);
   Node* rank = WindowKit::Box(*panel, "RankName", {0.5f, 1}, {x + 60, g.infoTop - 148}, {g.infoWidth - 120, 50});
   layout->rankText = WindowKit::Label(*rank, "", 38, HEADER);
   const float barWidth = g.infoWidth - 60;

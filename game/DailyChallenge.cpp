@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
 #include "settings/GameSettings.h"
+#include "view/SolitaireStageViewHelperClass.h"
 
 namespace solitaire {
 namespace {
@@ -70,11 +71,15 @@ void DailyChallenge::OnDeal(GameSettings& settings) {
   if (!InPlay(settings)) ClearChallenge(settings);
 }
 
-bool DailyChallenge::CreditWin(platform::KeyValueStore& store, const GameSettings& settings) {
+bool DailyChallenge::CreditWin(platform::KeyValueStore& store, const GameSettings& settings,
+                               SolitaireStageViewHelperClass* view) {
   if (!InPlay(settings)) return false;
   CalendarIOManager io(store, settings);
-  const bool credited = io.CreditDay(settings.calendarGameDay, settings.calendarGameMonth, settings.calendarGameYear,
-                                     settings.calendarTryEarnPoints > 0 ? settings.calendarTryEarnPoints : 1);
+  const int day = settings.calendarGameDay, month = settings.calendarGameMonth, year = settings.calendarGameYear;
+  if (!io.HasMonthRanking(month, year)) io.SaveMonthRanking(month, year, io.LoadMonthRanking(month, year));
+  const bool credited =
+      view ? view->SaveMedalCurrentMonth(store)
+           : io.CreditDay(day, month, year, settings.calendarTryEarnPoints > 0 ? settings.calendarTryEarnPoints : 1);
   platform::Log::Info("Daily challenge " + std::to_string(settings.calendarGameYear) + "-" +
                       std::to_string(settings.calendarGameMonth) + "-" + std::to_string(settings.calendarGameDay) +
                       " won and credited");

@@ -12,6 +12,7 @@ class KeyValueStore;
 namespace solitaire {
 
 struct GameSettings;
+class SolitaireStageViewHelperClass;
 
 class DailyChallenge {
  public:
@@ -27,8 +28,12 @@ class DailyChallenge {
   static void RestoreIdentity(const platform::KeyValueStore& store, GameSettings& settings);
   // A deal is being dealt: one that is not a challenge ends the challenge in play.
   static void OnDeal(GameSettings& settings);
-  // The game was won: the challenge in play is credited to its day. Returns whether it was.
-  static bool CreditWin(platform::KeyValueStore& store, const GameSettings& settings);
+  // The game was won: the challenge in play is credited to its day by the table view's
+  // SaveMedalCurrentMonth (without a view, by the challenge store itself). A month whose results
+  // were never written gets them first, so the credit counts in the month's summary. Returns
+  // whether the day is credited.
+  static bool CreditWin(platform::KeyValueStore& store, const GameSettings& settings,
+                        SolitaireStageViewHelperClass* view);
 };
 
 }  // namespace solitaire

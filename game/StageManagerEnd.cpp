@@ -159,7 +159,7 @@ void StageManager::RecordWin() {
   logic.SetStatsStreak();
   logic.SetStatsScoreAndTime(logic.score, seconds, logic.moves);
   // A won challenge is credited to its day in the same write, before anything else can happen.
-  const bool daily = DailyChallenge::CreditWin(GameStore::Of(GetApp()), Settings());
+  const bool daily = DailyChallenge::CreditWin(GameStore::Of(GetApp()), Settings(), View());
   // A won game is never offered again.
   if (continueMode_) continueMode_->ClearAllDataCard(true);
   if (!write.Commit()) StorageNotice::WriteFailed(GetApp());

@@ -8,16 +8,12 @@
 #include "game/StatsSettings.h"
 #include "platform/app/App.h"
 #include "platform/storage/KeyValueStore.h"
+#include "settings/DailyResultKey.h"
 #include "settings/GameSettings.h"
 #include "view/SolitaireStageViewHelperClass.h"
 
 namespace solitaire {
-namespace {
-
-// The daily keys' number piece: one "0" in front of 0-8.
-std::string TwoChar(int n) { return n <= 8 ? "0" + std::to_string(n) : std::to_string(n); }
-
-}  // namespace
+namespace {}  // namespace
 
 void StageManager::ApplyViewSettings() {
   UpdateViewSettings();
@@ -90,8 +86,7 @@ void StageManager::ResetStats() {
 }
 
 int StageManager::DailyResult(int day, int month, int year) const {
-  const std::string key = TwoChar(day - 1) + TwoChar(month) + std::to_string(year);
-  return GameStore::Of(GetApp()).GetInt(key, 0);
+  return GameStore::Of(GetApp()).GetInt(DailyResultKey::Of(day, month, year), 0);
 }
 
 }  // namespace solitaire

@@ -1,5 +1,6 @@
 #include "game/StageScene.h"
 
+#include "calendar/CalendarNameWindow.h"
 #include "game/CalendarFlow.h"
 #include "game/ContinueModeGame.h"
 #include "game/DeviceOrientationHandler.h"
@@ -161,8 +162,10 @@ void StageScene::Build(platform::App& app) {
   for (const char* layout : {"HUD/PortraitLayout", "HUD/LandscapeLayout"})
     if (platform::Node* node = canvas->Find(layout)) node->AddComponent<AdjustRectTransformForSafeArea>();
   // The calendar window, with the table's side of it.
-  if (PopUpManager* popUps = PopUpManager::Instance(app))
+  if (PopUpManager* popUps = PopUpManager::Instance(app)) {
     popUps->Register(PopUpKind::Calendar, CalendarFlow::BuildWindow, PopUpManager::Direction::Central, true);
+    popUps->Register(PopUpKind::CalendarName, BuildCalendarNameWindow, PopUpManager::Direction::Central, true);
+  }
 
   // The main menu over the table (below the pop-up layer), and the loading overlay above it all.
   MainMenuScreen::Build(*canvas, *flow);

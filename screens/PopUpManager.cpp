@@ -28,6 +28,7 @@ const char* KindName(PopUpKind kind) {
     case PopUpKind::Result: return "result";
     case PopUpKind::Scroll: return "daily result";
     case PopUpKind::Dialog: return "dialog";
+    case PopUpKind::CalendarName: return "player name";
     case PopUpKind::Count: break;
   }
   return "window";

@@ -57,7 +57,7 @@ constexpr Paragraph PARAGRAPHS[] = {
 };
 
 // The longest line, in characters, that fits a column at the text's size.
-constexpr std::size_t LINE_CHARS = 42;
+constexpr std::size_t LINE_CHARS = 48;
 
 constexpr platform::Color HEADING{0.16f, 0.36f, 0.62f, 1};
 constexpr platform::Color BODY{0.12f, 0.14f, 0.18f, 1};

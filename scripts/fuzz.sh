@@ -19,7 +19,7 @@ seconds="${1:-12}"
 jobs="${JOBS:-$(nproc)}"
 build="$root/build/fuzz"
 corpus="$root/tests/fuzz/corpus"
-targets=(deal_line solution_line deal_file json_record setting_record stats_record saved_game framework_keys
+targets=(deal_line solution_line deal_file json_record setting_record stats_record saved_game challenge_in_match framework_keys
          store_file driver_script)
 
 clangxx="$(command -v clang++ || true)"

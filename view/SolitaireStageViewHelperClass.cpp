@@ -10,7 +10,9 @@
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Image.h"
+#include "settings/DailyResultKey.h"
 #include "settings/GameSettings.h"
 #include "settings/ImageSettings.h"
 #include "view/BetweenDistanceCard.h"
@@ -451,6 +453,15 @@ platform::Routine SolitaireStageViewHelperClass::SaveAtEndOfFrame() {
   co_await platform::EndOfFrame();
   saveDue_ = false;
   host->SaveAfterCommit();
+}
+
+bool SolitaireStageViewHelperClass::SaveMedalCurrentMonth(platform::KeyValueStore& store) {
+  const GameSettings& settings = GameSettings::Instance(GetApp());
+  const int day = settings.calendarGameDay, month = settings.calendarGameMonth, year = settings.calendarGameYear;
+  if (day < 1 || day > 31 || month < 1 || month > 12 || year < 1) return false;
+  const std::string key = DailyResultKey::Of(day, month, year);
+  if (store.GetInt(key, 0) == 0) store.SetInt(key, 1);
+  return true;
 }
 
 std::vector<PileRecord> SolitaireStageViewHelperClass::SaveAllCardInMatch() {

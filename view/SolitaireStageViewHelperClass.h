@@ -26,6 +26,10 @@
 #include "view/ICardItemActions.h"
 #include "view/IViewHost.h"
 
+namespace platform {
+class KeyValueStore;
+}
+
 namespace solitaire {
 
 class CardItem;
@@ -82,6 +86,10 @@ class SolitaireStageViewHelperClass : public platform::Component, public ICardIt
   void setOffset(CardItem* cardFrom, CardItem* cardTo, platform::Vec2 offset);
   // The piles for saving: tableau 0..6, foundations 0..3, stock, waste.
   std::vector<PileRecord> SaveAllCardInMatch();
+  // The daily challenge in play (the settings' calendarGameDay, calendarGameMonth, calendarGameYear)
+  // won: the int 1 under the day's result key in `store`, once (a day already won keeps its value).
+  // Returns whether the day is won now; false, with nothing written, when no real day is in play.
+  bool SaveMedalCurrentMonth(platform::KeyValueStore& store);
 
   // ---- lookups and state ----
   // The object of that id; std::logic_error "Can't find card with id <id>" when there is none.

@@ -24,6 +24,7 @@ enum class PopUpKind {
   Result,
   Scroll,
   Dialog,
+  CalendarName,  // the player-name editor over the calendar
   Count
 };
 inline constexpr std::size_t POP_UP_KIND_COUNT = static_cast<std::size_t>(PopUpKind::Count);

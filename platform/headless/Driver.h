@@ -8,6 +8,8 @@
 //   drag X1 Y1 X2 Y2 SECONDS  press, move in steps over that time, release
 //   tap-node NAME             tap the centre of the top-most visible, interactable node so named
 //   key back                  press and release the back key
+//   key backspace | key enter the editing keys of the focused text field
+//   type TEXT                 the rest of the line typed into the focused text field (UTF-8)
 //   resize W H                change the screen size (and so the orientation); where the app keeps
 //                             its art at the screen's size class (ArtRefresher), the art follows the
 //                             new class 0.3 s later, as in a window
@@ -17,7 +19,7 @@
 //   app pause | app resume    raise the app's pause signal (a minimised or unfocused window) / its end
 //   quit                      end the run
 // Input goes through the app's queue, raycast and handlers like a finger: tap and key take two
-// frames (down, up), drag one frame per step plus one. Later parts of the game register further
+// frames (down, up), type two, drag one frame per step plus one. Later parts of the game register further
 // commands and dump sections. A line that cannot be carried out ends the run with exit code 2 and
 // one line on the error stream naming it (shortened). `wait` takes at most a day, `frames` at most a
 // day's frames at 60 a second, `drag` at most a minute, `resize` sides up to Screen::kMaxSide.

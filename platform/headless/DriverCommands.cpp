@@ -94,12 +94,32 @@ std::string TapNode(Driver& d, std::string_view name) {
   return {};
 }
 
+// The back key, or an editing key of the focused text field.
 std::string KeyCommand(Driver& d, std::string_view arguments) {
-  if (arguments != "back") return "expected key back";
   Input& input = d.GetApp().GetInput();
+  if (arguments == "backspace" || arguments == "enter") {
+    if (!input.TextInputActive()) return "no text field has the focus for key " + std::string(arguments);
+    input.PushTextKey(arguments == "enter" ? TextKey::Enter : TextKey::Backspace);
+    d.Loop().StepFrame();
+    d.Loop().StepFrame();
+    return {};
+  }
+  if (arguments != "back") return "expected key back|backspace|enter";
   input.PushKeyDown(Key::Back);
   d.Loop().StepFrame();
   input.PushKeyUp(Key::Back);
+  d.Loop().StepFrame();
+  return {};
+}
+
+// Text typed into the focused field, as the system's text entry commits it: the rest of the line,
+// UTF-8, inner spaces kept.
+std::string Type(Driver& d, std::string_view text) {
+  if (text.empty()) return "expected type TEXT";
+  Input& input = d.GetApp().GetInput();
+  if (!input.TextInputActive()) return "no text field has the focus to type " + Quote(text) + " into";
+  input.PushText(std::string(text));
+  d.Loop().StepFrame();
   d.Loop().StepFrame();
   return {};
 }
@@ -203,6 +223,7 @@ void RegisterBuiltinCommands(Driver& driver) {
   driver.RegisterCommand("drag", Drag);
   driver.RegisterCommand("tap-node", TapNode);
   driver.RegisterCommand("key", KeyCommand);
+  driver.RegisterCommand("type", Type);
   driver.RegisterCommand("resize", Resize);
   driver.RegisterCommand("set-date", SetDate);
   driver.RegisterCommand("dump", DumpCommand);

@@ -49,11 +49,43 @@ void Deliver(Node* node, const char* what, Call call) {
 
 Input::Input(World& world) : world_(world) {}
 
-void Input::PushPointerDown(Vec2 position) { queue_.push_back({Kind::Down, position, Key::Back}); }
-void Input::PushPointerMove(Vec2 position) { queue_.push_back({Kind::Move, position, Key::Back}); }
-void Input::PushPointerUp(Vec2 position) { queue_.push_back({Kind::Up, position, Key::Back}); }
-void Input::PushKeyDown(Key key) { queue_.push_back({Kind::KeyDown, {}, key}); }
-void Input::PushKeyUp(Key key) { queue_.push_back({Kind::KeyUp, {}, key}); }
+void Input::PushPointerDown(Vec2 position) { queue_.push_back({Kind::Down, position, Key::Back, {}}); }
+void Input::PushPointerMove(Vec2 position) { queue_.push_back({Kind::Move, position, Key::Back, {}}); }
+void Input::PushPointerUp(Vec2 position) { queue_.push_back({Kind::Up, position, Key::Back, {}}); }
+void Input::PushKeyDown(Key key) { queue_.push_back({Kind::KeyDown, {}, key, {}}); }
+void Input::PushKeyUp(Key key) { queue_.push_back({Kind::KeyUp, {}, key, {}}); }
+void Input::PushText(std::string text) { queue_.push_back({Kind::Text, {}, Key::Back, std::move(text), {}}); }
+void Input::PushTextEditing(std::string composition) {
+  queue_.push_back({Kind::Editing, {}, Key::Back, std::move(composition), {}});
+}
+void Input::PushTextKey(TextKey key) { queue_.push_back({Kind::TextKeyDown, {}, Key::Back, {}, key}); }
+
+void Input::SetTextFocus(Node* node) { textFocus_ = node; }
+
+void Input::ClearTextFocus(const Node* node) {
+  if (node && textFocus_.Get() == node) textFocus_.Reset();
+}
+
+Node* Input::TextFocus() const {
+  Node* node = textFocus_.Get();
+  return node && node->ActiveInHierarchy() ? node : nullptr;
+}
+
+void Input::DeliverText(const Event& e) {
+  Node* focus = TextFocus();
+  if (!focus) return;
+  switch (e.kind) {
+    case Kind::Text:
+      Deliver<ITextInputHandler>(focus, "OnTextInput", [&](ITextInputHandler& h) { h.OnTextInput(e.text); });
+      break;
+    case Kind::Editing:
+      Deliver<ITextInputHandler>(focus, "OnTextEditing", [&](ITextInputHandler& h) { h.OnTextEditing(e.text); });
+      break;
+    default:
+      Deliver<ITextInputHandler>(focus, "OnTextKey", [&](ITextInputHandler& h) { h.OnTextKey(e.textKey); });
+      break;
+  }
+}
 
 bool Input::GetKey(Key key) const { return held_[int(key)]; }
 bool Input::GetKeyDown(Key key) const { return wentDown_[int(key)]; }
@@ -78,6 +110,9 @@ void Input::ProcessEvents() {
         if (held_[int(e.key)]) cameUp_[int(e.key)] = true;
         held_[int(e.key)] = false;
         break;
+      case Kind::Text:
+      case Kind::Editing:
+      case Kind::TextKeyDown: DeliverText(e); break;
     }
   }
 }

@@ -37,6 +37,17 @@ Vec2 EventTranslator::FromTouch(float x, float y) const {
   return {x * screenWidth_, screenHeight_ - y * screenHeight_};
 }
 
+void EventTranslator::SyncTextInput() {
+  const int wanted = input_.TextInputActive() ? 1 : 0;
+  if (wanted == textInput_) return;
+  // SDL starts the text entry by itself on a desktop: the first pass stops it unless a field wants it.
+  if (wanted)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+  textInput_ = wanted;
+}
+
 void EventTranslator::Release() {
   // The pointer cannot stay pressed once the window has lost it: finish the press where it was.
   if (!PointerDown()) return;
@@ -87,6 +98,13 @@ void EventTranslator::Handle(const SDL_Event& e, Outcome& outcome) {
       input_.PushPointerUp(last_);
       break;
 
+    case SDL_TEXTINPUT:
+      if (input_.TextInputActive()) input_.PushText(e.text.text);
+      break;
+    case SDL_TEXTEDITING:
+      if (input_.TextInputActive()) input_.PushTextEditing(e.edit.text);
+      break;
+
     case SDL_KEYDOWN: Keyboard(e.key, true, outcome); break;
     case SDL_KEYUP: Keyboard(e.key, false, outcome); break;
 
@@ -125,6 +143,20 @@ void EventTranslator::Handle(const SDL_Event& e, Outcome& outcome) {
 
 void EventTranslator::Keyboard(const SDL_KeyboardEvent& key, bool down, Outcome& outcome) {
   if (down) {
+    if (input_.TextInputActive()) {
+      // A field is being edited: the editing keys (Backspace repeats while held) go to it, letters
+      // arrive as text, and of the shortcuts only the back key is left.
+      switch (key.keysym.sym) {
+        case SDLK_BACKSPACE: input_.PushTextKey(TextKey::Backspace); return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+          if (!key.repeat) input_.PushTextKey(TextKey::Enter);
+          return;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: break;
+        default: return;
+      }
+    }
     if (key.repeat) return;  // held keys do not repeat their action
     if (key.keysym.sym == SDLK_F12) {
       outcome.screenshot = true;

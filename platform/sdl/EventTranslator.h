@@ -2,8 +2,10 @@
 // Turns SDL events into the layer's input: the mouse and the first finger on a touch screen are the
 // one pointer (further fingers are ignored, and touches are not also seen as mouse clicks); window
 // points become screen pixels with y up; Escape (and the Android back button) is the back key,
-// Ctrl+Z and Backspace undo, H a hint, N a new game, Space turns the stock. Other things the window
-// loop must act on (quit, a resize, lost textures, the screenshot key F12) are reported back.
+// Ctrl+Z and Backspace undo, H a hint, N a new game, Space turns the stock. While a text field has
+// the focus, typed text and the composition go to it, Backspace and Enter edit it, and only the back
+// key keeps its meaning. Other things the window loop must act on (quit, a resize, lost textures,
+// the screenshot key F12) are reported back.
 // Internal to the window back end (it includes SDL headers).
 
 #include <SDL.h>
@@ -40,6 +42,9 @@ class EventTranslator {
   // A touch position (0..1 across the window, y down) to screen pixels.
   Vec2 FromTouch(float x, float y) const;
   bool PointerDown() const { return mouseDown_ || fingerDown_; }
+  // Starts the system's text entry (the on-screen keyboard on a phone) when a field has taken the
+  // focus, and stops it when none has; the window loop calls it once a pass.
+  void SyncTextInput();
 
  private:
   void Keyboard(const SDL_KeyboardEvent& key, bool down, Outcome& outcome);
@@ -50,6 +55,7 @@ class EventTranslator {
   float screenWidth_ = 1, screenHeight_ = 1;
   bool mouseDown_ = false;
   bool fingerDown_ = false;
+  int textInput_ = -1;  // the system's text entry: -1 not known yet, 0 stopped, 1 started
   SDL_FingerID finger_ = 0;
   Vec2 last_{};
   std::map<SDL_Scancode, Key> held_;  // the key each physical key went down as, so its release matches

@@ -160,6 +160,8 @@ bool WindowBackEnd::Pass() {
   if (!s.window.IsOpen() || s.app.QuitRequested()) return false;
   EventTranslator::Outcome out;
   SDL_Event e;
+  // The system's text entry is on exactly while a text field has the focus.
+  s.translator.SyncTextInput();
   // The window system's events are read once, then the queue is emptied without asking it again.
   // Input brings an idle app's next frame forward.
   SDL_PumpEvents();

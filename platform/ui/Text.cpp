@@ -21,6 +21,12 @@ void Text::SetKey(std::string key) {
   Relocalize();
 }
 
+void Text::SetVerbatim(bool verbatim) {
+  if (verbatim == verbatim_) return;
+  verbatim_ = verbatim;
+  Relocalize();
+}
+
 void Text::Show(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
@@ -28,7 +34,7 @@ void Text::Show(std::string text) {
 }
 
 void Text::Relocalize() {
-  const TextTable* table = TextTable::Of(GetWorld());
+  const TextTable* table = verbatim_ ? nullptr : TextTable::Of(GetWorld());
   if (table) {
     std::optional<std::string> value = key_.empty() ? table->ValueOfBase(written_) : table->ValueOfKey(key_);
     if (value) return Show(std::move(*value));

@@ -31,6 +31,9 @@ class Text : public Component {
   void SetKey(std::string key);
   // Takes the table's text again (the table loaded or changed its language).
   void Relocalize();
+  // A text that is never looked up (a name the player typed): it shows exactly as written.
+  bool Verbatim() const { return verbatim_; }
+  void SetVerbatim(bool verbatim);
   // Every text of the world takes the table's texts again.
   static void RelocalizeAll(World& world);
   static constexpr float MinFontScale = 0.7f;
@@ -59,6 +62,7 @@ class Text : public Component {
   Color color_{0, 0, 0, 1};
   Alignment alignment_ = Alignment::MiddleCenter;
   std::string font_;
+  bool verbatim_ = false;
 };
 
 }  // namespace platform

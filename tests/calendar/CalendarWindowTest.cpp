@@ -7,7 +7,9 @@
 #include <string>
 
 #include "calendar/CalendarIOManager.h"
+#include "calendar/CalendarNameWindow.h"
 #include "game/GameStore.h"
+#include "platform/device/Device.h"
 #include "platform/headless/Driver.h"
 #include "platform/storage/KeyValueStore.h"
 #include "tests/game/TableFixture.h"
@@ -22,8 +24,10 @@ std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test
 // The table, started on `today` with the calendar starting at `start` (day, month, year).
 struct CalendarTable {
   TableSession table;
-  explicit CalendarTable(const std::string& today, int startDay = 1, int startMonth = 10, int startYear = 2019)
-      : table(FreshDir("calendar-" + TestName())) {
+  // A fresh data folder, or `dir` as a previous run left it (a restart).
+  explicit CalendarTable(const std::string& today, int startDay = 1, int startMonth = 10, int startYear = 2019,
+                         const std::filesystem::path& dir = {})
+      : table(dir.empty() ? FreshDir("calendar-" + TestName()) : dir) {
     table.Run("set-date " + today);
     table.Run("wait 2.5");
     GameSettings& s = table.Settings();
@@ -37,6 +41,11 @@ struct CalendarTable {
     table.Run("tap-text Daily Challenge");
   }
   void Close() { table.Run("tap-node CalendarClose"); }
+  // The name editor opened from the calendar's name, its text cleared.
+  void EditName() {
+    table.Run("tap-node PlayerName");
+    for (std::size_t i = 0; i < CalendarNameScreen::NAME_LENGTH; ++i) table.Run("key backspace");
+  }
   DumpState Dump() { return table.Dump(); }
   platform::KeyValueStore& Store() { return GameStore::Of(table.App()); }
   void Win(int day, int month, int year) { Store().SetInt(CalendarIOManager::ResultKey(day, month, year), 1); }
@@ -219,6 +228,119 @@ TEST(CalendarWindow, AWonChallengeIsCreditedAtTheWinToItsOwnDayAndClosingAfterIt
   std::size_t cards = 0;
   for (const auto& pile : c.table.TableState().view) cards += pile.second.size();
   EXPECT_EQ(cards, 52u) << "a fresh deal on the table";
+}
+
+// The name editor opened from the calendar's name: letters and digits go in up to the cap, any
+// other character is refused as it is typed, Backspace takes the last one back.
+TEST(CalendarWindow, TheNameEditorTakesLettersAndDigitsUpToItsCap) {
+  CalendarTable c("2020-03-15", 1, 3, 2020);
+  c.Open();
+  const std::string old = c.Dump().String("calendar/name");
+  ASSERT_FALSE(old.empty());
+  c.table.Run("tap-node PlayerName");
+  DumpState opened = c.Dump();
+  EXPECT_EQ(opened.windows, (std::vector<std::string>{"CalendarWindow", "CalendarNameWindow"}));
+  EXPECT_EQ(opened.String("calendar/nameEditor/value"), old) << "the editor starts from the current name";
+  EXPECT_TRUE(opened.Bool("calendar/nameEditor/focused")) << "the field has the focus (the keyboard shows)";
+  c.table.Run("tap-node NameCancel");
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* value;
+    int refused;
+  };
+  const Case cases[] = {
+      {"letters and digits", {"type Ann3"}, "Ann3", 0},
+      {"a space, a hyphen and an accented letter", {"type Jo-\xC3\xA9 7"}, "Jo7", 3},
+      {"typed in several goes", {"type Ab", "type -", "type 12"}, "Ab12", 1},
+      {"past the cap", {"type ABCDEFGHIJKLMNOP"}, "ABCDEFGHIJKL", 4},
+      {"backspace", {"type Abc", "key backspace"}, "Ab", 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    c.EditName();
+    const int before = c.Dump().Int("calendar/nameEditor/refused");
+    for (const std::string& line : k.lines) c.table.Run(line);
+    DumpState d = c.Dump();
+    EXPECT_EQ(d.String("calendar/nameEditor/value"), k.value);
+    EXPECT_EQ(d.Int("calendar/nameEditor/refused") - before, k.refused);
+    c.table.Run("tap-node NameCancel");
+  }
+  EXPECT_EQ(c.Dump().String("calendar/name"), old) << "nothing saved";
+}
+
+// Save and Enter keep the name (stored at once); an empty name, Cancel and the back key keep the old
+// one; every way out leaves the calendar open, and the field has no focus left to type into.
+TEST(CalendarWindow, TheNameEditorsWaysOutKeepTheRightName) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"Save", {"type Ann3", "tap-node NameSave"}, true},    {"Enter", {"type Zed9", "key enter"}, true},
+      {"an empty name saved", {"tap-node NameSave"}, false}, {"Cancel", {"type Bob", "tap-node NameCancel"}, false},
+      {"the back key", {"type Bob", "key back"}, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CalendarTable c("2020-03-15", 1, 3, 2020);
+    c.Open();
+    const std::string old = c.Dump().String("calendar/name");
+    c.EditName();
+    for (const std::string& line : k.lines) c.table.Run(line);
+    DumpState d = c.Dump();
+    EXPECT_EQ(d.windows, std::vector<std::string>{"CalendarWindow"});
+    const std::string typed = k.lines.size() > 1 ? k.lines[0].substr(5) : std::string();
+    const std::string expected = k.saved ? typed : old;
+    EXPECT_EQ(d.String("calendar/name"), expected);
+    EXPECT_EQ(c.table.Settings().playerName, expected);
+    EXPECT_EQ(c.Store().GetString("Name"), expected);
+    EXPECT_TRUE(c.Failed("type abc")) << "no field has the focus once the editor is closed";
+  }
+}
+
+// The win of a challenge stores its day's result once, through the table view's
+// SaveMedalCurrentMonth; winning the same day again leaves it as it was; a restart finds it.
+TEST(CalendarWindow, AChallengesWinIsStoredOnceAndSurvivesARestart) {
+  std::filesystem::path dir;
+  auto playDay = [](CalendarTable& c, int day, bool fromMenu) {
+    if (fromMenu)
+      c.table.Run("tap-text Daily Challenge");
+    else
+      c.Open();
+    c.table.Run("tap-node Cell" + std::to_string(CellOf(c.Dump(), day)));
+    c.table.Run("tap-node CalendarPlay");
+    c.table.Run("wait 2.5");
+    PlaySolution(c.table, [] { return false; });
+    c.table.Run("wait 1");
+    ASSERT_TRUE(c.table.Manager().GetManagerLogic().isGameWin);
+    c.table.Run("wait 5");
+    c.table.Run("tap-text Continue");
+  };
+  {
+    CalendarTable c("2020-03-15", 1, 3, 2020);
+    dir = c.table.App().GetDevice().DataFolder();
+    CalendarIOManager::MonthRanking march{};
+    march[10] = 2;  // the 11th won with the value 2, which counts 2 toward the medals
+    CalendarIOManager(c.Store(), c.table.Settings()).SaveMonthRanking(3, 2020, march);
+    playDay(c, 10, false);
+    EXPECT_EQ(c.Won(10, 3, 2020), 1);
+    EXPECT_EQ(c.Dump().String("calendar/progress"), "3/31");
+    c.Close();
+    playDay(c, 10, true);
+    EXPECT_EQ(c.Won(10, 3, 2020), 1) << "a day won twice is stored once";
+    c.Close();
+    playDay(c, 11, true);
+    EXPECT_EQ(c.Won(11, 3, 2020), 2) << "a day already won keeps its value";
+    EXPECT_EQ(c.Dump().String("calendar/progress"), "3/31");
+  }
+  CalendarTable again("2020-03-15", 1, 3, 2020, dir);
+  again.Open();
+  DumpState calendar = again.Dump();
+  EXPECT_TRUE(CellFlag(calendar, 10, "won"));
+  EXPECT_EQ(calendar.String("calendar/progress"), "3/31");
 }
 
 }  // namespace

@@ -146,4 +146,22 @@ TEST(CalendarE2e, AnInterruptedChallengeResumesAsThatChallengeAndItsWinIsCredite
   EXPECT_EQ(again.Quit(), 0);
 }
 
+// The name written in the calendar's name editor on the binary is the one shown after a restart.
+TEST(CalendarE2e, ANameSavedInTheEditorIsShownAfterARestart) {
+  fs::path dir = DataDir("name");
+  {
+    App app(dir);
+    ASSERT_TRUE(app.OpenCalendarFromMenu().Bool("calendar/shown"));
+    app.Send("tap-node PlayerName");
+    for (int i = 0; i < 12; ++i) app.Send("key backspace");
+    app.Send("type Ann 3");
+    app.Send("tap-node NameSave");
+    EXPECT_EQ(app.Dump().String("calendar/name"), "Ann3");
+    EXPECT_EQ(app.Quit(), 0);
+  }
+  App again(dir);
+  EXPECT_EQ(again.OpenCalendarFromMenu().String("calendar/name"), "Ann3");
+  EXPECT_EQ(again.Quit(), 0);
+}
+
 }  // namespace

@@ -27,6 +27,7 @@ struct Language {
   const char* code;  // the file's language
   const char *newButton, *randomShuffle, *newGame, *doneHead;
   const char *dailyChallenge, *marchTitle, *monday;  // the calendar in March 2024
+  const char* chosenDay;                             // its day label on the 15th, as the language writes a date
 };
 
 class AppRun {
@@ -66,9 +67,11 @@ bool Shows(const DumpState& state, const std::string& text) {
 TEST(LanguageEndToEnd, TheTableTheMenuTheResultAndADialogShowInTheSystemsLanguage) {
   const Language languages[] = {
       {"de_DE.UTF-8", "de", "Neu", "Zufälliges Spiel", "Neues Spiel", "FERTIG", "Tägliche Herausforderung", "MÄRZ 2024",
-       "Mo"},
-      {"ru_RU.UTF-8", "ru", "Новая", "Случайная раздача", "Новая игра", "ГОТОВО", "Задание дня", "МАРТ 2024", "Пн"},
-      {"es_ES.UTF-8", "es", "Nuevo", "Reparto aleatorio", "Nueva partida", "HECHO", "Reto diario", "MARZO 2024", "Lun"},
+       "Mo", "15. März"},
+      {"ru_RU.UTF-8", "ru", "Новая", "Случайная раздача", "Новая игра", "ГОТОВО", "Задание дня", "МАРТ 2024", "Пн",
+       "15 марта"},
+      {"es_ES.UTF-8", "es", "Nuevo", "Reparto aleatorio", "Nueva partida", "HECHO", "Reto diario", "MARZO 2024", "Lun",
+       "15 de marzo"},
   };
   fs::create_directories("language-shots");
   for (const Language& l : languages) {
@@ -130,6 +133,7 @@ TEST(LanguageEndToEnd, TheTableTheMenuTheResultAndADialogShowInTheSystemsLanguag
     EXPECT_TRUE(state.Bool("calendar/shown"));
     EXPECT_TRUE(Shows(state, l.marchTitle));
     EXPECT_TRUE(Shows(state, l.monday));
+    EXPECT_EQ(state.String("calendar/dayLabel"), l.chosenDay);
     run.Send("screenshot " + shots + "-calendar.png");
     EXPECT_EQ(run.Quit(), 0) << run.Errors().substr(0, 2000);
     fs::remove_all(dir);

@@ -110,6 +110,27 @@ const std::vector<Window>& Windows() {
              true, {ResultButtonData("Continue", 1, nullptr)});
        },
        ClosePopUp},
+      // With the widest name the editor takes: twelve W.
+      {"calendar",
+       [](HeadlessSession& s) {
+         PopUps(s).ShowCalendar();
+         Line(s, "wait 1");
+         Line(s, "tap-node PlayerName");
+         for (int i = 0; i < 12; ++i) Line(s, "key backspace");
+         Line(s, "type WWWWWWWWWWWWWWW");
+         Line(s, "key enter");
+       },
+       ClosePopUp},
+      {"player-name editor",
+       [](HeadlessSession& s) {
+         PopUps(s).ShowCalendar();
+         Line(s, "wait 1");
+         Line(s, "tap-node PlayerName");
+       },
+       [](HeadlessSession& s) {
+         Line(s, "key back");
+         ClosePopUp(s);
+       }},
       {"settings window", OpenSettings, ClosePopUp},
       {"language list",
        [](HeadlessSession& s) {

@@ -89,6 +89,10 @@ const std::vector<Window>& Windows() {
        [](HeadlessSession& s) {
          Lines(s, {"tap-text New", "frames 2", "tap-text Daily Challenge", "wait 1"});
        }},
+      {"player-name editor", false,
+       [](HeadlessSession& s) {
+         Lines(s, {"tap-text New", "frames 2", "tap-text Daily Challenge", "wait 1", "tap-node PlayerName", "wait 1"});
+       }},
       {"consent dialog", true, [](HeadlessSession& s) { Lines(s, {"wait 1"}); }},
       {"settings window", false,
        [](HeadlessSession& s) {

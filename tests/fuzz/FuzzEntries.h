@@ -26,6 +26,8 @@ int FuzzSettingRecord(const std::uint8_t* data, std::size_t size);
 int FuzzStatsRecord(const std::uint8_t* data, std::size_t size);
 // The saved game: "DataInMatch", "ClickCard", "StatusInMatch" and "DealInMatch" (see SavedGameFuzz.cpp).
 int FuzzSavedGame(const std::uint8_t* data, std::size_t size);
+// The text stored under "ChallengeInMatch" (the daily challenge of the saved game).
+int FuzzChallengeInMatch(const std::uint8_t* data, std::size_t size);
 // Raw rows under the framework store's keys, read back with and without encryption.
 int FuzzFrameworkKeys(const std::uint8_t* data, std::size_t size);
 // Any bytes in place of a store file.

@@ -20,6 +20,7 @@
 #include "screens/PopUpLayer.h"
 #include "screens/PopUpManager.h"
 #include "settings/GameSettings.h"
+#include "tests/support/ManualOrientation.h"
 
 namespace solitaire::test {
 
@@ -70,20 +71,7 @@ class RecordingTable : public IHUDTable, public IPopUpActions {
   platform::App& app_;
 };
 
-// An orientation source the test applies by hand, the way the game's handler announces an apply.
-class ManualOrientation : public platform::IOrientationSource {
- public:
-  bool vertical = true;
-  platform::OrientationEvent<bool> changed;
-  bool IsVerticalNow() const override { return vertical; }
-  platform::OrientationListener SubscribeVertical(std::function<void(bool)> listener) override {
-    return changed.Subscribe(std::move(listener));
-  }
-  void Apply(bool vert) {
-    vertical = vert;
-    changed.Fire(vert);
-  }
-};
+using testsupport::ManualOrientation;
 
 class HudScene {
  public:

@@ -425,7 +425,7 @@ TEST(SettingsWindow, ThePrivacyButtonIsOfferedOnlyWhereConsentLawApplies) {
 }
 
 TEST(RulesWindow, ItsLinesFitAndTheRestIsReachedByDragging) {
-  for (const std::string& line : RulesScreen::Lines()) EXPECT_LE(line.size(), 42u) << line;
+  for (const std::string& line : RulesScreen::Lines()) EXPECT_LE(line.size(), 48u) << line;
   Session s("rules");
   s.Run("wait 3");
   s.OpenSettings();

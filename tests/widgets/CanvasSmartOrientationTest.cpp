@@ -13,24 +13,13 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "tests/support/ManualOrientation.h"
 #include "widgets/CanvasSmartOrientation.h"
 
 namespace solitaire {
 namespace {
 
-class ManualSource : public platform::IOrientationSource {
- public:
-  bool vertical = true;
-  platform::OrientationEvent<bool> changed;
-  bool IsVerticalNow() const override { return vertical; }
-  platform::OrientationListener SubscribeVertical(std::function<void(bool)> listener) override {
-    return changed.Subscribe(std::move(listener));
-  }
-  void Apply(bool vert) {
-    vertical = vert;
-    changed.Fire(vert);
-  }
-};
+using ManualSource = testsupport::ManualOrientation;
 
 // Notes what the variant saw: the argument and whether the portrait object was active by then.
 class NotingLayout : public CanvasSmartOrientation {

@@ -173,6 +173,61 @@ TEST_F(Translation, KeysBecomeTheGamesKeys) {
   EXPECT_TRUE(Feed(KeyEvent(SDL_KEYDOWN, SDLK_F12)).screenshot);
 }
 
+// While a field has the text focus: text and the composition go to it, Backspace (held, too) and
+// Enter edit it, letters are no shortcuts, the back key stays; the system's text entry runs exactly
+// then. Without a focus, text events are dropped and Backspace is undo again.
+TEST_F(Translation, AFocusedFieldTakesTheTextAndTheEditingKeys) {
+  class Typing : public platform::Component, public platform::ITextInputHandler {
+   public:
+    std::string seen;
+    void OnTextInput(const std::string& text) override { Add("text:" + text); }
+    void OnTextEditing(const std::string& composition) override { Add("edit:" + composition); }
+    void OnTextKey(platform::TextKey key) override { Add(key == platform::TextKey::Enter ? "enter" : "backspace"); }
+
+   private:
+    void Add(const std::string& word) { seen += (seen.empty() ? "" : " ") + word; }
+  };
+  Node* field = world.CreateNode("Field");
+  auto* typing = field->AddComponent<Typing>();
+  auto text = [](Uint32 type, const char* utf8) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_TEXTINPUT)
+      SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    else
+      SDL_strlcpy(e.edit.text, utf8, sizeof e.edit.text);
+    return e;
+  };
+
+  translator.SyncTextInput();
+  EXPECT_FALSE(SDL_IsTextInputActive()) << "no field: no text entry";
+  Feed(text(SDL_TEXTINPUT, "a"));
+  Feed(KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
+  EXPECT_TRUE(input.GetKeyDown(Key::Undo));
+  Feed(KeyEvent(SDL_KEYUP, SDLK_BACKSPACE));
+  EXPECT_EQ(typing->seen, "");
+
+  input.SetTextFocus(field);
+  translator.SyncTextInput();
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  Feed(text(SDL_TEXTEDITING, "\xC3"));
+  Feed(text(SDL_TEXTINPUT, "\xC3\xA9t"));
+  for (SDL_Keycode sym : {SDLK_h, SDLK_n, SDLK_SPACE, SDLK_BACKSPACE}) {
+    Feed(KeyEvent(SDL_KEYDOWN, sym));
+    for (Key k : {Key::Undo, Key::Hint, Key::NewGame, Key::Draw}) EXPECT_FALSE(input.GetKeyDown(k)) << int(k);
+    Feed(KeyEvent(SDL_KEYUP, sym));
+  }
+  Feed(KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE, KMOD_NONE, 1));
+  Feed(KeyEvent(SDL_KEYDOWN, SDLK_RETURN));
+  Feed(KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+  EXPECT_TRUE(input.GetKeyDown(Key::Back));
+  EXPECT_EQ(typing->seen, "edit:\xC3 text:\xC3\xA9t backspace backspace enter");
+
+  input.ClearTextFocus(field);
+  translator.SyncTextInput();
+  EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 TEST_F(Translation, WindowEventsAskTheLoopToAct) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
