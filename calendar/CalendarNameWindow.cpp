@@ -58,6 +58,7 @@ void CalendarNameScreen::OnEnable() {
   if (field) {
     field->SetValue(calendar ? calendar->editName : std::string());
     field->Focus();
+    field->SelectAll();  // typing a new name replaces the old one at once
   }
 }
 

@@ -75,6 +75,12 @@ TextField* TextField::Make(platform::Node& parent, const std::string& name, plat
   field->padding = padding;
   field->advance = advance;
   field->maxLength = maxLength;
+  field->selection = WindowKit::Box(*box, "Selection", {0, 0.5f}, {padding, 0}, {0, fontSize * 1.3f});
+  field->selection->SetPivot({0, 0.5f});
+  auto* band = field->selection->AddComponent<platform::Image>();
+  band->SetColor({HEADER.r, HEADER.g, HEADER.b, 0.25f});
+  band->SetRaycastTarget(false);
+  field->selection->SetActive(false);
   platform::Node* textNode = WindowKit::Fill(*box, "Text");
   textNode->SetOffsetMin({padding, 0});
   textNode->SetOffsetMax({-padding / 2, 0});
@@ -97,6 +103,12 @@ void TextField::SetValue(const std::string& value) {
     Append(value_, cp);
   }
   composition_.clear();
+  selected_ = false;
+  Show();
+}
+
+void TextField::SelectAll() {
+  selected_ = !value_.empty();
   Show();
 }
 
@@ -113,16 +125,31 @@ void TextField::Focus() {
 void TextField::Blur() {
   if (platform::App* app = GetNode().GetWorld().GetApp()) app->GetInput().ClearTextFocus(&GetNode());
   composition_.clear();
+  selected_ = false;
   Show();
 }
 
-void TextField::OnPointerClick(const platform::PointerEvent&) { Focus(); }
+void TextField::OnPointerClick(const platform::PointerEvent&) {
+  if (HasFocus()) selected_ = false;  // a second tap keeps the text and types after it
+  Focus();
+}
 
 void TextField::OnTextInput(const std::string& typed) {
   composition_.clear();
-  std::size_t count = CodePoints(value_).size();
+  const std::vector<char32_t> points = CodePoints(typed);
   bool changed = false;
-  for (char32_t cp : CodePoints(typed)) {
+  if (selected_) {
+    // The marked value goes as soon as something typed may take its place.
+    for (char32_t cp : points) {
+      if (accepts && !accepts(cp)) continue;
+      value_.clear();
+      selected_ = false;
+      changed = true;
+      break;
+    }
+  }
+  std::size_t count = CodePoints(value_).size();
+  for (char32_t cp : points) {
     if ((accepts && !accepts(cp)) || count >= maxLength) {
       ++refused_;
       continue;
@@ -145,6 +172,13 @@ void TextField::OnTextKey(platform::TextKey key) {
     if (onSubmit) onSubmit();
     return;
   }
+  if (selected_) {
+    value_.clear();
+    selected_ = false;
+    Show();
+    if (onChanged) onChanged(value_);
+    return;
+  }
   if (value_.empty()) return;
   // Back over the continuation bytes to the start of the last character.
   std::size_t end = value_.size() - 1;
@@ -162,8 +196,13 @@ void TextField::OnDisable() {
 }
 
 void TextField::Show() {
-  const std::string shown = value_ + composition_;
+  // An input method's composition over a marked value shows in its place.
+  const std::string shown = selected_ && !composition_.empty() ? composition_ : value_ + composition_;
   if (text) text->SetText(shown);
+  if (selection) {
+    selection->SetActive(selected_ && composition_.empty());
+    selection->SetSizeDelta({advance * float(CodePoints(value_).size()), selection->SizeDelta().y});
+  }
   if (caret) {
     caret->SetActive(HasFocus());
     caret->SetAnchoredPosition({padding + advance * float(CodePoints(shown).size()), 0});

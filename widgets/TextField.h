@@ -3,8 +3,10 @@
 // it the text focus, which makes the system show its text entry; typed characters go in one by one,
 // each only if `accepts` takes it and the field holds fewer than `maxLength` characters (the others
 // are refused as typed, and counted in Refused). Backspace deletes the last character, Enter runs
-// `onSubmit`. An input method's composition shows after the text until it is committed. The field
-// drops the focus when it is hidden.
+// `onSubmit`. SelectAll marks the whole value (a tinted band behind it), as a field opened to change a
+// name does: the first accepted character typed then replaces it, Backspace clears it, and a tap on the
+// field drops the mark and puts the caret after the text. An input method's composition shows after the text until it
+// is committed. The field drops the focus when it is hidden.
 //
 // The text is drawn in a monospaced font, so the caret's place is the character count times
 // `advance` (the font's step at the text's size, in canvas units), and a field sized for
@@ -40,6 +42,7 @@ class TextField : public platform::Component,
 
   platform::Text* text = nullptr;                     // the characters shown
   platform::Node* caret = nullptr;                    // shown while the field has the focus
+  platform::Node* selection = nullptr;                // the band behind a selected value
   float padding = 20;                                 // from the box's left edge to the first character
   float advance = 20;                                 // the caret's step per character
   std::size_t maxLength = 12;                         // characters (code points)
@@ -54,6 +57,9 @@ class TextField : public platform::Component,
   int Refused() const { return refused_; }
   void Focus();
   void Blur();
+  // Marks the whole value, to be replaced by what is typed next (nothing to mark when it is empty).
+  void SelectAll();
+  bool Selected() const { return selected_; }
   bool HasFocus() const;
 
   void OnPointerClick(const platform::PointerEvent& event) override;
@@ -71,6 +77,7 @@ class TextField : public platform::Component,
   std::string value_;
   std::string composition_;
   int refused_ = 0;
+  bool selected_ = false;
 };
 
 }  // namespace solitaire

@@ -242,6 +242,17 @@ TEST(CalendarWindow, TheNameEditorTakesLettersAndDigitsUpToItsCap) {
   EXPECT_EQ(opened.windows, (std::vector<std::string>{"CalendarWindow", "CalendarNameWindow"}));
   EXPECT_EQ(opened.String("calendar/nameEditor/value"), old) << "the editor starts from the current name";
   EXPECT_TRUE(opened.Bool("calendar/nameEditor/focused")) << "the field has the focus (the keyboard shows)";
+  c.table.Run("type -");
+  EXPECT_EQ(c.Dump().String("calendar/nameEditor/value"), old) << "a refused character leaves the name marked";
+  c.table.Run("type Zed");
+  EXPECT_EQ(c.Dump().String("calendar/nameEditor/value"), "Zed") << "the first letter typed replaces the name";
+  c.table.Run("tap-node NameCancel");
+  c.table.Run("tap-node PlayerName");
+  c.table.Run("tap-node NameField");
+  c.table.Run("key backspace");
+  c.table.Run("type 7");
+  EXPECT_EQ(c.Dump().String("calendar/nameEditor/value"), old.substr(0, old.size() - 1) + "7")
+      << "after a tap on the field, Backspace and typing change the end of the name";
   c.table.Run("tap-node NameCancel");
 
   struct Case {
