@@ -9,8 +9,8 @@
 #include "platform/headless/Driver.h"
 #include "platform/ui/CanvasScaler.h"
 #include "view/AdjustRectTransformForSafeArea.h"
-#include "view/RatioResolution.h"
 #include "view/SolitaireStageViewHelperClass.h"
+#include "widgets/RatioResolution.h"
 
 namespace solitaire {
 namespace {

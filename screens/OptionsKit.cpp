@@ -9,6 +9,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
 #include "screens/PopUpManager.h"
 #include "widgets/Sound.h"
@@ -124,10 +125,17 @@ int ScrollRows::WantedCount() const {
   return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.wanted; }));
 }
 
+float ScrollRows::TallestRow() const {
+  const auto* element = GetNode().GetComponent<platform::LayoutElement>();
+  return element ? std::max(rowHeight, element->minHeight) : rowHeight;
+}
+
 float ScrollRows::RowHeight() const {
   const int perColumn = std::max(1, (WantedCount() + columns - 1) / std::max(1, columns));
   const float fit = GetNode().Size().y / static_cast<float>(perColumn);
-  return minRowHeight > 0 ? std::clamp(fit, minRowHeight, rowHeight) : rowHeight;
+  const float tallest = TallestRow();
+  const float least = minRowHeight > 0 ? std::min(minRowHeight, rowHeight) : rowHeight;
+  return std::clamp(fit, least, tallest);
 }
 
 float ScrollRows::MaxOffset() const {
@@ -176,7 +184,11 @@ void ScrollRows::OnDrag(const platform::PointerEvent& event) {
 
 void ScrollRows::Update() {
   const Vec2 size = GetNode().Size();
-  if (size.x != lastSize_.x || size.y != lastSize_.y) Layout();
+  const float tallest = TallestRow();
+  if (size.x != lastSize_.x || size.y != lastSize_.y || tallest != lastTallest_) {
+    lastTallest_ = tallest;
+    Layout();
+  }
 }
 
 // ---- SwitchScript ----

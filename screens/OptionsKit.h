@@ -63,6 +63,8 @@ class OptionsPanel : public platform::Component {
 
 // Rows laid out top to bottom in one or more columns inside the viewport node (its own node); rows
 // that do not fit are reached by dragging the viewport up and down, and rows outside it are hidden.
+// A layout element on the viewport whose minimum height exceeds rowHeight lets the rows grow up to
+// that height to fill the viewport (set by screen proportions: tall rows on tablets).
 class ScrollRows : public platform::Component, public platform::IDragHandler {
  public:
   struct Row {
@@ -85,8 +87,10 @@ class ScrollRows : public platform::Component, public platform::IDragHandler {
 
  private:
   int WantedCount() const;
-  float RowHeight() const;  // the height the rows are given now
+  float RowHeight() const;   // the height the rows are given now
+  float TallestRow() const;  // rowHeight, or the layout element's larger minimum height
   float offset_ = 0;
+  float lastTallest_ = -1;
   platform::Vec2 lastSize_{-1, -1};
 };
 

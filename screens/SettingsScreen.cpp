@@ -8,6 +8,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
 #include "screens/ISettingsActions.h"
 #include "screens/OptionsKit.h"
@@ -17,6 +18,7 @@
 #include "services/SoundSwitches.h"
 #include "settings/GameSettings.h"
 #include "settings/ImageSettings.h"
+#include "widgets/ResolutionTablet.h"
 #include "widgets/ResultButtonData.h"
 #include "widgets/WindowKit.h"
 
@@ -33,10 +35,11 @@ constexpr Color ROW{0.88f, 0.87f, 0.82f, 1};
 // A line is tall enough for a finger-sized control (48 dp on a phone) with 8 dp to the next line.
 constexpr float ROW_HEIGHT = 150;
 constexpr float CONTROL_HEIGHT = 128;
-constexpr float GAP = 24;             // between neighbouring buttons of a line
-constexpr float LABEL_WIDTH = 0.45f;  // share of a row taken by its label
-constexpr float HALF_LABEL = 0.36f;   // the same for a row that takes half a line
-constexpr float DRAW_LABEL = 0.26f;   // the draw mode's, whose half holds two buttons
+constexpr float TABLET_ROW_HEIGHT = 200;  // the tallest a row grows to on tablet proportions
+constexpr float GAP = 24;                 // between neighbouring buttons of a line
+constexpr float LABEL_WIDTH = 0.45f;      // share of a row taken by its label
+constexpr float HALF_LABEL = 0.36f;       // the same for a row that takes half a line
+constexpr float DRAW_LABEL = 0.26f;       // the draw mode's, whose half holds two buttons
 
 PopUpManager* PopUps(platform::App& app) { return PopUpManager::Instance(app); }
 ISettingsActions* Actions(platform::App& app) { return app.Instances().Find<ISettingsActions>(); }
@@ -120,6 +123,11 @@ Node* SettingsScreen::Build(Node& holder) {
   viewport->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});  // takes the drags between rows
   auto* rows = viewport->AddComponent<ScrollRows>();
   rows->rowHeight = ROW_HEIGHT;
+  // On tablet proportions the window has room to spare below its rows: they grow to fill it.
+  viewport->AddComponent<platform::LayoutElement>();
+  auto* byRatio = viewport->AddComponent<LayoutSupportDisplay>();
+  byRatio->layoutTabletRatio.useDefaultValue = false;
+  byRatio->layoutTabletRatio.minHeight = TABLET_ROW_HEIGHT;
   screen->rows_ = rows;
   auto add = [rows](Node* line) { rows->rows.push_back({line, true}); };
 

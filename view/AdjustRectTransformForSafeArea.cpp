@@ -5,7 +5,7 @@
 
 #include "platform/app/App.h"
 #include "platform/ui/Canvas.h"
-#include "view/RatioResolution.h"
+#include "widgets/RatioResolution.h"
 
 namespace solitaire {
 

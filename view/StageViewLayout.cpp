@@ -5,9 +5,9 @@
 #include "settings/GameSettings.h"
 #include "view/BetweenDistanceCard.h"
 #include "view/CardItem.h"
-#include "view/RatioResolution.h"
 #include "view/SolitaireStageViewHelperClass.h"
 #include "view/StageLayout.h"
+#include "widgets/RatioResolution.h"
 
 namespace solitaire {
 

@@ -12,7 +12,8 @@
 
 namespace e2e {
 
-Subprocess::Subprocess(const std::vector<std::string>& argv) {
+Subprocess::Subprocess(const std::vector<std::string>& argv,
+                       const std::vector<std::pair<std::string, std::string>>& env) {
   int inPipe[2], outPipe[2], errPipe[2];
   if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) throw std::runtime_error("pipe failed");
   pid_ = fork();
@@ -29,6 +30,7 @@ Subprocess::Subprocess(const std::vector<std::string>& argv) {
     // message given when there is no display.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
     execv(args[0], args.data());
     _exit(127);
   }

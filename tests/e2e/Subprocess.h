@@ -3,13 +3,17 @@
 // drive the real binary line by line.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
 
 class Subprocess {
  public:
-  explicit Subprocess(const std::vector<std::string>& argv);
+  // The program runs with SDL's dummy video and audio drivers; `env` sets variables after those
+  // (a run in a real window sets SDL_VIDEODRIVER and DISPLAY there).
+  explicit Subprocess(const std::vector<std::string>& argv,
+                      const std::vector<std::pair<std::string, std::string>>& env = {});
   ~Subprocess();
   Subprocess(const Subprocess&) = delete;
   Subprocess& operator=(const Subprocess&) = delete;

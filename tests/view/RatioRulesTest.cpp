@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "view/RatioResolution.h"
-#include "view/ResolutionTablet.h"
 #include "view/StageLayout.h"
+#include "widgets/RatioResolution.h"
+#include "widgets/ResolutionTablet.h"
 
 namespace solitaire {
 namespace {

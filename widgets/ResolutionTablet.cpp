@@ -1,18 +1,22 @@
-#include "view/ResolutionTablet.h"
+#include "widgets/ResolutionTablet.h"
 
 #include <algorithm>
 
 #include "platform/app/App.h"
+#include "platform/device/OrientationSource.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
-#include "view/RatioResolution.h"
+#include "widgets/RatioResolution.h"
 
 namespace solitaire {
 namespace {
 
-bool Vertical(const VerticalSource& source, const platform::App& app) {
-  return source ? source() : app.GetScreen().IsPortrait();
+// The owner's source, else the app's orientation source, else the screen's shape.
+bool Vertical(const VerticalSource& source, platform::App& app) {
+  if (source) return source();
+  if (auto* orientation = app.Instances().Find<platform::IOrientationSource>()) return orientation->IsVerticalNow();
+  return app.GetScreen().IsPortrait();
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 //   spacing, chosen by ratio class (RatioResolution);
 // - LayoutResolution: a layout element 1200 wide in portrait, 1700 in landscape;
 // - OrientationLayoutScaler: two rectangles stretched by the proportions, once at start.
-// The portrait flag comes from a function the owner supplies (the orientation source); without
-// one, the screen's shape.
+// The portrait flag comes from a function the owner supplies; without one, from the app's
+// orientation source, and without that, from the screen's shape.
 
 #include <functional>
 

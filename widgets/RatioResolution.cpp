@@ -1,4 +1,4 @@
-#include "view/RatioResolution.h"
+#include "widgets/RatioResolution.h"
 
 #include <algorithm>
 
