@@ -5,7 +5,8 @@
 //
 //   bench_prove [--count N] [--budget-ms M] [--vegas] [--table-mb T] [--draw 1|3] [--list] [--show] [--skip K]
 //   defaults: 1000 deals, 1000 ms, no recycle limit, a 64 MB table, both draw modes; --list prints
-//   every undecided deal (its number in the run, positions expanded and kept, why it stopped); --skip K
+//   every undecided deal (its number in the run, positions expanded and kept, why it stopped) and every
+//   deal proved not winnable (positions expanded, time), to compare rules of the search; --skip K
 //   starts the run at deal K (to look at one deal again: --skip K --count 1); --show also lays out each
 //   undecided deal (piles bottom first, face-down cards in brackets, then the stock in dealing order).
 
@@ -99,6 +100,10 @@ int main(int argc, char** argv) {
         if (!DealVerifier::Verify(table.GetStartingCards(), result.steps, one).ok) ++bad;
       } else if (result.verdict == ProofSolver::Verdict::NotWinnable) {
         ++lost;
+        if (list) {
+          std::printf("  not winnable: deal %d, %llu positions expanded, %.1f ms\n", skip + i,
+                      static_cast<unsigned long long>(result.nodes), result.milliseconds);
+        }
       } else {
         ++open;
         if (list) {
