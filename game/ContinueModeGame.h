@@ -59,7 +59,6 @@ class ContinueModeGame : public platform::Component {
   // action's cards were still moving and the layout still showed the dealt table.
   static constexpr const char* COUNTED_IN_MATCH_KEY = "CountedInMatch";
   static constexpr double FRESH_WAIT = 2.0;   // the longest a fresh start waits for its deal to land
-  static constexpr double RESUME_WAIT = 0.1;  // before the saved game is laid out
 
   // The scene's object, or null.
   static ContinueModeGame* instance();

@@ -154,6 +154,9 @@ void WinnabilityJudge::Work() {
     }
     std::lock_guard<std::mutex> lock(mutex_);
     if (job.request == latest.load()) ready = std::move(judgement);  // a stale answer is dropped
+    // The solver's table is large (megabytes) and a table is judged only after a move: it is made
+    // again for the next judgement instead of being held while the player thinks.
+    if (!pending) solver.reset();
   }
 }
 
