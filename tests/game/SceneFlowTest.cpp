@@ -327,6 +327,23 @@ TEST(SceneFlow, TheLoadingOverlayGoesTheFrameTheDealHasLandedAndNeverOutstaysFiv
   EXPECT_FALSE(forced.Bool("loadingOverlay"));
 }
 
+// A tap at the driver line `tap`, or else `key` as the window's keyboard delivers it (down, then up a
+// frame later), during a deal; the deal has landed whole, with nothing left moving.
+void LandTheDeal(FlowSession& app, const char* tap, platform::Key key) {
+  if (tap) {
+    app.Run(tap);
+  } else {
+    app.App().GetInput().PushKeyDown(key);
+    app.Run("frames 1");
+    app.App().GetInput().PushKeyUp(key);
+    app.Run("frames 1");
+  }
+  const DumpState landed = app.Dump();
+  EXPECT_FALSE(landed.viewBusy);
+  EXPECT_FALSE(landed.viewAnimating);
+  ExpectDealtTable(landed);
+}
+
 TEST(SceneFlow, ATapOrAGameKeyDuringTheDealLandsEveryCardAtOnceAndTheGameIsPlayable) {
   // A tap anywhere, or a key as the window's keyboard delivers it (down, then up a frame later).
   struct Case {
@@ -343,18 +360,7 @@ TEST(SceneFlow, ATapOrAGameKeyDuringTheDealLandsEveryCardAtOnceAndTheGameIsPlaya
     FlowSession app(FreshFlowDir("land"), "Stage");
     app.Run("wait 0.3");
     ASSERT_TRUE(app.Dump().viewBusy) << "the deal is under way";
-    if (c.tap) {
-      app.Run(c.tap);
-    } else {
-      app.App().GetInput().PushKeyDown(c.key);
-      app.Run("frames 1");
-      app.App().GetInput().PushKeyUp(c.key);
-      app.Run("frames 1");
-    }
-    const DumpState landed = app.Dump();
-    EXPECT_FALSE(landed.viewBusy);
-    EXPECT_FALSE(landed.viewAnimating);
-    ExpectDealtTable(landed);
+    LandTheDeal(app, c.tap, c.key);
     app.Run("frames 1");
     EXPECT_TRUE(app.Dump().loadSuccess);
     EXPECT_FALSE(app.Dump().Bool("loadingOverlay"));
@@ -391,18 +397,7 @@ TEST(SceneFlow, ATapDuringANewDealOrARestartLandsItAndTheGameIsPlayable) {
     }
     app.Run("wait 0.3");
     ASSERT_TRUE(app.Dump().viewBusy) << "the deal is under way";
-    if (c.tap) {
-      app.Run(c.tap);
-    } else {
-      app.App().GetInput().PushKeyDown(platform::Key::Draw);
-      app.Run("frames 1");
-      app.App().GetInput().PushKeyUp(platform::Key::Draw);
-      app.Run("frames 1");
-    }
-    const DumpState landed = app.Dump();
-    EXPECT_FALSE(landed.viewBusy);
-    EXPECT_FALSE(landed.viewAnimating);
-    ExpectDealtTable(landed);
+    LandTheDeal(app, c.tap, platform::Key::Draw);
     app.Run("frames 1");
     const std::size_t waste = app.Dump().view.at(-300).size();
     app.Run("tap-card -100");
