@@ -19,6 +19,7 @@
 #include "screens/ScrollWindowScreen.h"
 #include "screens/StatsScreen.h"
 #include "settings/GameSettings.h"
+#include "tests/e2e/SessionOptionsFor.h"
 #include "tests/support/TempFolder.h"
 
 namespace solitaire {
@@ -55,13 +56,7 @@ TEST(ComposedTexts, TheNumberSitsWhereEachLanguagePutsIt) {
   };
   platform::LogCapture quiet;
   std::ostringstream out, err;
-  SessionOptions options;
-  options.dataDir = testsupport::ProcessTempPath("solitaire-composed-texts");
-  fs::remove_all(options.dataDir);
-  options.seed = 3;
-  options.writeLogFile = false;
-  options.noLogo = true;
-  options.consentRegion = platform::ConsentRegionOverride::Outside;
+  SessionOptions options = e2e::SessionOptionsFor("solitaire-composed-texts", 3);
   HeadlessSession s(options, out, err);
   Line(s, "wait 4");
   Line(s, "settle");

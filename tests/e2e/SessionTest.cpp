@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/headless/Driver.h"
+#include "tests/e2e/SessionOptionsFor.h"
 #include "tests/support/DriverDump.h"
 #include "tests/support/TempFolder.h"
 
@@ -24,14 +25,7 @@ using solitaire::SessionOptions;
 namespace fs = std::filesystem;
 
 SessionOptions Options(const std::string& name, std::uint64_t seed) {
-  SessionOptions options;
-  options.dataDir = testsupport::ProcessTempPath("solitaire-session-" + name);
-  fs::remove_all(options.dataDir);
-  options.seed = seed;
-  options.writeLogFile = false;
-  options.noLogo = true;
-  options.consentRegion = platform::ConsentRegionOverride::Outside;
-  return options;
+  return e2e::SessionOptionsFor("solitaire-session-" + name, seed);
 }
 
 TEST(Session, DrivesTheRealAppInProcess) {

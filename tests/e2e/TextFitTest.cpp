@@ -35,6 +35,7 @@
 #include "services/LocalizationManager.h"
 #include "services/RateManager.h"
 #include "settings/GameSettings.h"
+#include "tests/e2e/SessionOptionsFor.h"
 #include "tests/support/TempFolder.h"
 
 namespace solitaire {
@@ -257,13 +258,7 @@ const std::vector<Window>& Windows() {
 TEST(TextFit, EveryTextFitsItsBoxInEveryLanguageAndOrientation) {
   platform::LogCapture quiet;
   std::ostringstream out, err;
-  SessionOptions options;
-  options.dataDir = testsupport::ProcessTempPath("solitaire-text-fit");
-  fs::remove_all(options.dataDir);
-  options.seed = 3;
-  options.writeLogFile = false;
-  options.noLogo = true;
-  options.consentRegion = platform::ConsentRegionOverride::Outside;
+  SessionOptions options = e2e::SessionOptionsFor("solitaire-text-fit", 3);
   HeadlessSession s(options, out, err);
   auto renderer = std::make_unique<platform::SoftwareRenderer>();
   platform::SoftwareRenderer* drawer = renderer.get();
