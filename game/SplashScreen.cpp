@@ -1,5 +1,6 @@
 #include "game/SplashScreen.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "game/GameProgress.h"
@@ -51,13 +52,18 @@ void SplashScreen::Build(platform::App& app) {
   canvas->AddComponent<SplashScreen>();
 }
 
-void SplashScreen::Awake() { PreparePrefs(GetApp()); }
+void SplashScreen::Awake() {
+  createdAt_ = GetApp().GetTime().TimeSeconds();
+  PreparePrefs(GetApp());
+}
 
 void SplashScreen::Start() { StartRoutine(LoadStage()); }
 
 platform::Routine SplashScreen::LoadStage() {
   const auto* options = GetApp().Instances().Find<StartOptions>();
-  co_await platform::WaitSeconds(options && options->skipWaits ? 0.0 : LOAD_DELAY);
+  // The delay counts from the scene's making, a frame before this routine first runs.
+  const double since = GetApp().GetTime().TimeSeconds() - createdAt_;
+  co_await platform::WaitSeconds(options && options->skipWaits ? 0.0 : std::max(0.0, LOAD_DELAY - since));
   GetApp().Scenes().Load(StageScene::kSceneName);
 }
 
