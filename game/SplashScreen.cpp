@@ -1,6 +1,5 @@
 #include "game/SplashScreen.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "game/GameProgress.h"
@@ -63,7 +62,8 @@ platform::Routine SplashScreen::LoadStage() {
   const auto* options = GetApp().Instances().Find<StartOptions>();
   // The delay counts from the scene's making, a frame before this routine first runs.
   const double since = GetApp().GetTime().TimeSeconds() - createdAt_;
-  co_await platform::WaitSeconds(options && options->skipWaits ? 0.0 : std::max(0.0, LOAD_DELAY - since));
+  const double wait = options && options->skipWaits ? 0.0 : LOAD_DELAY - since;
+  if (wait > 0) co_await platform::WaitSeconds(wait);
   GetApp().Scenes().Load(StageScene::kSceneName);
 }
 

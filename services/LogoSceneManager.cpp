@@ -182,7 +182,8 @@ void LogoSceneManager::Start() {
 }
 
 platform::Routine LogoSceneManager::Sequence() {
-  co_await platform::WaitSeconds(Wait(animationTime()));
+  // (A wait of no time would still cost a frame.)
+  if (const double wait = Wait(animationTime()); wait > 0) co_await platform::WaitSeconds(wait);
   if (!resolved_->splashPanel.empty()) {
     ShowSplash();
   } else {
@@ -278,7 +279,7 @@ platform::Routine LogoSceneManager::LaunchNextFrame() {
 }
 
 platform::Routine LogoSceneManager::LaunchLater() {
-  co_await platform::WaitSeconds(Wait(1.0));
+  if (const double wait = Wait(1.0); wait > 0) co_await platform::WaitSeconds(wait);
   Launch();
 }
 
