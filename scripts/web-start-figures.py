@@ -68,7 +68,7 @@ def main():
             results[i].append(load(url))
     print(f"page load, ms from navigation, median of {rounds} (load average {min(loads):.0f} to {max(loads):.0f} "
           f"on {os.cpu_count()} cores)")
-    print(f"{'':40}" + "".join(f"{os.path.basename(os.path.dirname(os.path.abspath(a))) or a:>22}" for a in args))
+    print(f"{'':40}" + "".join(f"{os.path.basename(os.path.abspath(a)):>22}" for a in args))
     for name, _ in STEPS:
         row = f"{name:40}"
         for result in results:

@@ -182,8 +182,9 @@ void LogoSceneManager::Start() {
 }
 
 platform::Routine LogoSceneManager::Sequence() {
-  // (A wait of no time would still cost a frame.)
-  if (const double wait = Wait(animationTime()); wait > 0) co_await platform::WaitSeconds(wait);
+  // At least the logo's first frame: the texts' table made in Start loads at the start of the next
+  // one, and the consent dialogs show in the player's language.
+  co_await platform::WaitSeconds(Wait(animationTime()));
   if (!resolved_->splashPanel.empty()) {
     ShowSplash();
   } else {

@@ -1,5 +1,5 @@
-// The whole start of the real binary with its authored timings, from a fresh data folder: the logo
-// with the consent dialog over it from the first frame (consent law applying), the managers and the launch
+// The whole start of the real binary with its authored timings, from a fresh data folder: the logo,
+// the consent dialog over it from the next frame (consent law applying), the managers and the launch
 // after the answer, the splash scene, and the dealt table; then the menu from the HUD's back control. The
 // screenshots of the logo, the consent dialog and the menu are left in start-shots/ of the test's
 // build folder for looking at.
@@ -50,7 +50,7 @@ TEST(StartEndToEnd, AFreshStartGoesThroughLogoAndConsentToADealtTableWithItsReal
   ASSERT_TRUE(read.has_value()) << app.Errors();
   const DumpState& logo = *read;
   EXPECT_EQ(logo.scene, "Logo");
-  EXPECT_EQ(logo.Int("startUp/consentRequests"), 1) << "the consent step comes with the logo's first frame";
+  EXPECT_EQ(logo.Int("startUp/consentRequests"), 0) << "the logo's first frame comes first";
   EXPECT_EQ(logo.String("startUp/logoSound"), "logo/chime");
 
   app.WriteLine("wait 0.5");

@@ -82,7 +82,7 @@ TEST(SceneFlow, TheStartRunsLogoSplashAndTableAndTheNextStartResumesTheGame) {
   {
     FlowSession app(dir);
     EXPECT_EQ(app.Dump().scene, "Logo");
-    app.Run("frames 1");
+    app.Run("frames 2");
     EXPECT_EQ(app.Dump().scene, "Splash");
     EXPECT_TRUE(GameStore::Of(app.App()).HasKey("Name")) << "the splash ran the start-up steps";
     app.Run("wait 2.5");
