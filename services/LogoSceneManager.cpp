@@ -280,7 +280,8 @@ platform::Routine LogoSceneManager::LaunchNextFrame() {
 }
 
 platform::Routine LogoSceneManager::LaunchLater() {
-  if (const double wait = Wait(1.0); wait > 0) co_await platform::WaitSeconds(wait);
+  // At least a frame even without the waits: the managers just made start first, and hear the launch.
+  co_await platform::WaitSeconds(Wait(1.0));
   Launch();
 }
 

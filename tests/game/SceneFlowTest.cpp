@@ -82,7 +82,7 @@ TEST(SceneFlow, TheStartRunsLogoSplashAndTableAndTheNextStartResumesTheGame) {
   {
     FlowSession app(dir);
     EXPECT_EQ(app.Dump().scene, "Logo");
-    app.Run("frames 2");
+    app.Run("frames 3");
     EXPECT_EQ(app.Dump().scene, "Splash");
     EXPECT_TRUE(GameStore::Of(app.App()).HasKey("Name")) << "the splash ran the start-up steps";
     app.Run("wait 2.5");
