@@ -67,10 +67,11 @@ void Frame() {
     return;
   }
   const double cost = run->window->FramesRun() != framesBefore ? emscripten_get_now() - start : -1;
-  // The audio output opens after the first frame: the page's audio is held until the player's first
-  // touch anyway, so the logo's sound is never heard here, and opening it costs the first frame a
-  // tenth of a second.
-  if (!run->audioOpen && run->window->FramesRun() > 0) {
+  // The audio output is opened by the start-up's preparation, in the logo's idle second: the page's
+  // audio is held until the player's first touch anyway, so the logo's sound is never heard here,
+  // and opening it costs a tenth of a second on the way to the consent step. A start without that
+  // preparation opens it after its first second.
+  if (!run->audioOpen && run->window->FramesRun() > 60) {
     run->audioOpen = true;
     OpenAudio(*run->app);
   }

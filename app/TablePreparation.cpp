@@ -1,5 +1,7 @@
 #include "app/TablePreparation.h"
 
+#include "app/Scenes.h"
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -101,6 +103,8 @@ platform::Routine TablePreparation::Prepare() {
   });
   platform::App& app = GetApp();
   platform::Resources& resources = app.GetResources();
+  // The audio output, where the start did not open it for the logo's sound (the page).
+  OpenAudio(app);
   // Art registered already (by a run of its own, or by the table of a start without the logo): it
   // is not this preparation's.
   if (resources.Has<platform::ArtCatalogue>(SettingsResources::ART_CATALOGUE)) {

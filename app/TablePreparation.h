@@ -3,8 +3,9 @@
 // building the table computes nothing of them: the settings resources are registered, the authored
 // settings read (with the two deal lists), and the art for the screen's size class drawn one part a
 // frame (the logo is a still picture, so a slow frame there is not seen) together with the first
-// table background. The art catalogue's resource is the prepared art: when the table asks for it
-// before every part is drawn (a start without the logo), what is left is drawn then, at once.
+// table background; and the audio output is opened where the start left it shut (the page). The art
+// catalogue's resource is the prepared art: when the table asks for it before every part is drawn
+// (a start without the logo), what is left is drawn then, at once.
 // Installed on the start-up scene's kept root by the app's scene list.
 
 #include <memory>
