@@ -64,6 +64,9 @@ class ProofSolver {
     std::uint64_t nodeBudget = 0;               // positions to expand at most; 0: no limit
     std::int64_t timeBudgetMs = 0;              // wall time at most; 0: no limit
     const std::atomic<bool>* cancel = nullptr;  // set by another thread to stop the search
+    std::int64_t boldNodes = -1;                // positions of the win-only first phase; -1: the default
+    std::uint64_t boldRoundNodes = 0;           // positions per round of that phase; 0: one round
+    int boldNoise = 0;                          // how far later rounds shake the move order
   };
 
   struct Result {

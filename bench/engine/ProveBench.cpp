@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
   bool show = false;
   int onlyDraw = 0;
   int skip = 0;
+  long long boldNodes = -1;
+  long long boldRound = 0;
+  int boldNoise = 0;
   std::size_t tableBytes = ProofSolver::DEFAULT_TABLE_BYTES;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--count") && i + 1 < argc)
@@ -67,6 +70,12 @@ int main(int argc, char** argv) {
       vegas = true;
     else if (!std::strcmp(argv[i], "--skip") && i + 1 < argc)
       skip = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--bold-nodes") && i + 1 < argc)
+      boldNodes = std::atoll(argv[++i]);
+    else if (!std::strcmp(argv[i], "--bold-round") && i + 1 < argc)
+      boldRound = std::atoll(argv[++i]);
+    else if (!std::strcmp(argv[i], "--bold-noise") && i + 1 < argc)
+      boldNoise = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--show"))
       show = list = true;
     else if (!std::strcmp(argv[i], "--list"))
@@ -89,6 +98,9 @@ int main(int argc, char** argv) {
     options.isOneCardSet = one;
     options.recyclesLeft = vegas ? 2 : ProofSolver::UNLIMITED_RECYCLES;
     options.timeBudgetMs = budgetMs;
+    options.boldNodes = boldNodes;
+    options.boldRoundNodes = static_cast<std::uint64_t>(boldRound);
+    options.boldNoise = boldNoise;
     std::vector<double> times;
     int won = 0, lost = 0, open = 0, bad = 0;
     for (int i = 0; i < count; ++i) {
@@ -98,6 +110,10 @@ int main(int argc, char** argv) {
       if (result.verdict == ProofSolver::Verdict::Winnable) {
         ++won;
         if (!DealVerifier::Verify(table.GetStartingCards(), result.steps, one).ok) ++bad;
+        if (list && result.nodes >= 100000) {
+          std::printf("  winnable: deal %d, %llu positions expanded, %zu steps, %.1f ms\n", skip + i,
+                      static_cast<unsigned long long>(result.nodes), result.steps.size(), result.milliseconds);
+        }
       } else if (result.verdict == ProofSolver::Verdict::NotWinnable) {
         ++lost;
         if (list) {
