@@ -250,6 +250,9 @@ TEST(ProofSolver, ProvesACardStuckInADrawThreeTalonBeforeAnySearch) {
       // The queen of clubs shown first goes onto the king of hearts, and the jack under it comes up.
       {"the jack second, under a queen that can go", "t0: ks kc QD; t1: KH; t2: KD; t3: QH; deck: jh jd qc", false,
        Verdict::Winnable, false},
+      // The jack is fourth: once the queen of clubs before it has gone, the next pass shows it third.
+      {"the jack fourth, brought up by a card before it leaving",
+       "t0: ks kc jh QD; t1: KH; t2: KD; deck: th 9h qc jd qh", false, Verdict::Winnable, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
