@@ -4,9 +4,13 @@
 // answer is replayed by the independent verifier (outside the timing).
 //
 //   bench_prove [--count N] [--budget-ms M] [--vegas] [--table-mb T] [--draw 1|3] [--list] [--show] [--skip K]
-//   defaults: 1000 deals, 1000 ms, no recycle limit, a 64 MB table, both draw modes; --list prints
+//               [--bold-nodes B] [--bold-round R] [--bold-noise Z]
+//   defaults: 1000 deals, 1000 ms, no recycle limit, a 64 MB table, both draw modes, the solver's own
+//   win-only first phase (B positions in all, rounds of R, later rounds' move order shaken by Z;
+//   --bold-nodes 0 runs the complete search alone); --list prints
 //   every undecided deal (its number in the run, positions expanded and kept, why it stopped) and every
-//   deal proved not winnable (positions expanded, time), to compare rules of the search; --skip K
+//   deal proved not winnable (positions expanded, time) and every deal won after 100,000 positions or
+//   more (positions, steps, time), to compare rules of the search; --skip K
 //   starts the run at deal K (to look at one deal again: --skip K --count 1); --show also lays out each
 //   undecided deal (piles bottom first, face-down cards in brackets, then the stock in dealing order).
 
@@ -58,8 +62,9 @@ int main(int argc, char** argv) {
   int onlyDraw = 0;
   int skip = 0;
   long long boldNodes = -1;
-  long long boldRound = 0;
-  int boldNoise = 0;
+  ProofSolver::Options defaults;
+  long long boldRound = static_cast<long long>(defaults.boldRoundNodes);
+  int boldNoise = defaults.boldNoise;
   std::size_t tableBytes = ProofSolver::DEFAULT_TABLE_BYTES;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--count") && i + 1 < argc)
