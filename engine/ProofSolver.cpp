@@ -967,7 +967,10 @@ struct ProofSolver::Search {
       noise = r == 0 ? 0 : options.boldNoise;
       noiseSeed = Mix(0x6a09e667f3bcc908ULL + static_cast<std::uint64_t>(r));
       std::uint64_t before = nodes;
-      outcome = Explore(options, std::min(round, boldTotal - nodes), deadline, nodes, wonDepth);
+      // With a recycle limit the space is finite and the first phase often searches its part whole: its
+      // first round is long enough to do so, handing the complete search its time sooner.
+      std::uint64_t cap = r == 0 && options.recyclesLeft >= 0 ? 6 * round : round;
+      outcome = Explore(options, std::min(cap, boldTotal - nodes), deadline, nodes, wonDepth);
       noise = 0;
       bold = false;
       if (outcome == Outcome::Won) return finish(Verdict::Winnable, Stop::None, wonDepth, nodes);
