@@ -8,6 +8,10 @@
 #   scripts/web.sh test       build, then run the browser test in headless Chromium
 #   scripts/web.sh debug      the game with Emscripten's address sanitizer and run-time assertions
 #                             (build/web-debug/site; slow and large, for hunting memory faults)
+#   scripts/web.sh watch [--range LO HI]
+#                             the release game with its functions' names (build/web-names/site), then
+#                             which code writes into the range (default the program's constants) while
+#                             the page starts (web/watch_stores.py)
 #   scripts/web.sh have-libs  exit 0 when the cache holds the libraries (nothing is built; a build then
 #                             rebuilds those of them whose build flags changed)
 #   scripts/web.sh check-libs exit 0 when no cached library holds thread-local data
@@ -244,6 +248,11 @@ build_game() {  # build_game [debug]
            -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address -g2 -sASSERTIONS=2" -DSOLITAIRE_WEB_INITIAL_MEMORY=1073741824)
   fi
   # (configured again when the cache moved: the build folder would otherwise keep the old prefix)
+  if [ "$variant" = names ]; then
+    # The release page with its functions' names kept, for stacks that name them (web/watch_stores.py).
+    out="$root/build/web-names"
+    extra=(-DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs)
+  fi
   if [ ! -f "$out/build.ninja" ] || ! grep -qx "SOLITAIRE_WEB_PREFIX:PATH=$prefix" "$out/CMakeCache.txt"; then
     emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=$opt \
       -DCMAKE_C_FLAGS_RELEASE=$opt -DCMAKE_FIND_ROOT_PATH="$prefix" -DSOLITAIRE_WEB_PREFIX="$prefix" "${extra[@]}" \
@@ -268,6 +277,10 @@ case "${1:-build}" in
   libs) have_libs || build_libs ;;
   build) build_game ;;
   debug) build_game debug ;;
+  watch)
+    build_game names
+    shift
+    exec python3 "$root/web/watch_stores.py" "$root/build/web-names/site" "$@" ;;
   serve)
     build_game
     port="${WEB_PORT:-8024}"
@@ -276,5 +289,5 @@ case "${1:-build}" in
   test)
     build_game
     exec python3 "$root/web/browser_test.py" "$root/build/web/site" ;;
-  *) echo "usage: scripts/web.sh libs|build|debug|serve|test|have-libs|check-libs" >&2; exit 2 ;;
+  *) echo "usage: scripts/web.sh libs|build|debug|watch|serve|test|have-libs|check-libs" >&2; exit 2 ;;
 esac
