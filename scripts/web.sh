@@ -230,7 +230,7 @@ build_libs() {
   echo "web libraries built in $(( $(date +%s) - t0 )) s into $prefix"
 }
 
-build_game() {  # build_game [debug]
+build_game() {  # build_game [debug|names]
   install_tools
   have_libs || build_libs
   local variant="${1:-}"
@@ -247,12 +247,12 @@ build_game() {  # build_game [debug]
     extra=(-DCMAKE_CXX_FLAGS="$asan" -DCMAKE_C_FLAGS="$asan"
            -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address -g2 -sASSERTIONS=2" -DSOLITAIRE_WEB_INITIAL_MEMORY=1073741824)
   fi
-  # (configured again when the cache moved: the build folder would otherwise keep the old prefix)
   if [ "$variant" = names ]; then
     # The release page with its functions' names kept, for stacks that name them (web/watch_stores.py).
     out="$root/build/web-names"
     extra=(-DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs)
   fi
+  # (configured again when the cache moved: the build folder would otherwise keep the old prefix)
   if [ ! -f "$out/build.ninja" ] || ! grep -qx "SOLITAIRE_WEB_PREFIX:PATH=$prefix" "$out/CMakeCache.txt"; then
     emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=$opt \
       -DCMAKE_C_FLAGS_RELEASE=$opt -DCMAKE_FIND_ROOT_PATH="$prefix" -DSOLITAIRE_WEB_PREFIX="$prefix" "${extra[@]}" \
