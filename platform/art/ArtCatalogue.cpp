@@ -26,6 +26,7 @@ void ArtCatalogue::AddLater(std::string name, std::function<Bitmap()> draw, Nine
   sprite->sliceTop = slices.top;
   sprite->sliceRight = slices.right;
   sprite->sliceBottom = slices.bottom;
+  sprite->repaint = draw;
   drawers_[name] = std::move(draw);
   sprites_[std::move(name)] = std::move(sprite);
 }
@@ -171,6 +172,15 @@ SpriteRef ArtCatalogue::Derive(std::string name, std::function<Bitmap(const ArtC
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::move(name);
   sprite->bitmap = std::make_shared<const Bitmap>(std::move(made));
+  if (std::weak_ptr<const ArtCatalogue> self = weak_from_this(); !self.expired()) {
+    // Weakly: the catalogue holds the sprite's record, so the sprite must not hold the catalogue.
+    sprite->repaint = [self, make] {
+      const std::shared_ptr<const ArtCatalogue> catalogue = self.lock();
+      if (!catalogue) return Bitmap{};
+      Reads seen;
+      return catalogue->Make(make, seen);
+    };
+  }
   std::erase_if(derived_, [](const Derived& d) { return d.sprite.expired(); });
   derived_.push_back(Derived{sprite, std::move(make), std::move(reads)});
   return sprite;

@@ -6,7 +6,9 @@
 // new pixels, so images holding one show the new drawing. Refresh runs between frames on the thread
 // that draws; other threads may read a catalogue that nobody refreshes. Large pictures few screens
 // show (the table backgrounds) may be added to be drawn later: the first Find draws them, so memory
-// holds only what has been asked for.
+// holds only what has been asked for. Pictures that can be drawn again (those added to be drawn
+// later, and derived ones of a catalogue held by a shared pointer) know how to paint themselves
+// (Sprite::repaint), so a window that has uploaded them may give their pixels back.
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +30,7 @@ struct NineSlice {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-class ArtCatalogue {
+class ArtCatalogue : public std::enable_shared_from_this<ArtCatalogue> {
  public:
   ArtCatalogue() = default;
   explicit ArtCatalogue(ArtSizeClass size) : size_(size) {}
@@ -66,7 +68,8 @@ class ArtCatalogue {
   // A picture made from this catalogue's pictures (a composed card face) by `make`: made now, and
   // made again by a Refresh that replaces a picture or face set it read, while anything holds the
   // sprite. Null when `make` gives nothing. Like Refresh, on the thread that draws; `make` must not
-  // derive pictures itself.
+  // derive pictures itself. On a catalogue held by a shared pointer the sprite can paint itself again
+  // (made anew from the catalogue as it is then) while the catalogue lives.
   SpriteRef Derive(std::string name, std::function<Bitmap(const ArtCatalogue&)> make) const;
 
   // The face sets, indexed as the settings' face-set choice; set 1 is the default.
