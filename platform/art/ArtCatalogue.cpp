@@ -31,6 +31,12 @@ void ArtCatalogue::AddLater(std::string name, std::function<Bitmap()> draw, Nine
   sprites_[std::move(name)] = std::move(sprite);
 }
 
+void ArtCatalogue::AddRepaintable(std::string name, std::function<Bitmap()> paint, NineSlice slices) {
+  if (!paint) return;
+  Add(name, paint(), slices);
+  sprites_[name]->repaint = std::move(paint);
+}
+
 void ArtCatalogue::DrawPending(const std::string& name, Sprite& sprite) const {
   auto it = drawers_.find(name);
   // A copy of this catalogue may have drawn it already (copies share the sprites).
@@ -151,7 +157,18 @@ void ArtCatalogue::Refresh(ArtCatalogue&& fresh) const {
       continue;
     }
     sprite->bitmap = std::make_shared<const Bitmap>(std::move(made));
+    GiveBackRead(reads);
     d->reads = std::move(reads);
+  }
+}
+
+void ArtCatalogue::GiveBackRead(const Reads& reads) const {
+  std::lock_guard lock(*drawMutex_);
+  for (const std::string& name : reads.names) {
+    auto it = sprites_.find(name);
+    // Pictures drawn later keep theirs: Refresh gives those back when nothing shows them.
+    if (it == sprites_.end() || it->second.use_count() > 1 || drawers_.count(name)) continue;
+    ReleasePixels(*it->second);
   }
 }
 
@@ -169,6 +186,7 @@ SpriteRef ArtCatalogue::Derive(std::string name, std::function<Bitmap(const ArtC
   Reads reads;
   Bitmap made = Make(make, reads);
   if (made.Empty()) return nullptr;
+  GiveBackRead(reads);
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::move(name);
   sprite->bitmap = std::make_shared<const Bitmap>(std::move(made));

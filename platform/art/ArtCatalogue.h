@@ -43,6 +43,11 @@ class ArtCatalogue : public std::enable_shared_from_this<ArtCatalogue> {
   // Names and Count know it at once. `draw` must depend on nothing that changes (it may run on any
   // thread that finds the picture, once).
   void AddLater(std::string name, std::function<Bitmap()> draw, NineSlice slices = {});
+  // Adds a picture painted now by `paint`, which it keeps to paint it again (Sprite::repaint): a
+  // picture only derived pictures read (a pip or court picture of a face set) gives its pixels back
+  // once read, and a window may give back one it has uploaded. `paint` must depend on nothing that
+  // changes.
+  void AddRepaintable(std::string name, std::function<Bitmap()> paint, NineSlice slices = {});
   // The picture of that name, or null; a picture added to be drawn later is drawn now.
   SpriteRef Find(std::string_view name) const;
   // Whether the picture of that name has pixels in memory (false: unknown or not drawn yet).
@@ -99,6 +104,9 @@ class ArtCatalogue : public std::enable_shared_from_this<ArtCatalogue> {
   // Draws the picture now if it waits to be drawn; with drawMutex_ held.
   void DrawPending(const std::string& name, Sprite& sprite) const;
   Bitmap Make(const std::function<Bitmap(const ArtCatalogue&)>& make, Reads& reads) const;
+  // Gives back the pixels of the pictures a derived picture read that can paint themselves again and
+  // that nothing outside the catalogue holds (the derived picture holds what it needs).
+  void GiveBackRead(const Reads& reads) const;
 
   // Mutable: Refresh changes a shared (const) catalogue in place; nothing else does.
   mutable ArtSizeClass size_;
