@@ -20,6 +20,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DriverExtensions.h"
@@ -110,6 +111,21 @@ class PicturesTable {
         app->GetScreen().Width() < app->GetScreen().Height() ? images.backgroundPortrait : images.background;
     return images.Picture(names.at(std::size_t(index)));
   }
+  // How many pip pictures of the face set in use hold their pixels, of how many.
+  std::pair<int, int> PipsHeld() const {
+    const ImageSettings& images = ImageSettings::Instance(*app);
+    const platform::CardFaceSet& set =
+        images.art->FaceSets().at(std::size_t(GameSettings::Instance(*app).visualCardFacesSet));
+    int held = 0, all = 0;
+    for (const auto& suit : set.pipPictures)
+      for (const std::string& name : suit) {
+        if (name.empty()) continue;
+        ++all;
+        const platform::SpriteRef pip = images.art->Find(name);
+        held += pip && pip->bitmap && pip->bitmap->Held() ? 1 : 0;
+      }
+    return {held, all};
+  }
   // The window's renderer loses its textures, as after a device reset.
   void LoseTextures() {
     SDL_Event reset{};
@@ -147,6 +163,7 @@ void AwaitJudgement(PicturesTable& table) {
 struct Shots {
   std::map<std::string, std::vector<std::uint32_t>> png;
   bool backgroundHeld = true, largerBackgroundHeld = true;
+  std::pair<int, int> pipsHeld;  // on the dealt table
 };
 // `larger` is the size asked for the second size class; Play leaves there the size the screen took
 // (a window is fitted to its desktop).
@@ -162,6 +179,7 @@ Shots Play(PicturesTable& table, bool window, std::string& larger) {
   table.Run("settle");
   AwaitJudgement(table);
   shots.backgroundHeld = table.Background()->bitmap->Held();
+  shots.pipsHeld = table.PipsHeld();
   shoot("table");
   // Another size class: the art is drawn again, uploaded and given back again.
   table.Run("resize " + larger);
@@ -197,6 +215,13 @@ TEST(TableWindowPictures, PicturesGivenBackAfterUploadArePaintedAgainAsTheHeadle
     reference = Play(headless, false, larger);
   }
   EXPECT_TRUE(reference.backgroundHeld) << "headless keeps its pictures";
+  // A pip picture is read by one face only: once that face is composed (the dealt table shows a few
+  // pip cards face up) it gives its pixels back; the others wait, drawn, for their face.
+  for (const Shots* run : {&shown, static_cast<const Shots*>(&reference)}) {
+    EXPECT_EQ(run->pipsHeld.second, 40);
+    EXPECT_LT(run->pipsHeld.first, run->pipsHeld.second) << "the composed faces' pips were given back";
+    EXPECT_GT(run->pipsHeld.first, 30) << "only theirs";
+  }
   ASSERT_EQ(shown.png.size(), 2 * reference.png.size());
   for (const auto& [name, png] : shown.png) {
     SCOPED_TRACE(name);
