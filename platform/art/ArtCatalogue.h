@@ -50,7 +50,8 @@ class ArtCatalogue : public std::enable_shared_from_this<ArtCatalogue> {
   void AddRepaintable(std::string name, std::function<Bitmap()> paint, NineSlice slices = {});
   // The picture of that name, or null; a picture added to be drawn later is drawn now.
   SpriteRef Find(std::string_view name) const;
-  // Whether the picture of that name has pixels in memory (false: unknown or not drawn yet).
+  // Whether the picture of that name has been drawn (false: unknown or not drawn yet); its pixels may
+  // since have been given back to a window's texture (Bitmap::Held).
   bool Drawn(std::string_view name) const;
   bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }  // drawn or not
   // Every name, sorted.
