@@ -409,8 +409,11 @@ TEST(SceneFlow, TheTablesArtIsDrawnWhileTheLogoShowsAndIsTheArtDrawnAtOnce) {
   for (const std::string& name : art->Names()) {
     if (!art->Drawn(name)) continue;  // a background nobody has shown
     const platform::SpriteRef mine = art->Find(name), theirs = whole.Find(name);
-    ASSERT_TRUE(mine && theirs && mine->bitmap && theirs->bitmap) << name;
-    EXPECT_EQ(mine->bitmap->pixels, theirs->bitmap->pixels) << name;
+    ASSERT_TRUE(mine && theirs) << name;
+    // (Pixels: a picture may have given its pixels back once read; this paints it again.)
+    const auto minePixels = platform::Pixels(*mine), theirPixels = platform::Pixels(*theirs);
+    ASSERT_TRUE(minePixels && theirPixels) << name;
+    EXPECT_EQ(minePixels->pixels, theirPixels->pixels) << name;
     ++compared;
   }
   EXPECT_GT(compared, 100);
