@@ -399,6 +399,114 @@ def whole_game(url, shots):
         close_fresh(browser)
 
 
+# The judge's worker made slow for the drag check: each table it gets is preceded by 1.2 s of busy work
+# in the worker, then the real search, so the judgement is surely still running while a card is dragged.
+SLOW_JUDGE = """(() => {
+  const Real = Worker;
+  window.Worker = function (url, options) {
+    if (!String(url).includes('solitaire-judge')) return new Real(url, options);
+    const script = new URL(url, location.href).href, base = script.slice(0, script.lastIndexOf('/') + 1);
+    const source = `var Module = { locateFile: p => ${JSON.stringify(base)} + p };
+      importScripts(${JSON.stringify(script)});
+      const handle = self.onmessage;
+      self.onmessage = m => { const end = performance.now() + 1200; while (performance.now() < end) {} handle(m); };`;
+    return new Real(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })), options);
+  };
+})();"""
+
+
+def judged(state):
+    return (state or {}).get("winnability") or {}
+
+
+def undo_point(state):
+    """The centre of the HUD's Undo button, in CSS pixels."""
+    for node in state.get("nodes", []):
+        if node.get("active") and (node.get("path") or "").endswith("MainButtons/Undo") and node.get("rect"):
+            x, y, w, h = node["rect"]
+            return ((x + w / 2) / RATIO, (y + h / 2) / RATIO)
+    return None
+
+
+def winnability_note(url):
+    """The winnability note on the page: judged in the page's worker, shown for a new deal, judged again
+    after a move and after an undo; a drag's frames with a judgement running; the judgement's time on a
+    few deals. Returns the figures."""
+    figures = {"ms": [], "waited": [], "drag": []}
+    browser = fresh_page(url)
+    try:
+        state = wait_for(browser, playable, 60, step=0.25)
+        if not check(state is not None, "winnability: the table is playable"):
+            return figures
+        start = time.time()
+        first = wait_for(browser, lambda s: judged(s).get("state") not in (None, "running", "off"), 20, step=0.1)
+        figures["waited"].append(time.time() - start)
+        note = judged(first)
+        if not check(note.get("state") == "winnable" and note.get("shown") == "Winnable",
+                     f"winnability: a new deal is judged on the page and shows \"Winnable\" ({note})"):
+            console(browser)
+            return figures
+        figures["ms"].append(note["milliseconds"])
+        dealt = note["position"]
+        moved = play_a_move(browser, first)
+        after = moved and wait_for(browser, lambda s: judged(s).get("position") not in (None, dealt) and
+                                   judged(s).get("state") not in ("running", "off"), 20, step=0.1)
+        note = judged(after)
+        check(bool(after) and note.get("state") in ("winnable", "cannot be won", "undecided") and
+              note.get("shown") == {"winnable": "Winnable", "cannot be won": "Cannot be won"}.get(note.get("state"), ""),
+              f"winnability: after a move the new table is judged and its note shown ({note.get('state')})")
+        if after and note.get("state") != "undecided":
+            figures["ms"].append(note["milliseconds"])
+        at = undo_point(wait_for(browser, playable, 5) or {})
+        if check(at is not None, "winnability: the Undo button is on the table"):
+            tap(browser, *at)
+            back = wait_for(browser, lambda s: judged(s).get("position") == dealt and
+                            judged(s).get("state") not in ("running", "off"), 20, step=0.1)
+            check(back is not None and judged(back).get("state") == "winnable" and
+                  judged(back).get("shown") == "Winnable", "winnability: after an undo the dealt table shows "
+                  f"\"Winnable\" again ({judged(back)})")
+    finally:
+        close_fresh(browser)
+
+    # A drag while the worker is busy with a judgement: the frames keep their pace.
+    browser = fresh_page(url, SLOW_JUDGE)
+    try:
+        state = wait_for(browser, playable, 60, step=0.25)
+        running = state and wait_for(browser, lambda s: judged(s).get("state") == "running", 5)
+        tops = face_up_tops(running) if running else []
+        if check(bool(tops), "winnability: a judgement running and a card to drag"):
+            x, y = tap_point(running, tops[0][1])
+            browser.js("window.solitaireFrameCosts = []")
+            touch(browser, "touchStart", x, y)
+            for i in range(1, 16):
+                touch(browser, "touchMove", x + i * 4, y + i * 12)
+                time.sleep(1 / 60)
+            lifted = dump(browser)
+            touch(browser, "touchEnd", x + 60, y + 180)
+            costs = sorted(browser.js("window.solitaireFrameCosts || []") or [])
+            figures["drag"] = costs
+            check(judged(lifted).get("state") == "running" and len(costs) >= 10 and costs[-1] < 16,
+                  f"winnability: with a judgement running, a drag's frames stay under 16 ms "
+                  f"({judged(lifted).get('state')}, worst {costs[-1] if costs else None} ms over {len(costs)})")
+    finally:
+        close_fresh(browser)
+
+    # The judgement's time on a few more new deals (each a fresh browser: a deal of its own).
+    for _ in range(4):
+        browser = fresh_page(url)
+        try:
+            if wait_for(browser, playable, 60, step=0.25):
+                start = time.time()
+                first = wait_for(browser, lambda s: judged(s).get("state") not in (None, "running", "off"), 20,
+                                 step=0.1)
+                if first and judged(first).get("milliseconds") is not None:
+                    figures["waited"].append(time.time() - start)
+                    figures["ms"].append(judged(first)["milliseconds"])
+        finally:
+            close_fresh(browser)
+    return figures
+
+
 def main():
     site = sys.argv[1]
     shots = sys.argv[sys.argv.index("--shots") + 1] if "--shots" in sys.argv else os.path.join(site, "..", "shots")
@@ -505,7 +613,8 @@ def main():
 
         # Figures (printed, not checked).
         sizes = {}
-        for name in ("index.html", "solitaire.js", "solitaire.wasm", "solitaire.data"):
+        for name in ("index.html", "solitaire.js", "solitaire.wasm", "solitaire.data", "solitaire-judge.js",
+                     "solitaire-judge.wasm"):
             with open(os.path.join(site, name), "rb") as f:
                 sizes[name] = len(gzip.compress(f.read(), 9))
         memory = browser.js("(performance.memory ? performance.memory.usedJSHeapSize : 0) + "
@@ -528,6 +637,16 @@ def main():
         browser.close()
         refused_storage(url)
         whole_game(url, shots)
+        judge = winnability_note(url)
+        ms, waited = sorted(judge["ms"]), sorted(judge["waited"])
+        if ms:
+            print(f"  winnability judgement in the page's worker: median {ms[len(ms) // 2]:.0f} ms "
+                  f"(solver time, {len(ms)} tables: {[round(m) for m in ms]}); dealt table at rest to its note "
+                  f"shown: median {waited[len(waited) // 2]:.2f} s")
+        if judge["drag"]:
+            costs = judge["drag"]
+            print(f"  frame cost during a drag with a judgement running: median {costs[len(costs) // 2]:.1f} ms, "
+                  f"worst {costs[-1]:.1f} ms over {len(costs)} frames")
     finally:
         browser.close()
         server.shutdown()
