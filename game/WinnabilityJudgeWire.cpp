@@ -1,7 +1,6 @@
 #include "game/WinnabilityJudgeWire.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -12,6 +11,18 @@ namespace {
 constexpr std::uint32_t REQUEST_MARK = 0x4a445131;  // "JDQ1"
 constexpr std::uint32_t ANSWER_MARK = 0x4a444131;   // "JDA1"
 constexpr std::size_t MAX_ERROR = 4096;
+
+// The bits of a double as a 64-bit word and back (the web's standard library has no std::bit_cast).
+std::uint64_t Bits(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+double FromBits(std::uint64_t bits) {
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 class Writer {
  public:
@@ -123,7 +134,7 @@ std::vector<char> Encode(const Answer& answer) {
   out.Int(static_cast<int>(answer.verdict));
   out.Int(static_cast<int>(answer.stop));
   out.Long(answer.nodes);
-  out.Long(std::bit_cast<std::uint64_t>(answer.milliseconds));
+  out.Long(Bits(answer.milliseconds));
   std::size_t length = std::min(answer.error.size(), MAX_ERROR);
   out.Int(static_cast<std::int64_t>(length));
   out.bytes.insert(out.bytes.end(), answer.error.begin(), answer.error.begin() + static_cast<std::ptrdiff_t>(length));
@@ -138,7 +149,7 @@ Answer DecodeAnswer(const char* data, std::size_t size) {
   answer.verdict = static_cast<ProofSolver::Verdict>(in.Count("verdict", 2));
   answer.stop = static_cast<ProofSolver::Stop>(in.Count("stop", 4));
   answer.nodes = in.Long("nodes");
-  answer.milliseconds = std::bit_cast<double>(in.Long("milliseconds"));
+  answer.milliseconds = FromBits(in.Long("milliseconds"));
   answer.error = in.Text("error", static_cast<std::size_t>(in.Count("error length", MAX_ERROR)));
   in.End();
   return answer;

@@ -399,8 +399,9 @@ def whole_game(url, shots):
         close_fresh(browser)
 
 
-# The judge's worker made slow for the drag check: each table it gets is preceded by 1.2 s of busy work
-# in the worker, then the real search, so the judgement is surely still running while a card is dragged.
+# The judge's worker made slow for the drag check: each table it gets is preceded by 6 s of busy work
+# in the worker, then the real search, so the judgement is surely still running while a card is dragged
+# (a drag over the DevTools pipe takes about 2 s).
 SLOW_JUDGE = """(() => {
   const Real = Worker;
   window.Worker = function (url, options) {
@@ -409,14 +410,25 @@ SLOW_JUDGE = """(() => {
     const source = `var Module = { locateFile: p => ${JSON.stringify(base)} + p };
       importScripts(${JSON.stringify(script)});
       const handle = self.onmessage;
-      self.onmessage = m => { const end = performance.now() + 1200; while (performance.now() < end) {} handle(m); };`;
+      self.onmessage = m => { const end = performance.now() + 6000; while (performance.now() < end) {} handle(m); };`;
     return new Real(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })), options);
   };
 })();"""
 
 
+WINNABILITY_FIELDS = {"state", "shown", "position", "milliseconds"}
+
+
 def judged(state):
-    return (state or {}).get("winnability") or {}
+    """The dump's winnability section. While the page's known memory fault overwrites string constants,
+    its name may read as broken text: then it is the section with exactly the winnability fields."""
+    state = state or {}
+    if isinstance(state.get("winnability"), dict):
+        return state["winnability"]
+    for value in state.values():
+        if isinstance(value, dict) and set(value) == WINNABILITY_FIELDS:
+            return value
+    return {}
 
 
 def undo_point(state):
@@ -468,11 +480,16 @@ def winnability_note(url):
     finally:
         close_fresh(browser)
 
-    # A drag while the worker is busy with a judgement: the frames keep their pace.
+    # A drag while the worker is busy with a judgement: the frames keep their pace. (The first card lifted
+    # on a page costs one long frame, judgement or not: a drag put back where it began comes first.)
     browser = fresh_page(url, SLOW_JUDGE)
     try:
         state = wait_for(browser, playable, 60, step=0.25)
-        running = state and wait_for(browser, lambda s: judged(s).get("state") == "running", 5)
+        tops = face_up_tops(state) if state else []
+        if tops:
+            start = tap_point(state, tops[0][1])
+            drag(browser, start, (start[0] + 20, start[1] + 60))
+        running = state and wait_for(browser, lambda s: judged(s).get("state") == "running" and playable(s), 5)
         tops = face_up_tops(running) if running else []
         if check(bool(tops), "winnability: a judgement running and a card to drag"):
             x, y = tap_point(running, tops[0][1])
