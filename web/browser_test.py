@@ -4,9 +4,10 @@
 Serves the built page (SITE folder) on the loopback address, opens it at phone sizes (390x844 and
 844x390 CSS pixels at device pixel ratio 3), waits for the table, plays by touch events on the card
 positions the game reports (window.solitaireDump: the driver's dump), reloads and finds the same
-game, and writes screenshots of both orientations and a drag in flight. Prints the figures it
+game, checks the winnability note (judged in the page's Web Worker) after the deal, a move and an
+undo, and writes screenshots of both orientations and a drag in flight. Prints the figures it
 measured (load to a playable table, frame costs during a drag, download size, memory); they are not
-checked here. Usage: browser_test.py SITE [--shots FOLDER]. Exit 0 when every check passed.
+checked here, except that a drag's frames with a judgement running stay under 16 ms. Usage: browser_test.py SITE [--shots FOLDER]. Exit 0 when every check passed.
 """
 import base64
 import functools
@@ -440,7 +441,7 @@ def undo_point(state):
     return None
 
 
-def winnability_note(url):
+def winnability_note(url, shots):
     """The winnability note on the page: judged in the page's worker, shown for a new deal, judged again
     after a move and after an undo; a drag's frames with a judgement running; the judgement's time on a
     few deals. Returns the figures."""
@@ -459,6 +460,7 @@ def winnability_note(url):
             console(browser)
             return figures
         figures["ms"].append(note["milliseconds"])
+        screenshot(browser, os.path.join(shots, "web-winnable.png"))
         dealt = note["position"]
         moved = play_a_move(browser, first)
         after = moved and wait_for(browser, lambda s: judged(s).get("position") not in (None, dealt) and
@@ -654,7 +656,7 @@ def main():
         browser.close()
         refused_storage(url)
         whole_game(url, shots)
-        judge = winnability_note(url)
+        judge = winnability_note(url, shots)
         ms, waited = sorted(judge["ms"]), sorted(judge["waited"])
         if ms:
             print(f"  winnability judgement in the page's worker: median {ms[len(ms) // 2]:.0f} ms "
