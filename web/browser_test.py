@@ -412,7 +412,10 @@ SLOW_JUDGE = """(() => {
       importScripts(${JSON.stringify(script)});
       const handle = self.onmessage;
       self.onmessage = m => { const end = performance.now() + 6000; while (performance.now() < end) {} handle(m); };`;
-    return new Real(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })), options);
+    const worker = new Real(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })), options);
+    const end = worker.terminate.bind(worker);
+    worker.terminate = () => { window.solitaireJudgesEnded = (window.solitaireJudgesEnded || 0) + 1; end(); };
+    return worker;
   };
 })();"""
 
@@ -507,6 +510,16 @@ def winnability_note(url, shots):
             check(judged(lifted).get("state") == "running" and len(costs) >= 10 and costs[-1] < 16,
                   f"winnability: with a judgement running, a drag's frames stay under 16 ms "
                   f"({judged(lifted).get('state')}, worst {costs[-1] if costs else None} ms over {len(costs)})")
+        # A move while the worker still searches: that worker is ended and the new table gets its answer.
+        state = wait_for(browser, lambda s: playable(s) and judged(s).get("state") == "running", 3)
+        if check(state is not None, "winnability: still judging once the drag is over"):
+            ended = browser.js("window.solitaireJudgesEnded || 0")
+            moved = play_a_move(browser, state)
+            answered = moved and wait_for(browser, lambda s: judged(s).get("state") not in (None, "running", "off"),
+                                          20, step=0.25)
+            check(bool(answered) and browser.js("window.solitaireJudgesEnded || 0") > ended,
+                  "winnability: a move during a judgement ends the worker searching and the new table is judged "
+                  f"({judged(answered).get('state') if answered else None})")
     finally:
         close_fresh(browser)
 
