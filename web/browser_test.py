@@ -416,18 +416,19 @@ def whole_game(url, shots):
         close_fresh(browser)
 
 
-# The judge's worker made slow for the drag check: each table it gets is preceded by 6 s of busy work
-# in the worker, then the real search, so the judgement is surely still running while a card is dragged
-# (a drag over the DevTools pipe takes about 2 s).
+# The judge's worker made slow for the drag check: each table it gets is preceded by busy work in the
+# worker (30 s, or window.solitaireJudgeBusyMs as it is when the worker starts), then the real search, so
+# the judgement is surely still running while a card is dragged and a move is made.
 SLOW_JUDGE = """(() => {
   const Real = Worker;
   window.Worker = function (url, options) {
     if (!String(url).includes('solitaire-judge')) return new Real(url, options);
     const script = new URL(url, location.href).href, base = script.slice(0, script.lastIndexOf('/') + 1);
+    const busy = Number(window.solitaireJudgeBusyMs ?? 30000);
     const source = `var Module = { locateFile: p => ${JSON.stringify(base)} + p };
       importScripts(${JSON.stringify(script)});
       const handle = self.onmessage;
-      self.onmessage = m => { const end = performance.now() + 6000; while (performance.now() < end) {} handle(m); };`;
+      self.onmessage = m => { const end = performance.now() + ${busy}; while (performance.now() < end) {} handle(m); };`;
     const worker = new Real(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })), options);
     const end = worker.terminate.bind(worker);
     worker.terminate = () => { window.solitaireJudgesEnded = (window.solitaireJudgesEnded || 0) + 1; end(); };
@@ -516,9 +517,11 @@ def winnability_note(url, shots):
             check(judged(lifted).get("state") == "running" and len(costs) >= 10 and costs[-1] < 16,
                   f"winnability: with a judgement running, a drag's frames stay under 16 ms "
                   f"({judged(lifted).get('state')}, worst {costs[-1] if costs else None} ms over {len(costs)})")
-        # A move while the worker still searches: that worker is ended and the new table gets its answer.
+        # A move while the worker still searches: that worker is ended and the new table gets its answer
+        # (from a worker that is not held busy).
         state = wait_for(browser, lambda s: playable(s) and judged(s).get("state") == "running", 3)
         if check(state is not None, "winnability: still judging once the drag is over"):
+            browser.js("window.solitaireJudgeBusyMs = 0")
             ended = browser.js("window.solitaireJudgesEnded || 0")
             moved = play_a_move(browser, state)
             answered = moved and wait_for(browser, lambda s: judged(s).get("state") not in (None, "running", "off"),
