@@ -85,6 +85,9 @@ std::vector<char> Encode(const Request& request) {
   out.Int(request.options.recyclesLeft);
   out.Long(request.options.nodeBudget);
   out.Long(static_cast<std::uint64_t>(request.options.timeBudgetMs));
+  out.Long(static_cast<std::uint64_t>(request.options.boldNodes));
+  out.Long(request.options.boldRoundNodes);
+  out.Int(request.options.boldNoise);
   const ProofSolver::Position& p = request.position;
   for (const ProofSolver::Position::Pile& pile : p.tableau) {
     out.Int(pile.down);
@@ -111,6 +114,9 @@ Request DecodeRequest(const char* data, std::size_t size) {
     throw std::invalid_argument("judge message: bad recyclesLeft");
   request.options.nodeBudget = in.Long("nodeBudget");
   request.options.timeBudgetMs = static_cast<std::int64_t>(in.Long("timeBudgetMs"));
+  request.options.boldNodes = static_cast<std::int64_t>(in.Long("boldNodes"));
+  request.options.boldRoundNodes = in.Long("boldRoundNodes");
+  request.options.boldNoise = in.Int("boldNoise");
   ProofSolver::Position& p = request.position;
   for (ProofSolver::Position::Pile& pile : p.tableau) {
     pile.down = in.Count("pile down", 52);

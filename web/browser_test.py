@@ -528,7 +528,8 @@ def winnability_note(url, shots):
                                           20, step=0.25)
             check(bool(answered) and browser.js("window.solitaireJudgesEnded || 0") > ended,
                   "winnability: a move during a judgement ends the worker searching and the new table is judged "
-                  f"({judged(answered).get('state') if answered else None})")
+                  f"(moved: {moved is not None}, answer: {judged(answered).get('state') if answered else None}, "
+                  f"workers ended: {browser.js('window.solitaireJudgesEnded || 0') - ended})")
     finally:
         close_fresh(browser)
 

@@ -144,6 +144,9 @@ TEST(WinnabilityJudgeWire, ARequestArrivesAsItWasSentAndDamageIsRefused) {
   sent.options.recyclesLeft = 2;
   sent.options.nodeBudget = (std::uint64_t{1} << 40) + 3;
   sent.options.timeBudgetMs = 1500;
+  sent.options.boldNodes = 12345;
+  sent.options.boldRoundNodes = 678;
+  sent.options.boldNoise = 90;
   ASSERT_EQ(sent.position.talon.size(), 3u);  // the fixture has a stock and a waste
   ASSERT_EQ(sent.position.drawn, 1);
   std::vector<char> bytes = judgewire::Encode(sent);
@@ -155,6 +158,9 @@ TEST(WinnabilityJudgeWire, ARequestArrivesAsItWasSentAndDamageIsRefused) {
   EXPECT_EQ(got.options.recyclesLeft, 2);
   EXPECT_EQ(got.options.nodeBudget, sent.options.nodeBudget);
   EXPECT_EQ(got.options.timeBudgetMs, 1500);
+  EXPECT_EQ(got.options.boldNodes, 12345);
+  EXPECT_EQ(got.options.boldRoundNodes, 678u);
+  EXPECT_EQ(got.options.boldNoise, 90);
   for (std::size_t i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(got.position.tableau[i].cards, sent.position.tableau[i].cards);
@@ -173,7 +179,7 @@ TEST(WinnabilityJudgeWire, ARequestArrivesAsItWasSentAndDamageIsRefused) {
   longer.push_back(0);
   EXPECT_THROW(judgewire::DecodeRequest(longer.data(), longer.size()), std::invalid_argument);
 
-  // Words of the first tableau pile: its face-down count at 44, its size at 48, its first card at 52.
+  // Words of the first tableau pile: its face-down count at 64, its size at 68, its first card at 72.
   struct Case {
     const char* name;
     std::size_t at;
@@ -181,9 +187,9 @@ TEST(WinnabilityJudgeWire, ARequestArrivesAsItWasSentAndDamageIsRefused) {
     const char* field;
   };
   const Case damaged[] = {
-      {"more face-down cards than cards", 44, 9, "pile down"},
-      {"a pile longer than the pack", 48, 53, "pile size"},
-      {"a card past the pack", 52, 52, "pile card"},
+      {"more face-down cards than cards", 64, 9, "pile down"},
+      {"a pile longer than the pack", 68, 53, "pile size"},
+      {"a card past the pack", 72, 52, "pile card"},
       {"not a request", 0, 0, "not a request"},
   };
   ASSERT_EQ(sent.position.tableau[0].cards.size(), 4u);
