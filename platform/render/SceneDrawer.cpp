@@ -32,7 +32,10 @@ SDL_BlendMode BlendFor(const TextureRef& t, Uint8 alpha) {
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer)
     : renderer_(renderer), sprites_(renderer, stats_), texts_(renderer, fonts_, stats_) {}
 
+SceneDrawer::~SceneDrawer() { SweepComposed(true); }
+
 void SceneDrawer::Clear() {
+  SweepComposed(true);
   sprites_.Clear();
   texts_.Clear();
   shown_.clear();
@@ -64,6 +67,8 @@ const std::vector<SDL_Rect>& SceneDrawer::Draw(const World& world, int outputWid
 
   list_.clear();
   texts_listed_.clear();
+  ++frame_;
+  composedSpent_ = 0;
   for (Node* root : world.RootsInDrawOrder()) ListNode(*root, 1.0f);
 
   const SDL_Rect whole{0, 0, outputWidth, outputHeight};
@@ -91,6 +96,7 @@ const std::vector<SDL_Rect>& SceneDrawer::Draw(const World& world, int outputWid
   shownHeight_ = outputHeight;
   sprites_.EndFrame();
   texts_.EndFrame();
+  SweepComposed(false);
   if (!drawn_.empty()) ++stats_.framesDrawn;
   return drawn_;
 }
@@ -251,6 +257,8 @@ void SceneDrawer::ListSliced(const Image& image, PixelRect dest, SDL_Color color
   const int dy[4] = {dest.y0, dest.y0 + dt, dest.y1 - db, dest.y1};
 
   const float fill = image.FillAmount();
+  pieces_.clear();
+  bool stretched = false;
   DrawItem piece;
   piece.texture = texture.texture;
   piece.textureId = texture.id;
@@ -266,10 +274,73 @@ void SceneDrawer::ListSliced(const Image& image, PixelRect dest, SDL_Color color
       piece.src = {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
       piece.dst = {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
       if (piece.src.w <= 0 || piece.src.h <= 0 || piece.dst.w <= 0 || piece.dst.h <= 0) continue;
-      list_.push_back(piece);
+      stretched = stretched || piece.Resampled();
+      pieces_.push_back(piece);
     }
   }
   ++stats_.imagesDrawn;
+  const int slices[4] = {left, right, top, bottom};
+  const Composed* composed = stretched && std::int64_t(w) * h <= kComposedSlicedMaxPixels
+                                 ? ComposedSliced(texture, slices, pieces_, dest.x0, dest.y0, w, h)
+                                 : nullptr;
+  if (!composed) {
+    list_.insert(list_.end(), pieces_.begin(), pieces_.end());
+    return;
+  }
+  // The copy holds the stretched pieces as they are; colour, alpha and the fill apply when it is drawn.
+  piece.texture = composed->texture;
+  piece.textureId = composed->id;
+  piece.src = {0, 0, w, h};
+  piece.dst = {dest.x0, dest.y0, w, h};
+  list_.push_back(piece);
+}
+
+const SceneDrawer::Composed* SceneDrawer::ComposedSliced(const TextureRef& source, const int (&slices)[4],
+                                                         const std::vector<DrawItem>& pieces, int x0, int y0, int w,
+                                                         int h) {
+  const auto key = std::make_tuple(source.id, w, h, slices[0], slices[1], slices[2], slices[3]);
+  if (auto it = sliced_.find(key); it != sliced_.end()) {
+    it->second.lastFrame = frame_;
+    return &it->second;
+  }
+  if (composedSpent_ + std::int64_t(w) * h > kComposedSlicedBudget) return nullptr;
+  if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, target) != 0) {
+    SDL_DestroyTexture(target);
+    return nullptr;
+  }
+  composedSpent_ += std::int64_t(w) * h;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source.texture, 255);
+  SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+  for (const DrawItem& p : pieces) {
+    const SDL_Rect at{p.dst.x - x0, p.dst.y - y0, p.dst.w, p.dst.h};
+    SDL_RenderCopy(renderer_, source.texture, &p.src, &at);
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+  Composed& c = sliced_[key];
+  c = Composed{target, nextComposedId_++, frame_};
+  return &c;
+}
+
+// Frees the composed pictures not listed in this frame (all of them with `all`).
+void SceneDrawer::SweepComposed(bool all) {
+  for (auto it = sliced_.begin(); it != sliced_.end();) {
+    if (all || it->second.lastFrame != frame_) {
+      SDL_DestroyTexture(it->second.texture);
+      it = sliced_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SceneDrawer::ListText(const Node& node, const Text& text, float alpha) {

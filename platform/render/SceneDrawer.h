@@ -6,7 +6,11 @@
 // the node's scale: a horizontal scale of 0..1 squashes the picture about the pivot (the card flip),
 // a negative one mirrors it. Sprites with slice borders are drawn nine-slice with unscaled corners.
 // Pictures are drawn 1:1 when the layout gives them their own size (within a pixel), otherwise from
-// a copy resized once. Texts go through the text cache, aligned in their rectangle.
+// a copy resized once. Texts go through the text cache, aligned in their rectangle. A nine-slice
+// picture whose middle or edges are stretched is composed once at the size it is drawn, into a
+// texture of its own (kept while it is drawn), and that copy is drawn 1:1: a small change drawn over
+// it (a clock's text on a status bar) redraws only its own rectangle instead of the whole stretched
+// picture, and the stretched blending is not paid again on every frame.
 //
 // A frame is first listed as draw commands (DrawList). On a target that keeps its pixels (an
 // off-screen surface, a window's own pixels) the next frame can be drawn incrementally: only the
@@ -17,6 +21,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -37,6 +44,7 @@ class SceneDrawer {
  public:
   // `renderer` is not owned and must outlive the drawer (or Clear must run before it goes).
   explicit SceneDrawer(SDL_Renderer* renderer);
+  ~SceneDrawer();
   SceneDrawer(const SceneDrawer&) = delete;
   SceneDrawer& operator=(const SceneDrawer&) = delete;
 
@@ -54,7 +62,14 @@ class SceneDrawer {
   const std::vector<TextBox>& Texts() const { return texts_listed_; }
   // Source pixels resized per frame into kept copies (negative: no limit); see SpriteTextures.
   void SetScaleBudget(std::int64_t pixels) { sprites_.SetScaleBudget(pixels); }
-  std::size_t CachedTextures() const { return sprites_.Count() + texts_.Count(); }
+  std::size_t CachedTextures() const { return sprites_.Count() + texts_.Count() + sliced_.size(); }
+
+  // Nine-slice pictures up to this many pixels are composed at their drawn size (larger ones, such
+  // as a window's whole panel, are drawn stretched piece by piece and hold no copy).
+  static constexpr std::int64_t kComposedSlicedMaxPixels = 256 * 1024;
+  // Pixels composed per frame at most (a picture whose size is animated would otherwise be composed
+  // anew every frame); over it the picture is drawn stretched for that frame.
+  static constexpr std::int64_t kComposedSlicedBudget = 1024 * 1024;
 
  private:
   struct PixelRect {
@@ -62,12 +77,23 @@ class SceneDrawer {
     int Width() const { return x1 - x0; }
     int Height() const { return y1 - y0; }
   };
+  // A nine-slice picture composed at one size.
+  struct Composed {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t id = 0;
+    std::uint64_t lastFrame = 0;
+  };
   PixelRect ToPixels(float x, float y, float width, float height) const;
   bool OffScreen(const PixelRect& r) const;
   void ListNode(const Node& node, float alpha);
   void ListImage(const Node& node, const Image& image, float alpha);
   void ListPicture(const Node& node, const Image& image, PixelRect dest, SDL_Color color);
   void ListSliced(const Image& image, PixelRect dest, SDL_Color color);
+  // The nine-slice picture composed at w × h (its pieces copied stretched, without modulation);
+  // null when it cannot be made or this frame's budget is spent.
+  const Composed* ComposedSliced(const TextureRef& source, const int (&slices)[4], const std::vector<DrawItem>& pieces,
+                                 int x0, int y0, int w, int h);
+  void SweepComposed(bool all);
   void ListText(const Node& node, const Text& text, float alpha);
   void Execute(const DrawItem& item, const SDL_Rect* region);
 
@@ -80,7 +106,13 @@ class SceneDrawer {
   std::vector<DrawItem> list_;   // the frame being listed
   std::vector<TextBox> texts_listed_;
   std::vector<SDL_Rect> drawn_;
-  int shownWidth_ = 0, shownHeight_ = 0;  // 0: the target holds no frame of ours
+  // Key: the source texture's id, the drawn size, the four slice borders.
+  std::map<std::tuple<std::uint64_t, int, int, int, int, int, int>, Composed> sliced_;  // kept while drawn
+  std::vector<DrawItem> pieces_;                           // scratch: the pieces of one nine-slice picture
+  std::uint64_t frame_ = 0;                                // frames listed
+  std::int64_t composedSpent_ = 0;                         // pixels composed in the frame being listed
+  std::uint64_t nextComposedId_ = std::uint64_t(1) << 62;  // ids of composed textures, apart from the caches' own
+  int shownWidth_ = 0, shownHeight_ = 0;                   // 0: the target holds no frame of ours
   // The frame being listed.
   float scaleX_ = 1, scaleY_ = 1, screenHeight_ = 0;
   int outputWidth_ = 0, outputHeight_ = 0;

@@ -67,7 +67,7 @@ TEST(IncrementalFrames, HaveThePixelsOfWholeFrames) {
          cards[2]->SetAnchoredPosition(cards[2]->AnchoredPosition() + Vec2{13, -7});
        },
        0.15},
-      // The text lies on the panel's stretched middle, which is drawn whole.
+      // The text lies on the panel's stretched middle, composed once at its size: only the text is drawn again.
       {"the text changes", [&] { label->SetText("Moves:13"); }, 0.15},
       {"a card is squashed in its flip",
        [&] {
