@@ -10,12 +10,14 @@
 #     `window 60`, its own user + system time, all threads);
 #   - peak memory (/usr/bin/time -v) of a whole game to the result window at 1080x1920 (memory.sh).
 #   scripts/start-figures.sh [BASE_COMMIT] [ROUNDS]      (defaults: HEAD~1, 5)
+# IDLE_ROUNDS (default 1) idle runs of each build, interleaved; the idle figures are their medians.
 # Builds in build/start/{head,base} (Release, -j${SOLITAIRE_JOBS:-4}); START_HEAD_BINARY and
 # START_BASE_BINARY use built binaries instead (each finds the data folder upwards from its own folder).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 base="${1:-HEAD~1}"
 rounds="${2:-5}"
+idle_rounds="${IDLE_ROUNDS:-1}"
 jobs="${SOLITAIRE_JOBS:-4}"
 out="$root/build/start"
 mkdir -p "$out"
@@ -83,10 +85,12 @@ for ((r = 0; r < rounds; ++r)); do
     start "$which" "$bin" nologo
   done
 done
-for which in base head; do
-  bin="$base_bin"
-  [ "$which" = head ] && bin="$head_bin"
-  idle "$which" "$bin"
+for ((r = 0; r < idle_rounds; ++r)); do
+  for which in base head; do
+    bin="$base_bin"
+    [ "$which" = head ] && bin="$head_bin"
+    idle "$which" "$bin"
+  done
 done
 
 # median FILE FIELD_NAME: the median of that field over the rounds (-1: never seen)
@@ -111,10 +115,18 @@ for mode in default nologo; do
     printf '%-44s %10s %10s %7s\n' "$mode: $field" "$a" "$b" "$(ratio "$a" "$b")"
   done
 done
-read -r bs br <"$work/base-idle" || true
-read -r hs hr <"$work/head-idle" || true
-printf '%-44s %10s %10s\n' "idle CPU %, table at rest, clock still, 60 s" "${bs:--}" "${hs:--}"
-printf '%-44s %10s %10s\n' "idle CPU %, table at rest, clock running" "${br:--}" "${hr:--}"
+# idle_median FILE COLUMN: the median of that column over the idle runs (1: clock still, 2: running)
+idle_median() {
+  python3 - "$1" "$2" <<'PY'
+import sys, statistics
+vals = [float(w[int(sys.argv[2]) - 1]) for w in (l.split() for l in open(sys.argv[1])) if len(w) >= int(sys.argv[2])]
+print(f"{statistics.median(vals):.3f} ({' '.join(f'{v:.3f}' for v in vals)})" if vals else "-")
+PY
+}
+printf '%-44s %10s   %s\n' "idle CPU %, table at rest, clock still, 60 s" "base" "$(idle_median "$work/base-idle" 1)"
+printf '%-44s %10s   %s\n' "" "this tree" "$(idle_median "$work/head-idle" 1)"
+printf '%-44s %10s   %s\n' "idle CPU %, table at rest, clock running" "base" "$(idle_median "$work/base-idle" 2)"
+printf '%-44s %10s   %s\n' "" "this tree" "$(idle_median "$work/head-idle" 2)"
 for which in base head; do
   bin="$base_bin"
   [ "$which" = head ] && bin="$head_bin"

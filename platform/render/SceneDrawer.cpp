@@ -71,6 +71,18 @@ const std::vector<SDL_Rect>& SceneDrawer::Draw(const World& world, int outputWid
   composedSpent_ = 0;
   for (Node* root : world.RootsInDrawOrder()) ListNode(*root, 1.0f);
 
+  textsOnly_ = false;
+  if (shownWidth_ == outputWidth && shownHeight_ == outputHeight && shown_.size() == list_.size()) {
+    bool others = false;
+    for (std::size_t i = 0; i < list_.size() && !others; ++i) {
+      if (shown_[i] == list_[i]) continue;
+      // A text fading or changing colour (a blink) is an animation, not a new string.
+      const SDL_Color &was = shown_[i].color, &is = list_[i].color;
+      others = !shown_[i].text || !list_[i].text || shown_[i].textRgb != list_[i].textRgb || was.r != is.r ||
+               was.g != is.g || was.b != is.b || was.a != is.a;
+      textsOnly_ = !others;
+    }
+  }
   const SDL_Rect whole{0, 0, outputWidth, outputHeight};
   const bool kept = incremental && shownWidth_ == outputWidth && shownHeight_ == outputHeight;
   drawn_ = kept ? DrawList::Changes(shown_, list_, outputWidth, outputHeight) : std::vector<SDL_Rect>{whole};
@@ -401,6 +413,8 @@ void SceneDrawer::ListText(const Node& node, const Text& text, float alpha) {
   item.dst = dst;
   item.color = {255, 255, 255, a};
   item.flip = Flip(scale);
+  item.text = true;
+  item.textRgb = request.rgb;
   list_.push_back(item);
   ++stats_.textsDrawn;
 }

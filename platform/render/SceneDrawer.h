@@ -57,6 +57,9 @@ class SceneDrawer {
   void Clear();
 
   const DrawStats& Stats() const { return stats_; }
+  // The last frame drawn differed from the one before only in the strings of texts (a clock's next
+  // second): nothing shown, hidden, moved, faded or recoloured.
+  bool TextsOnlyChanged() const { return textsOnly_; }
 
   // The texts of the last frame listed.
   const std::vector<TextBox>& Texts() const { return texts_listed_; }
@@ -108,11 +111,13 @@ class SceneDrawer {
   std::vector<SDL_Rect> drawn_;
   // Key: the source texture's id, the drawn size, the four slice borders.
   std::map<std::tuple<std::uint64_t, int, int, int, int, int, int>, Composed> sliced_;  // kept while drawn
-  std::vector<DrawItem> pieces_;                           // scratch: the pieces of one nine-slice picture
-  std::uint64_t frame_ = 0;                                // frames listed
-  std::int64_t composedSpent_ = 0;                         // pixels composed in the frame being listed
-  std::uint64_t nextComposedId_ = std::uint64_t(1) << 62;  // ids of composed textures, apart from the caches' own
-  int shownWidth_ = 0, shownHeight_ = 0;                   // 0: the target holds no frame of ours
+  std::vector<DrawItem> pieces_;    // scratch: the pieces of one nine-slice picture
+  std::uint64_t frame_ = 0;         // frames listed
+  std::int64_t composedSpent_ = 0;  // pixels composed in the frame being listed
+  // Ids of composed textures, apart from the caches' own (pictures count from 1, texts from 2^62).
+  std::uint64_t nextComposedId_ = std::uint64_t(1) << 61;
+  bool textsOnly_ = false;
+  int shownWidth_ = 0, shownHeight_ = 0;  // 0: the target holds no frame of ours
   // The frame being listed.
   float scaleX_ = 1, scaleY_ = 1, screenHeight_ = 0;
   int outputWidth_ = 0, outputHeight_ = 0;
