@@ -140,6 +140,14 @@ void SceneDrawer::Execute(const DrawItem& item, const SDL_Rect* region) {
     SDL_RenderCopyEx(renderer_, item.texture, &item.src, &item.dst, 0.0, nullptr, item.flip);
 }
 
+const SceneDrawer::Kind& SceneDrawer::KindOf(const Component& c) {
+  auto [it, added] = kinds_.try_emplace(&typeid(c));
+  if (added)
+    it->second = {dynamic_cast<const FadeGroup*>(&c) != nullptr, dynamic_cast<const Image*>(&c) != nullptr,
+                  dynamic_cast<const Text*>(&c) != nullptr};
+  return it->second;
+}
+
 void SceneDrawer::ListNode(const Node& node, float alpha) {
   if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
   // The fade groups of this node: their alphas multiply with the ones above, unless one of them
@@ -147,8 +155,10 @@ void SceneDrawer::ListNode(const Node& node, float alpha) {
   float own = 1.0f;
   bool ignoreAbove = false;
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-    auto* group = dynamic_cast<const FadeGroup*>(node.ComponentAt(i));
-    if (!group || !group->Enabled()) continue;
+    const Component* c = node.ComponentAt(i);
+    if (!KindOf(*c).fade) continue;
+    auto* group = static_cast<const FadeGroup*>(c);
+    if (!group->Enabled()) continue;
     own *= group->Alpha();
     ignoreAbove = ignoreAbove || group->IgnoreParentGroups();
   }
@@ -156,11 +166,12 @@ void SceneDrawer::ListNode(const Node& node, float alpha) {
 
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
     const Component* c = node.ComponentAt(i);
-    if (!c->IsActiveAndEnabled()) continue;
-    if (auto* image = dynamic_cast<const Image*>(c))
-      ListImage(node, *image, combined);
-    else if (auto* text = dynamic_cast<const Text*>(c))
-      ListText(node, *text, combined);
+    const Kind& kind = KindOf(*c);
+    if ((!kind.image && !kind.text) || !c->IsActiveAndEnabled()) continue;
+    if (kind.image)
+      ListImage(node, *static_cast<const Image*>(c), combined);
+    else
+      ListText(node, *static_cast<const Text*>(c), combined);
   }
   for (std::size_t i = 0; i < node.ChildCount(); ++i) ListNode(*node.Child(i), combined);
 }

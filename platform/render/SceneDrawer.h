@@ -24,6 +24,8 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -35,6 +37,7 @@
 
 namespace platform {
 
+class Component;
 class Image;
 class Node;
 class Text;
@@ -86,6 +89,12 @@ class SceneDrawer {
     std::uint64_t id = 0;
     std::uint64_t lastFrame = 0;
   };
+  // What a component class is to the drawer, found once per class (the walk over the whole tree
+  // otherwise asks every component three times what it is, on every frame drawn).
+  struct Kind {
+    bool fade = false, image = false, text = false;
+  };
+  const Kind& KindOf(const Component& c);
   PixelRect ToPixels(float x, float y, float width, float height) const;
   bool OffScreen(const PixelRect& r) const;
   void ListNode(const Node& node, float alpha);
@@ -111,6 +120,7 @@ class SceneDrawer {
   std::vector<SDL_Rect> drawn_;
   // Key: the source texture's id, the drawn size, the four slice borders.
   std::map<std::tuple<std::uint64_t, int, int, int, int, int, int>, Composed> sliced_;  // kept while drawn
+  std::unordered_map<const std::type_info*, Kind> kinds_;
   std::vector<DrawItem> pieces_;    // scratch: the pieces of one nine-slice picture
   std::uint64_t frame_ = 0;         // frames listed
   std::int64_t composedSpent_ = 0;  // pixels composed in the frame being listed
