@@ -21,7 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Counters: frames drawn per second of the clock (1: its own) and pixels drawn per such frame.
+// Counters: frames drawn per second of the clock (1: its own), pixels drawn per such frame, and the
+// window's size in pixels.
 void BM_ClockSecondFrame(benchmark::State& state) {
   platform::LogCapture quiet;
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -65,8 +66,11 @@ void BM_ClockSecondFrame(benchmark::State& state) {
   const double frames = double(back.Stats().framesDrawn - drawn);
   state.counters["drawn"] = frames / double(state.iterations());
   state.counters["pixels"] = frames > 0 ? double(back.Stats().pixelsDrawn - pixels) / frames : 0;
+  state.counters["width"] = app.GetScreen().Width();
+  state.counters["height"] = app.GetScreen().Height();
 }
-// The window the idle figures are measured in (the dummy driver's desktop would shrink a larger one).
+// Asked at the size the idle figures are measured at; the dummy driver's desktop may shrink it evenly
+// (the counters give the size drawn).
 BENCHMARK(BM_ClockSecondFrame)->Args({535, 952})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
