@@ -193,16 +193,19 @@ void RegisterWindowCommand(platform::Driver& driver, platform::WindowBackEnd& wi
     const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const double cpuBefore = CpuSeconds();
     const std::int64_t framesBefore = window.FramesRun(), drawnBefore = window.Stats().framesDrawn;
+    const std::int64_t pixelsBefore = window.Stats().pixelsDrawn;
     for (auto now = Clock::now(); now < end; now = Clock::now()) {
       const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - now).count();
       if (!window.Step(left)) break;
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     const double cpu = CpuSeconds() - cpuBefore;
-    char line[200];
-    std::snprintf(line, sizeof line, "window: %.2f s, %lld frames, %lld drawn, cpu %.3f s (%.3f%% of one core)", wall,
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "window: %.2f s, %lld frames, %lld drawn, %lld pixels drawn, cpu %.3f s (%.3f%% of one core)", wall,
                   static_cast<long long>(window.FramesRun() - framesBefore),
-                  static_cast<long long>(window.Stats().framesDrawn - drawnBefore), cpu,
+                  static_cast<long long>(window.Stats().framesDrawn - drawnBefore),
+                  static_cast<long long>(window.Stats().pixelsDrawn - pixelsBefore), cpu,
                   wall > 0.01 ? 100.0 * cpu / wall : 0.0);
     d.Out() << line << std::endl;
     return {};

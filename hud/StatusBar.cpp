@@ -33,6 +33,7 @@ void StatusBar::SetFields(platform::Node* moveContainer, platform::Text* moveTex
   moveText_ = moveText;
   timeText_ = timeText;
   scoreText_ = scoreText;
+  timeLabelMade_ = false;
   SetMove(move_);
   SetTime(time_);
   SetScore(score_);
@@ -48,6 +49,7 @@ void StatusBar::Update() {
   const std::uint64_t generation = platform::TextTable::Generation(GetWorld());
   if (generation == generation_) return;
   generation_ = generation;
+  timeLabelMade_ = false;
   SetMove(move_);
   SetTime(time_);
   SetScore(score_);
@@ -66,6 +68,9 @@ void StatusBar::SetMove(int moves) {
 }
 
 void StatusBar::SetTime(int seconds) {
+  // The clock sets its time every frame: the label is made again only when its second changes.
+  if (timeLabelMade_ && seconds == time_) return;
+  timeLabelMade_ = true;
   time_ = seconds;
   timeLabel_ = Localized(TimeText(seconds), "hud.time", "Time:");
   if (timeText_) timeText_->SetText(timeLabel_);

@@ -59,6 +59,7 @@ class StatusBar : public platform::Component {
   std::string moveLabel_ = MoveText(0), timeLabel_ = TimeText(0), scoreLabel_ = ScoreText(0);
   int move_ = 0;
   int time_ = 0;
+  bool timeLabelMade_ = false;  // timeLabel_ is time_'s label in the current language, on timeText_
   int score_ = 0;
 };
 

@@ -14,12 +14,14 @@
 # START_ONLY=1 measures the start only (no idle CPU, no memory). START_FRAMES=DIR keeps every new
 # picture of each build's first round in DIR/{base,head}-{default,nologo}/ (quarter-size PPMs named
 # by their time), to look for blank or doubled frames.
+# IDLE_ROUNDS (default 1) idle runs of each build, interleaved; the idle figures are their medians.
 # Builds in build/start/{head,base} (Release, -j${SOLITAIRE_JOBS:-4}); START_HEAD_BINARY and
 # START_BASE_BINARY use built binaries instead (each finds the data folder upwards from its own folder).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 base="${1:-HEAD~1}"
 rounds="${2:-5}"
+idle_rounds="${IDLE_ROUNDS:-1}"
 jobs="${SOLITAIRE_JOBS:-4}"
 out="$root/build/start"
 mkdir -p "$out"
@@ -96,11 +98,13 @@ for ((r = 0; r < rounds; ++r)); do
   done
 done
 if [ -z "${START_ONLY:-}" ]; then
+for ((r = 0; r < idle_rounds; ++r)); do
   for which in base head; do
     bin="$base_bin"
     [ "$which" = head ] && bin="$head_bin"
     idle "$which" "$bin"
   done
+done
 fi
 
 # median FILE FIELD_NAME: the median of that field over the rounds (-1: never seen)
@@ -126,10 +130,18 @@ for mode in default nologo; do
   done
 done
 [ -n "${START_ONLY:-}" ] && exit 0
-read -r bs br <"$work/base-idle" || true
-read -r hs hr <"$work/head-idle" || true
-printf '%-44s %10s %10s\n' "idle CPU %, table at rest, clock still, 60 s" "${bs:--}" "${hs:--}"
-printf '%-44s %10s %10s\n' "idle CPU %, table at rest, clock running" "${br:--}" "${hr:--}"
+# idle_median FILE COLUMN: the median of that column over the idle runs (1: clock still, 2: running)
+idle_median() {
+  python3 - "$1" "$2" <<'PY'
+import sys, statistics
+vals = [float(w[int(sys.argv[2]) - 1]) for w in (l.split() for l in open(sys.argv[1])) if len(w) >= int(sys.argv[2])]
+print(f"{statistics.median(vals):.3f} ({' '.join(f'{v:.3f}' for v in vals)})" if vals else "-")
+PY
+}
+printf '%-44s %10s   %s\n' "idle CPU %, table at rest, clock still, 60 s" "base" "$(idle_median "$work/base-idle" 1)"
+printf '%-44s %10s   %s\n' "" "this tree" "$(idle_median "$work/head-idle" 1)"
+printf '%-44s %10s   %s\n' "idle CPU %, table at rest, clock running" "base" "$(idle_median "$work/base-idle" 2)"
+printf '%-44s %10s   %s\n' "" "this tree" "$(idle_median "$work/head-idle" 2)"
 for which in base head; do
   bin="$base_bin"
   [ "$which" = head ] && bin="$head_bin"

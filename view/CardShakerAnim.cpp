@@ -13,6 +13,8 @@ void CardShakerAnim::Shake() {
     originOffset = GetNode().LocalPosition();
   }
   shake = true;
+  // Started by a timer (the idle hint) while the window sleeps: its first swing needs a frame.
+  GetApp().GetTime().WakeWithinUs(0);
 }
 
 void CardShakerAnim::StopShake(bool restore) {

@@ -94,7 +94,8 @@ void App::RunFrame(std::int64_t deltaUs) {
 }
 
 std::int64_t App::NextChangeUs() const {
-  if (tweens_.Count() > 0 || input_.HasQueuedEvents() || scenes_.HasPendingLoad()) return 0;
+  if (tweens_.Count() > 0 || input_.HasQueuedEvents() || scenes_.HasPendingLoad() || world_.HasPendingStarts())
+    return 0;
   return std::min(time_.WakeRequestUs(), routines_.NextDueUs());
 }
 

@@ -70,9 +70,9 @@ class App {
   void RunFrame(std::int64_t deltaUs);
   bool InFrame() const { return inFrame_; }
   // Real time from the end of the last frame until the app needs its next one to show a change
-  // that comes by itself: 0 while tweens run, a routine waits for a frame or a condition, input or
-  // a scene load is waiting; else the earliest timed routine or requested wake (Time::WakeWithinUs);
-  // Time::kNoWake when nothing is scheduled. The window loop sleeps that long on an idle screen.
+  // that comes by itself: 0 while tweens run, a routine waits for a frame or a condition, input,
+  // a scene load or a component's Start is waiting; else the earliest timed routine or requested wake
+  // (Time::WakeWithinUs); Time::kNoWake when nothing is scheduled. The window loop sleeps that long on an idle screen.
   std::int64_t NextChangeUs() const;
   // Runs the layout groups now (the frame does it before drawing).
   void UpdateLayout();

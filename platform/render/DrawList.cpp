@@ -53,7 +53,8 @@ SDL_Rect DrawItem::Bounds() const { return clipped ? Intersection(dst, clip) : d
 bool DrawItem::operator==(const DrawItem& o) const {
   return textureId == o.textureId && (texture == nullptr) == (o.texture == nullptr) && Same(src, o.src) &&
          Same(dst, o.dst) && clipped == o.clipped && (!clipped || Same(clip, o.clip)) && color.r == o.color.r &&
-         color.g == o.color.g && color.b == o.color.b && color.a == o.color.a && blend == o.blend && flip == o.flip;
+         color.g == o.color.g && color.b == o.color.b && color.a == o.color.a && blend == o.blend && flip == o.flip &&
+         text == o.text;
 }
 
 std::vector<SDL_Rect> DrawList::Changes(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after,

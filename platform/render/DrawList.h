@@ -23,6 +23,8 @@ struct DrawItem {
   SDL_Color color{255, 255, 255, 255};  // colour and alpha modulation
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_RendererFlip flip = SDL_FLIP_NONE;
+  bool text = false;          // a text's picture
+  std::uint32_t textRgb = 0;  // its colour, 0xRRGGBB (the picture is made in it)
 
   // Whether its pixels come from resampling (then it is drawn whole or not at all).
   bool Resampled() const { return texture && (src.w != dst.w || src.h != dst.h || flip != SDL_FLIP_NONE); }

@@ -32,7 +32,10 @@ SDL_BlendMode BlendFor(const TextureRef& t, Uint8 alpha) {
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer)
     : renderer_(renderer), sprites_(renderer, stats_), texts_(renderer, fonts_, stats_) {}
 
+SceneDrawer::~SceneDrawer() { SweepComposed(true); }
+
 void SceneDrawer::Clear() {
+  SweepComposed(true);
   sprites_.Clear();
   texts_.Clear();
   shown_.clear();
@@ -64,8 +67,22 @@ const std::vector<SDL_Rect>& SceneDrawer::Draw(const World& world, int outputWid
 
   list_.clear();
   texts_listed_.clear();
+  ++frame_;
+  composedSpent_ = 0;
   for (Node* root : world.RootsInDrawOrder()) ListNode(*root, 1.0f);
 
+  textsOnly_ = false;
+  if (shownWidth_ == outputWidth && shownHeight_ == outputHeight && shown_.size() == list_.size()) {
+    bool others = false;
+    for (std::size_t i = 0; i < list_.size() && !others; ++i) {
+      if (shown_[i] == list_[i]) continue;
+      // A text fading or changing colour (a blink) is an animation, not a new string.
+      const SDL_Color &was = shown_[i].color, &is = list_[i].color;
+      others = !shown_[i].text || !list_[i].text || shown_[i].textRgb != list_[i].textRgb || was.r != is.r ||
+               was.g != is.g || was.b != is.b || was.a != is.a;
+      textsOnly_ = !others;
+    }
+  }
   const SDL_Rect whole{0, 0, outputWidth, outputHeight};
   const bool kept = incremental && shownWidth_ == outputWidth && shownHeight_ == outputHeight;
   drawn_ = kept ? DrawList::Changes(shown_, list_, outputWidth, outputHeight) : std::vector<SDL_Rect>{whole};
@@ -91,6 +108,7 @@ const std::vector<SDL_Rect>& SceneDrawer::Draw(const World& world, int outputWid
   shownHeight_ = outputHeight;
   sprites_.EndFrame();
   texts_.EndFrame();
+  SweepComposed(false);
   if (!drawn_.empty()) ++stats_.framesDrawn;
   return drawn_;
 }
@@ -122,6 +140,14 @@ void SceneDrawer::Execute(const DrawItem& item, const SDL_Rect* region) {
     SDL_RenderCopyEx(renderer_, item.texture, &item.src, &item.dst, 0.0, nullptr, item.flip);
 }
 
+const SceneDrawer::Kind& SceneDrawer::KindOf(const Component& c) {
+  auto [it, added] = kinds_.try_emplace(&typeid(c));
+  if (added)
+    it->second = {dynamic_cast<const FadeGroup*>(&c) != nullptr, dynamic_cast<const Image*>(&c) != nullptr,
+                  dynamic_cast<const Text*>(&c) != nullptr};
+  return it->second;
+}
+
 void SceneDrawer::ListNode(const Node& node, float alpha) {
   if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
   // The fade groups of this node: their alphas multiply with the ones above, unless one of them
@@ -129,8 +155,10 @@ void SceneDrawer::ListNode(const Node& node, float alpha) {
   float own = 1.0f;
   bool ignoreAbove = false;
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-    auto* group = dynamic_cast<const FadeGroup*>(node.ComponentAt(i));
-    if (!group || !group->Enabled()) continue;
+    const Component* c = node.ComponentAt(i);
+    if (!KindOf(*c).fade) continue;
+    auto* group = static_cast<const FadeGroup*>(c);
+    if (!group->Enabled()) continue;
     own *= group->Alpha();
     ignoreAbove = ignoreAbove || group->IgnoreParentGroups();
   }
@@ -138,11 +166,12 @@ void SceneDrawer::ListNode(const Node& node, float alpha) {
 
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
     const Component* c = node.ComponentAt(i);
-    if (!c->IsActiveAndEnabled()) continue;
-    if (auto* image = dynamic_cast<const Image*>(c))
-      ListImage(node, *image, combined);
-    else if (auto* text = dynamic_cast<const Text*>(c))
-      ListText(node, *text, combined);
+    const Kind& kind = KindOf(*c);
+    if ((!kind.image && !kind.text) || !c->IsActiveAndEnabled()) continue;
+    if (kind.image)
+      ListImage(node, *static_cast<const Image*>(c), combined);
+    else
+      ListText(node, *static_cast<const Text*>(c), combined);
   }
   for (std::size_t i = 0; i < node.ChildCount(); ++i) ListNode(*node.Child(i), combined);
 }
@@ -252,6 +281,8 @@ void SceneDrawer::ListSliced(const Image& image, PixelRect dest, SDL_Color color
   const int dy[4] = {dest.y0, dest.y0 + dt, dest.y1 - db, dest.y1};
 
   const float fill = image.FillAmount();
+  pieces_.clear();
+  bool stretched = false;
   DrawItem piece;
   piece.texture = texture.texture;
   piece.textureId = texture.id;
@@ -267,10 +298,73 @@ void SceneDrawer::ListSliced(const Image& image, PixelRect dest, SDL_Color color
       piece.src = {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
       piece.dst = {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
       if (piece.src.w <= 0 || piece.src.h <= 0 || piece.dst.w <= 0 || piece.dst.h <= 0) continue;
-      list_.push_back(piece);
+      stretched = stretched || piece.Resampled();
+      pieces_.push_back(piece);
     }
   }
   ++stats_.imagesDrawn;
+  const int slices[4] = {left, right, top, bottom};
+  const Composed* composed = stretched && std::int64_t(w) * h <= kComposedSlicedMaxPixels
+                                 ? ComposedSliced(texture, slices, pieces_, dest.x0, dest.y0, w, h)
+                                 : nullptr;
+  if (!composed) {
+    list_.insert(list_.end(), pieces_.begin(), pieces_.end());
+    return;
+  }
+  // The copy holds the stretched pieces as they are; colour, alpha and the fill apply when it is drawn.
+  piece.texture = composed->texture;
+  piece.textureId = composed->id;
+  piece.src = {0, 0, w, h};
+  piece.dst = {dest.x0, dest.y0, w, h};
+  list_.push_back(piece);
+}
+
+const SceneDrawer::Composed* SceneDrawer::ComposedSliced(const TextureRef& source, const int (&slices)[4],
+                                                         const std::vector<DrawItem>& pieces, int x0, int y0, int w,
+                                                         int h) {
+  const auto key = std::make_tuple(source.id, w, h, slices[0], slices[1], slices[2], slices[3]);
+  if (auto it = sliced_.find(key); it != sliced_.end()) {
+    it->second.lastFrame = frame_;
+    return &it->second;
+  }
+  if (composedSpent_ + std::int64_t(w) * h > kComposedSlicedBudget) return nullptr;
+  if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, target) != 0) {
+    SDL_DestroyTexture(target);
+    return nullptr;
+  }
+  composedSpent_ += std::int64_t(w) * h;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source.texture, 255);
+  SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+  for (const DrawItem& p : pieces) {
+    const SDL_Rect at{p.dst.x - x0, p.dst.y - y0, p.dst.w, p.dst.h};
+    SDL_RenderCopy(renderer_, source.texture, &p.src, &at);
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+  Composed& c = sliced_[key];
+  c = Composed{target, nextComposedId_++, frame_};
+  return &c;
+}
+
+// Frees the composed pictures not listed in this frame (all of them with `all`).
+void SceneDrawer::SweepComposed(bool all) {
+  for (auto it = sliced_.begin(); it != sliced_.end();) {
+    if (all || it->second.lastFrame != frame_) {
+      SDL_DestroyTexture(it->second.texture);
+      it = sliced_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SceneDrawer::ListText(const Node& node, const Text& text, float alpha) {
@@ -331,6 +425,8 @@ void SceneDrawer::ListText(const Node& node, const Text& text, float alpha) {
   item.dst = dst;
   item.color = {255, 255, 255, a};
   item.flip = Flip(scale);
+  item.text = true;
+  item.textRgb = request.rgb;
   list_.push_back(item);
   ++stats_.textsDrawn;
 }

@@ -62,6 +62,8 @@ bool SoftwareRenderer::DrawIfChanged(const World& world) {
   return true;
 }
 
+bool SoftwareRenderer::TextsOnlyChanged() const { return surface_ && surface_->drawer->TextsOnlyChanged(); }
+
 bool SoftwareRenderer::Render(const World& world) {
   if (mode_ == Mode::OnDemand) return true;
   return DrawIfChanged(world);

@@ -39,6 +39,9 @@ class SoftwareRenderer : public Renderer {
   // The texts of the current frame (drawn first when it changed) with their boxes; see SceneDrawer.
   std::vector<TextBox> Texts(const World& world);
 
+  // The last frame drawn changed nothing but texts where they stood (see SceneDrawer).
+  bool TextsOnlyChanged() const;
+
   // Counted over the renderer's whole life, across screen sizes.
   DrawStats Stats() const;
   // Textures and texts held in the caches now.

@@ -28,17 +28,18 @@ const TextTextures::Texture* TextTextures::Get(const Request& r) {
   Key wrapped{r.text, font, r.pixels, r.rgb, r.boxWidth > 0 ? r.boxWidth : 0, r.lineAlign};
   if (const Texture* t = Find(wrapped)) return t;
 
-  TTF_Font* ttf = fonts_.Get(font, r.pixels);
-  if (!ttf) return nullptr;
   if (!hasNewline) {
-    int width = 0, height = 0;
-    if (TTF_SizeUTF8(ttf, r.text.c_str(), &width, &height) == 0 && (r.boxWidth <= 0 || width <= r.boxWidth))
-      return Make(r, single, 0);
+    // Rendered as one line first and kept when it fits, as most texts do (measuring it first would
+    // lay the string out twice: a clock's new second is a new string every second).
+    bool tooWide = false;
+    const Texture* t = Make(r, single, 0, r.boxWidth, &tooWide);
+    if (!tooWide) return t;
   }
   return Make(r, wrapped, r.boxWidth > 0 ? r.boxWidth : 0);
 }
 
-const TextTextures::Texture* TextTextures::Make(const Request& r, const Key& key, int wrapWidth) {
+const TextTextures::Texture* TextTextures::Make(const Request& r, const Key& key, int wrapWidth, int fitWidth,
+                                                bool* tooWide) {
   TTF_Font* ttf = fonts_.Get(std::get<1>(key), r.pixels);
   if (!ttf) return nullptr;
   const SDL_Color color{Uint8(r.rgb >> 16), Uint8(r.rgb >> 8), Uint8(r.rgb), 255};
@@ -52,6 +53,11 @@ const TextTextures::Texture* TextTextures::Make(const Request& r, const Key& key
     surface = TTF_RenderUTF8_Blended_Wrapped(ttf, r.text.c_str(), color, Uint32(wrapWidth));
   } else {
     surface = TTF_RenderUTF8_Blended(ttf, r.text.c_str(), color);
+  }
+  if (surface && fitWidth > 0 && surface->w > fitWidth) {
+    SDL_FreeSurface(surface);
+    if (tooWide) *tooWide = true;
+    return nullptr;
   }
   ++stats_.textRenders;
   if (!surface) {

@@ -60,7 +60,9 @@ class TextTextures {
     std::uint64_t lastFrame = 0;
   };
   const Texture* Find(const Key& key);
-  const Texture* Make(const Request& request, const Key& key, int wrapWidth);
+  // Renders the text (wrapped at wrapWidth when above 0). With fitWidth above 0 a single line wider
+  // than that is dropped: null, with `tooWide` set.
+  const Texture* Make(const Request& request, const Key& key, int wrapWidth, int fitWidth = 0, bool* tooWide = nullptr);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;

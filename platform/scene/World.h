@@ -53,6 +53,8 @@ class World {
   // ---- frame phases (the app calls these in order) ----
   // Calls Start on the components enabled since the last call.
   void RunStarts();
+  // Components enabled since the last RunStarts wait for their Start (and first Update).
+  bool HasPendingStarts() const { return !pendingStarts_.empty(); }
   void RunFixedUpdate();
   void RunUpdate();
   // Removes what was destroyed during the frame; OnDestroy may destroy more, which goes too. The

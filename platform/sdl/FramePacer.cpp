@@ -17,8 +17,9 @@ std::int64_t FramePacer::BeginFrame(std::int64_t nowUs, int rate) {
   return delta;
 }
 
-void FramePacer::EndFrame(bool changed, std::int64_t nextChangeUs) {
-  quiet_ = !changed && lastFrameUs_ - inputUs_ >= kQuietUs;
+void FramePacer::EndFrame(bool changed, std::int64_t nextChangeUs, bool textsOnly) {
+  // quiet_ still tells whether the loop slept before this frame (input clears it).
+  quiet_ = (!changed || (textsOnly && quiet_)) && lastFrameUs_ - inputUs_ >= kQuietUs;
   if (!quiet_) return;
   const std::int64_t sleep = std::clamp<std::int64_t>(nextChangeUs, 0, kMaxSleepUs);
   dueUs_ = std::max(dueUs_, lastFrameUs_ + sleep);

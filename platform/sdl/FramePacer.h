@@ -5,7 +5,10 @@
 // changed nothing on screen, with no input for kQuietUs, is followed by a sleep until the app's next
 // change by itself (App::NextChangeUs: the next timed routine, clock text or alarm; at once while a
 // tween runs), so an idle window wakes only when something it shows is due to change; input or a
-// visible change brings the target rate back at once. Pure arithmetic on microsecond timestamps, so
+// visible change brings the target rate back at once. A sleeping loop woken by the app's own
+// schedule whose frame only replaced texts (a clock's next second, a score's penalty) sleeps again at
+// once: no frame follows to see whether something goes on moving (anything that moves changes more
+// than a text, or asks for its frames). Pure arithmetic on microsecond timestamps, so
 // it is tested without a clock.
 
 #include <cstdint>
@@ -34,9 +37,10 @@ class FramePacer {
   // Starts the frame at nowUs at the given rate (1 or more frames a second): returns the frame's time
   // since the previous one (capped at kMaxDeltaUs, or at the planned sleep) and schedules the next frame.
   std::int64_t BeginFrame(std::int64_t nowUs, int rate);
-  // The frame just run changed what is shown (or not), and the app next changes by itself
-  // nextChangeUs of real time after the frame began: a quiet app sleeps until then.
-  void EndFrame(bool changed, std::int64_t nextChangeUs = 0);
+  // The frame just run changed what is shown (or not; `textsOnly`: nothing but texts where they
+  // stood), and the app next changes by itself nextChangeUs of real time after the frame began: a
+  // quiet app sleeps until then.
+  void EndFrame(bool changed, std::int64_t nextChangeUs = 0, bool textsOnly = false);
   // Input arrived: the next frame comes no later than one period at the target rate after the last one.
   void Activity(std::int64_t nowUs);
   // The last frame changed nothing and no input came for kQuietUs: the loop sleeps between frames.

@@ -103,7 +103,11 @@ struct WindowBackEnd::State {
     app.RunFrame(delta);
     ++frames;
     const std::uint64_t version = app.GetWorld().VisualVersion();
-    pacer.EndFrame(version != shownVersion, app.NextChangeUs());
+    // Only a frame drawn as it ended counts: a change made after its picture (a routine at the end of
+    // the frame, a node destroyed) is not on screen yet.
+    const bool textsOnly = renderer && &app.GetRenderer() == renderer && renderer->DrawnVersion() == version &&
+                           renderer->TextsOnlyChanged();
+    pacer.EndFrame(version != shownVersion, app.NextChangeUs(), textsOnly);
     shownVersion = version;
   }
 };

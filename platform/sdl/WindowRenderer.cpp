@@ -28,6 +28,7 @@ void WindowRenderer::DrawAndPresent(const World& world, bool present) {
     }
   }
   drawnVersion_ = world.VisualVersion();
+  textsOnly_ = !force_ && drawer_.TextsOnlyChanged();
   force_ = false;
 }
 
@@ -36,6 +37,7 @@ bool WindowRenderer::Render(const World& world) {
   // A window nobody can see is not drawn; it is redrawn when shown again.
   if (SDL_GetWindowFlags(window_.Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
     force_ = true;
+    textsOnly_ = false;
     return true;
   }
   if (!force_ && drawnVersion_ == world.VisualVersion()) return true;

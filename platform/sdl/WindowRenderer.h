@@ -32,6 +32,10 @@ class WindowRenderer : public Renderer {
   // The renderer lost its textures: make them again and redraw.
   void TexturesLost();
   const DrawStats& Stats() const { return drawer_.Stats(); }
+  // The last frame shown changed nothing but texts where they stood (a clock's next second).
+  bool TextsOnlyChanged() const { return textsOnly_; }
+  // The world's visible-change count of the frame last drawn.
+  std::uint64_t DrawnVersion() const { return drawnVersion_; }
 
  private:
   void DrawAndPresent(const World& world, bool present);
@@ -40,6 +44,7 @@ class WindowRenderer : public Renderer {
   SceneDrawer drawer_;
   std::uint64_t drawnVersion_ = 0;
   bool force_ = true;
+  bool textsOnly_ = false;
 };
 
 }  // namespace platform

@@ -60,41 +60,48 @@ TEST(IncrementalFrames, HaveThePixelsOfWholeFrames) {
     const char* change;
     std::function<void()> apply;
     double maxShare;  // most of the screen it may draw again
+    bool textsOnly;   // nothing changed but the strings of texts (the window loop sleeps on at once)
   };
   const Step steps[] = {
       {"a card moves a little",
        [&] {
          cards[2]->SetAnchoredPosition(cards[2]->AnchoredPosition() + Vec2{13, -7});
        },
-       0.15},
-      // The text lies on the panel's stretched middle, which is drawn whole.
-      {"the text changes", [&] { label->SetText("Moves:13"); }, 0.15},
+       0.15, false},
+      // The text lies on the panel's stretched middle, composed once at its size: only the text is drawn again.
+      {"the text changes", [&] { label->SetText("Moves:13"); }, 0.15, true},
       {"a card is squashed in its flip",
        [&] {
          cards[1]->SetLocalScale({0.4f, 1});
        },
-       0.1},
+       0.1, false},
       {"and turned over, mirrored",
        [&] {
          cards[1]->SetLocalScale({-0.7f, 1});
        },
-       0.1},
-      {"a card is hidden", [&] { cards[4]->SetActive(false); }, 0.1},
-      {"a nine-slice bar fills a third", [&] { bar->SetFillAmount(0.33f); }, 0.2},
-      {"the panel fades", [&] { fade->SetAlpha(0.5f); }, 0.3},
-      {"a card comes to the front", [&] { cards[0]->SetAsLastSibling(); }, 1.0},
-      {"nothing visible", [&] { world->MarkVisualChange(); }, 0.0},
+       0.1, false},
+      {"a card is hidden", [&] { cards[4]->SetActive(false); }, 0.1, false},
+      {"a nine-slice bar fills a third", [&] { bar->SetFillAmount(0.33f); }, 0.2, false},
+      {"the panel fades, its text with it", [&] { fade->SetAlpha(0.5f); }, 0.3, false},
+      {"a card comes to the front", [&] { cards[0]->SetAsLastSibling(); }, 1.0, false},
+      {"nothing visible", [&] { world->MarkVisualChange(); }, 0.0, false},
       {"the text's colour",
        [&] {
          label->SetColor({1, 0.8f, 0.2f, 1});
        },
-       0.15},
+       0.15, false},
       {"two far apart changes",
        [&] {
          cards[5]->SetAnchoredPosition(cards[5]->AnchoredPosition() + Vec2{-40, 0});
          label->SetText("Moves:14");
        },
-       0.3},
+       0.3, false},
+      {"the text alone fades (a blink)",
+       [&] {
+         label->SetColor({1, 0.8f, 0.2f, 0.5f});
+       },
+       0.15, false},
+      {"the text again, alone", [&] { label->SetText("Moves:15"); }, 0.15, true},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.change);
@@ -108,6 +115,7 @@ TEST(IncrementalFrames, HaveThePixelsOfWholeFrames) {
     for (std::size_t i = 0; i < fresh.pixels.size(); ++i) differing += partly.pixels[i] != fresh.pixels[i];
     EXPECT_EQ(differing, 0u) << "pixels that differ from a whole frame";
     EXPECT_LE(double(incremental.Stats().pixelsDrawn - before), s.maxShare * 540 * 960) << "drawn again";
+    EXPECT_EQ(incremental.TextsOnlyChanged(), s.textsOnly);
   }
 }
 
