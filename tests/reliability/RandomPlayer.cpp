@@ -205,6 +205,17 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
     std::optional<Piles> deal;  // the engine's piles of the current deal, as dealt
     bool dealKnown = false;     // the undo stack leads back to `deal`
     bool quit = false;          // the app has left (the back key with nothing open)
+    // The game a solution replay was started from. The replay lays the deal out again on the table
+    // but forgets nothing, and saves none of its own steps: the saved game stays the one the player
+    // left for it until the player places a card again, a deal is laid out afresh (each way to a new
+    // deal or a restart saves that deal, or forgets the game first), or the replay's closing choice
+    // forgets it. The way to the menu stops the replay and keeps it too, so the table under the menu
+    // may show the replay's cards with every counter at 0 while a start brings that game back.
+    struct ReplayOrigin {
+      bool active = false;        // a replay began since the player's last placement
+      std::optional<State> game;  // that game at rest, as saved; none when it was left mid-move
+      bool menuSince = false;     // the way to the menu was taken since (it empties the undo history)
+    } replay;
 
     auto dump = [&](int step, const std::string& line, State& into) -> bool {
       try {
@@ -235,6 +246,22 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
       }
       if (s.isGameWin) result.won = true;
     };
+    auto followReplay = [&](const State& before, const State& after) {
+      auto placedIn = [](const State& s) { return IntOf(s, "undoDepth", 0) > 0 || CounterOf(s, "moves") > 0; };
+      bool menuShown = BoolOf(after, "menu/shown", false);
+      if (SolutionRunning(after)) {
+        if (!replay.active && !SolutionRunning(before) && placedIn(before) && !before.isGameWin) {
+          // (A replay begun from a dealt, untouched table leaves that deal saved: the fresh-deal
+          // check below holds as it is.)
+          replay = {};
+          replay.active = true;
+          if (Settled(before)) replay.game = before;
+        }
+      } else if (replay.active && (placedIn(after) || (Settled(after) && FreshDeal(after) && !menuShown))) {
+        replay = {};
+      }
+      if (replay.active && menuShown && !BoolOf(before, "menu/shown", false)) replay.menuSince = true;
+    };
     auto run = [&](const std::string& line) {
       if (line.empty() || quit) return;
       if (options_.trace) *options_.trace << line << "\n";
@@ -260,17 +287,25 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
       if (!check(step, line + " (started again)", nullptr, resumed, {})) return false;
       bool placed = IntOf(left, "undoDepth", 0) > 0 || CounterOf(left, "moves") > 0;
       std::string problem;
-      if (!Settled(resumed))
+      if (!Settled(resumed)) {
         problem = "the table is not ready 10 s after the start; ";
-      else if (Settled(left) && placed && !SolutionRunning(left) && !left.isGameWin) {
+      } else if (replay.active) {
+        // The solution's replay is not the player's game: leaving during it, or under the menu after
+        // it, brings back the game the replay was started from (unless that game was left mid-move).
+        if (replay.game) {
+          State expected = *replay.game;
+          if (replay.menuSince) expected.undoDepth = 0;
+          std::string d = ResumeDifference(resumed, expected);
+          if (!d.empty()) problem += "the game a solution replay was started from is not resumed, it differs in: " + d;
+        }
+      } else if (Settled(left) && placed && !SolutionRunning(left) && !left.isGameWin) {
         std::string d = ResumeDifference(resumed, left);
         if (!d.empty()) problem += "the resumed game differs from the game left in: " + d;
       } else if (!placed && !SolutionRunning(left) &&
                  (IntOf(resumed, "undoDepth", -1) != 0 || CounterOf(resumed, "moves") != 0)) {
-        // (The solution's replay is not the player's game: leaving during it brings back the game
-        // the replay was started from.)
         problem += "a game left before any placement is not resumed as a fresh deal; ";
       }
+      replay = {};
       if (!problem.empty()) {
         auto brief = [](const State& j) {
           return CountersText(j) + " undo " + std::to_string(IntOf(j, "undoDepth", -1));
@@ -300,6 +335,7 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
       State next;
       if (!dump(step, both, next) || !check(step, both, &state, next, facts)) break;
       track(next);
+      followReplay(state, next);
       // The way to the menu empties the undo history while the game goes on (the rules' own
       // choice): undoing everything can no longer reach the deal, and a resume must not bring the
       // history back (the resume check above compares the undo depth exactly).
@@ -336,6 +372,7 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
           !check(undoStep, "closing the windows", &state, next, {true, true}))
         return result;
       track(next);
+      followReplay(state, next);
       if (quit) {
         State resumed;
         if (!restart(undoStep, "closing the windows", next, resumed)) return result;

@@ -238,6 +238,12 @@ TEST(RandomPlay, TheSeedsThatFoundFaultsPlayWithoutAViolation) {
       // A new deal dealt while the solution replay still ran: the replay's remaining steps went on
       // over the new table.
       {13, "a solution replay kept playing its steps over the next deal"},
+      // Not faults of the app but of the check: a solution watched, then the back key to the menu
+      // (which stops the replay) and again to leave. The table showed the replay with its counters
+      // at 0 and the check wanted a fresh deal; the start brings back the game the replay was
+      // started from, which is what the player left, and the check now compares with that game.
+      {1206, "a replay left under the menu brings back the game it was started from"},
+      {1341, "the same, found on another seed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.seed) + ": " + c.fault);
