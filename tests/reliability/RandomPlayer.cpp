@@ -207,14 +207,19 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
     bool quit = false;          // the app has left (the back key with nothing open)
     // The game a solution replay was started from. The replay lays the deal out again on the table
     // but forgets nothing, and saves none of its own steps: the saved game stays the one the player
-    // left for it until the player places a card again, a deal is laid out afresh (each way to a new
-    // deal or a restart saves that deal, or forgets the game first), or the replay's closing choice
-    // forgets it. The way to the menu stops the replay and keeps it too, so the table under the menu
-    // may show the replay's cards with every counter at 0 while a start brings that game back.
+    // left for it until the player places a card again or a deal is laid out afresh (each way to a
+    // new deal or a restart, the replay's closing choices among them, saves that deal or forgets the
+    // game first). The way to the menu stops the replay and keeps the game too, so the table under
+    // the menu may show the replay's cards with every counter at 0 while a start brings that game
+    // back.
     struct ReplayOrigin {
       bool active = false;        // a replay began since the player's last placement
       std::optional<State> game;  // that game at rest, as saved; none when it was left mid-move
       bool menuSince = false;     // the way to the menu was taken since (it empties the undo history)
+      // A deal may have been laid out afresh since, outside the replay: a dealt table seen while no
+      // replay runs (the replay's own restart, stopped under the menu before its first step, looks
+      // the same, so this only allows a fresh deal at the next start, it never expects one).
+      bool relaid = false;
     } replay;
 
     auto dump = [&](int step, const std::string& line, State& into) -> bool {
@@ -257,8 +262,10 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
           replay.active = true;
           if (Settled(before)) replay.game = before;
         }
-      } else if (replay.active && (placedIn(after) || (Settled(after) && FreshDeal(after) && !menuShown))) {
+      } else if (replay.active && placedIn(after)) {
         replay = {};
+      } else if (replay.active && (after.viewBusy || (Settled(after) && FreshDeal(after)))) {
+        replay.relaid = true;
       }
       if (replay.active && menuShown && !BoolOf(before, "menu/shown", false)) replay.menuSince = true;
     };
@@ -296,7 +303,10 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
           State expected = *replay.game;
           if (replay.menuSince) expected.undoDepth = 0;
           std::string d = ResumeDifference(resumed, expected);
-          if (!d.empty()) problem += "the game a solution replay was started from is not resumed, it differs in: " + d;
+          bool freshDeal =
+              FreshDeal(resumed) && IntOf(resumed, "undoDepth", -1) == 0 && CounterOf(resumed, "moves") == 0;
+          if (!d.empty() && !(replay.relaid && freshDeal))
+            problem += "the game a solution replay was started from is not resumed, it differs in: " + d;
         }
       } else if (Settled(left) && placed && !SolutionRunning(left) && !left.isGameWin) {
         std::string d = ResumeDifference(resumed, left);
