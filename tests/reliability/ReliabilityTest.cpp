@@ -248,6 +248,9 @@ TEST(RandomPlay, TheSeedsThatFoundFaultsPlayWithoutAViolation) {
       // started from, which is what the player left, and the check now compares with that game.
       {1206, "a replay left under the menu brings back the game it was started from"},
       {1341, "the same, found on another seed"},
+      // A replay begun under the menu and ended by its New Game: the check wanted the old game back,
+      // where the new deal replaces it.
+      {8098, "a replay's New Game under the menu saves the new deal"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.seed) + ": " + c.fault);
