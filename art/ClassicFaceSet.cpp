@@ -44,7 +44,13 @@ void PaintLargeSign(cairo_t* cr, int suit, double x, double y, double w, double 
 }
 
 // The index turned half a turn in the bottom-right corner, as printed decks carry it.
-void PaintBottomIndex(cairo_t* cr, const CardFaceSet& set, int suit, int rank) {
+// Where the upside-down index of a pip or court picture goes: the card's size and its index boxes.
+struct IndexBoxes {
+  int cardWidth = 0, cardHeight = 0;
+  ArtRect rankRect, iconRect;
+};
+
+void PaintBottomIndex(cairo_t* cr, const IndexBoxes& set, int suit, int rank) {
   cairo_save(cr);
   cairo_translate(cr, set.cardWidth / 2.0, set.cardHeight / 2.0);
   cairo_rotate(cr, M_PI);
@@ -108,13 +114,16 @@ CardFaceSet ClassicFaceSet::Build(ArtCatalogue& catalogue, int index, int w, int
     }
   }
 
+  // Each pip and court picture is read by one face only: it can paint itself again, so once that face
+  // is composed its pixels are given back (ArtCatalogue::AddRepaintable).
+  const IndexBoxes boxes{set.cardWidth, set.cardHeight, set.rankRect, set.iconRect};
   for (int suit = 0; suit < 4; ++suit) {
+    const ArtRect large = set.LargeSignRect(suit);
     for (int rank : set.cardsRankHasPips) {
       const std::string name = ArtNames::FacePips(index, suit, rank);
       set.pipPictures[suit][rank] = name;
-      FaceSetBuilder::Emit(catalogue, name, w, h, [&](cairo_t* cr, int cw, int ch) {
+      FaceSetBuilder::EmitRepaintable(catalogue, name, w, h, [boxes, large, suit, rank](cairo_t* cr, int cw, int ch) {
         if (rank == 0) {
-          const ArtRect large = set.LargeSignRect(suit);
           PaintLargeSign(cr, suit, large.x, large.y, large.width, large.height);
         } else {
           const Rgb c = SuitColor(suit);
@@ -123,16 +132,16 @@ CardFaceSet ClassicFaceSet::Build(ArtCatalogue& catalogue, int index, int w, int
             SuitShape::Fill(cr, suit, pip.x * cw, pip.y * ch, pipH, c.r, c.g, c.b, 1.0, pip.upsideDown);
           }
         }
-        PaintBottomIndex(cr, set, suit, rank);
+        PaintBottomIndex(cr, boxes, suit, rank);
       });
     }
     for (int court = 0; court < 3; ++court) {
       const std::string name = ArtNames::FaceCourt(index, suit, court);
       set.courtPictures[suit][court] = name;
-      FaceSetBuilder::Emit(catalogue, name, w, h, [&](cairo_t* cr, int cw, int ch) {
+      FaceSetBuilder::EmitRepaintable(catalogue, name, w, h, [boxes, suit, court](cairo_t* cr, int cw, int ch) {
         const double fx = std::round(cw * 0.225), fy = std::round(ch * 0.06);
         CourtFigure::Draw(cr, suit, court, fx, fy, cw - 2 * fx, ch - 2 * fy);
-        PaintBottomIndex(cr, set, suit, 10 + court);
+        PaintBottomIndex(cr, boxes, suit, 10 + court);
       });
     }
   }

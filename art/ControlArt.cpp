@@ -23,9 +23,16 @@ void Emit(ArtCatalogue& c, std::string_view name, int w, int h, const std::funct
   };
   fit(slices.left, slices.right, w);
   fit(slices.top, slices.bottom, h);
-  CairoCanvas canvas(w, h);
-  paint(canvas.Cr());
-  c.Add(std::string(name), canvas.ToBitmap(), slices);
+  // Kept to paint the picture again (a window holds it only as its texture), so every painter
+  // captures by value.
+  c.AddRepaintable(
+      std::string(name),
+      [w, h, paint] {
+        CairoCanvas canvas(w, h);
+        paint(canvas.Cr());
+        return canvas.ToBitmap();
+      },
+      slices);
 }
 
 int Px(double units, double u) { return std::max(1, int(std::lround(units * u))); }
@@ -68,7 +75,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
     for (bool pressed : {false, true}) {
       Emit(
           catalogue, ArtNames::Button(c, pressed), bw, bh,
-          [&](cairo_t* cr) { Button(cr, u, bw, buttonColors[c], pressed); }, buttonSlices);
+          [=](cairo_t* cr) { Button(cr, u, bw, buttonColors[c], pressed); }, buttonSlices);
     }
   }
 
@@ -77,7 +84,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
   const NineSlice windowSlices{Px(62, u), Px(62, u), Px(62, u), Px(66, u)};
   Emit(
       catalogue, ArtNames::kPanelWindow, pw, pw,
-      [&](cairo_t* cr) {
+      [=](cairo_t* cr) {
         SoftShadow(cr, margin, margin, pw - 2 * margin, pw - 2 * margin, radius, margin * 0.9, 0.45, 5 * u);
         RoundedRect(cr, margin, margin, pw - 2 * margin, pw - 2 * margin, radius);
         SetVerticalGradient(cr, margin, pw - margin, Hex(0xFFFFFF), Hex(0xEEF1F5));
@@ -89,7 +96,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
       windowSlices);
   const int hh = Px(130, u);
   Emit(catalogue, ArtNames::kPanelHeader, pw, hh,
-       [&](cairo_t* cr) {
+       [=](cairo_t* cr) {
          // Rounded on top like the window, square below; a darker rule closes it off.
          const double x = margin, y = margin, w = pw - 2 * margin, h = hh - margin, r = radius;
          cairo_new_sub_path(cr);
@@ -107,7 +114,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
        {Px(62, u), Px(62, u), Px(62, u), Px(8, u)});
   const int rw = Px(120, u), rh = Px(84, u);
   Emit(catalogue, ArtNames::kPanelRow, rw, rh,
-       [&](cairo_t* cr) {
+       [=](cairo_t* cr) {
          RoundedRect(cr, u, u, rw - 2 * u, rh - 2 * u, 18 * u);
          SetVerticalGradient(cr, 0, rh, Hex(0xF4F7FB), Hex(0xE6EBF2));
          cairo_fill_preserve(cr);
@@ -118,7 +125,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
        {Px(24, u), Px(24, u), Px(24, u), Px(24, u)});
   const int mw = Px(160, u), mm = Px(14, u);
   Emit(catalogue, ArtNames::kPanelMenu, mw, mw,
-       [&](cairo_t* cr) {
+       [=](cairo_t* cr) {
          SoftShadow(cr, mm, mm, mw - 2 * mm, mw - 2 * mm, 28 * u, mm, 0.5, 4 * u);
          RoundedRect(cr, mm, mm, mw - 2 * mm, mw - 2 * mm, 28 * u);
          SetVerticalGradient(cr, mm, mw - mm, Hex(0x262B35), Hex(0x171A21), 0.95);
@@ -130,7 +137,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
        {Px(52, u), Px(52, u), Px(52, u), Px(52, u)});
   const int bar = Px(64, u);
   Emit(catalogue, ArtNames::kPanelBar, bar, bar,
-       [&](cairo_t* cr) {
+       [=](cairo_t* cr) {
          cairo_rectangle(cr, 0, 0, bar, bar);
          cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, bar);
          cairo_pattern_add_color_stop_rgba(shade, 0, 0.02, 0.03, 0.05, 0.46);
@@ -146,7 +153,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
        {Px(4, u), Px(4, u), Px(4, u), Px(4, u)});
   const int tw = Px(120, u), th = Px(84, u);
   Emit(catalogue, ArtNames::kPanelToast, tw, th,
-       [&](cairo_t* cr) {
+       [=](cairo_t* cr) {
          Pill(cr, 2 * u, 2 * u, tw - 4 * u, th - 4 * u);
          cairo_set_source_rgba(cr, 0.08, 0.09, 0.11, 0.88);
          cairo_fill(cr);
@@ -154,7 +161,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
        {Px(42, u), Px(40, u), Px(42, u), Px(40, u)});
   const int fw = Px(120, u), fm = Px(8, u);
   Emit(catalogue, ArtNames::kPanelThumbnail, fw, fw,
-       [&](cairo_t* cr) {
+       [=](cairo_t* cr) {
          SoftShadow(cr, fm, fm, fw - 2 * fm, fw - 2 * fm, 18 * u, fm, 0.35, 3 * u);
          RoundedRect(cr, fm, fm, fw - 2 * fm, fw - 2 * fm, 18 * u);
          SetHex(cr, 0xFFFFFF);
@@ -162,7 +169,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
        },
        {Px(32, u), Px(32, u), Px(32, u), Px(32, u)});
   Emit(catalogue, ArtNames::kMarkSelected, fw, fw,
-       [&](cairo_t* cr) {
+       [=](cairo_t* cr) {
          Glow(cr, fm, fm, fw - 2 * fm, fw - 2 * fm, 18 * u, fm, Hex(0xFFC933), 0.8);
          RoundedRect(cr, fm, fm, fw - 2 * fm, fw - 2 * fm, 18 * u);
          SetHex(cr, 0xFFC933);
@@ -171,7 +178,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
        },
        {Px(32, u), Px(32, u), Px(32, u), Px(32, u)});
   const int check = Px(64, u);
-  Emit(catalogue, ArtNames::kMarkCheck, check, check, [&](cairo_t* cr) {
+  Emit(catalogue, ArtNames::kMarkCheck, check, check, [=](cairo_t* cr) {
     const double c = check / 2.0, r = check * 0.42;
     SoftShadow(cr, c - r, c - r, 2 * r, 2 * r, r, 3 * u, 0.3, 2 * u);
     cairo_arc(cr, c, c, r, 0, 2 * M_PI);
@@ -190,7 +197,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
   });
   const int radio = Px(56, u);
   for (bool on : {true, false}) {
-    Emit(catalogue, on ? ArtNames::kRadioOn : ArtNames::kRadioOff, radio, radio, [&](cairo_t* cr) {
+    Emit(catalogue, on ? ArtNames::kRadioOn : ArtNames::kRadioOff, radio, radio, [=](cairo_t* cr) {
       const double c = radio / 2.0, r = radio * 0.4;
       cairo_arc(cr, c, c, r, 0, 2 * M_PI);
       SetHex(cr, 0xFFFFFF);
@@ -207,7 +214,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
   }
   const int sw = Px(132, u), sh = Px(72, u);
   for (bool on : {true, false}) {
-    Emit(catalogue, on ? ArtNames::kSwitchOn : ArtNames::kSwitchOff, sw, sh, [&](cairo_t* cr) {
+    Emit(catalogue, on ? ArtNames::kSwitchOn : ArtNames::kSwitchOff, sw, sh, [=](cairo_t* cr) {
       Pill(cr, 2 * u, 2 * u, sw - 4 * u, sh - 4 * u);
       SetVerticalGradient(cr, 0, sh, on ? Hex(0x2FB552) : Hex(0xB9C0C9), on ? Hex(0x3BD063) : Hex(0xCDD2D9));
       cairo_fill_preserve(cr);
@@ -217,7 +224,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
     });
   }
   const int knob = Px(72, u);
-  Emit(catalogue, ArtNames::kSwitchKnob, knob, knob, [&](cairo_t* cr) {
+  Emit(catalogue, ArtNames::kSwitchKnob, knob, knob, [=](cairo_t* cr) {
     const double c = knob / 2.0, r = 29 * u;
     SoftShadow(cr, c - r, c - r, 2 * r, 2 * r, r, 4 * u, 0.35, 2 * u);
     cairo_arc(cr, c, c, r, 0, 2 * M_PI);
@@ -228,7 +235,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
   const NineSlice barSlices{Px(18, u), Px(17, u), Px(18, u), Px(17, u)};
   Emit(
       catalogue, ArtNames::kBarBack, lw, lh,
-      [&](cairo_t* cr) {
+      [=](cairo_t* cr) {
         Pill(cr, u, u, lw - 2 * u, lh - 2 * u);
         cairo_set_source_rgba(cr, 0.06, 0.07, 0.09, 0.55);
         cairo_fill_preserve(cr);
@@ -239,7 +246,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
       barSlices);
   Emit(
       catalogue, ArtNames::kBarFill, lw, lh,
-      [&](cairo_t* cr) {
+      [=](cairo_t* cr) {
         Pill(cr, 3 * u, 3 * u, lw - 6 * u, lh - 6 * u);
         SetVerticalGradient(cr, 0, lh, Hex(0xFFE27A), Hex(0xF2A516));
         cairo_fill(cr);
@@ -248,7 +255,7 @@ void ControlArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
         cairo_fill(cr);
       },
       barSlices);
-  Emit(catalogue, ArtNames::kPixelWhite, 4, 4, [&](cairo_t* cr) {
+  Emit(catalogue, ArtNames::kPixelWhite, 4, 4, [=](cairo_t* cr) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
   });

@@ -31,9 +31,10 @@ bool Place(cairo_t* cr, const Bitmap* bitmap, const ArtRect& r) {
   return true;
 }
 
-const Bitmap* Picture(const ArtCatalogue& catalogue, const std::string& name) {
+// The pixels of a picture (painted again if a window gave them back), held while composing.
+std::shared_ptr<const Bitmap> Picture(const ArtCatalogue& catalogue, const std::string& name) {
   SpriteRef sprite = catalogue.Find(name);
-  return sprite && sprite->bitmap ? sprite->bitmap.get() : nullptr;
+  return sprite ? Pixels(*sprite) : nullptr;
 }
 
 platform::art::ArtFont FontOfFile(const std::string& path) {
@@ -65,27 +66,27 @@ Bitmap FaceComposer::Compose(const ArtCatalogue& catalogue, int faceSet, int sui
   const bool red = suit < 2;
   platform::art::CairoCanvas canvas(g.cardWidth, g.cardHeight);
   cairo_t* cr = canvas.Cr();
-  if (!Place(cr, Picture(catalogue, g.blankCard), {0, 0, g.cardWidth, g.cardHeight})) return {};
+  if (!Place(cr, Picture(catalogue, g.blankCard).get(), {0, 0, g.cardWidth, g.cardHeight})) return {};
 
   bool centre = false;
   if (g.HasIcon(rank) && rank >= 10) {
-    const Bitmap* court = Picture(catalogue, g.courtPictures[suit][rank - 10]);
+    const std::shared_ptr<const Bitmap> court = Picture(catalogue, g.courtPictures[suit][rank - 10]);
     if (court && g.useIconColor) {
       const Bitmap tinted = Tint(*court, red ? g.colorRed : g.colorBlack);
       centre = Place(cr, &tinted, g.courtRect);
     } else {
-      centre = Place(cr, court, g.courtRect);
+      centre = Place(cr, court.get(), g.courtRect);
     }
   } else if (g.HasPips(rank)) {
-    centre = Place(cr, Picture(catalogue, g.pipPictures[suit][rank]), {0, 0, g.cardWidth, g.cardHeight});
+    centre = Place(cr, Picture(catalogue, g.pipPictures[suit][rank]).get(), {0, 0, g.cardWidth, g.cardHeight});
   } else {
-    centre = Place(cr, Picture(catalogue, g.suitLarge[suit]), g.LargeSignRect(suit));
+    centre = Place(cr, Picture(catalogue, g.suitLarge[suit]).get(), g.LargeSignRect(suit));
   }
   if (!centre) return {};
-  if (!Place(cr, Picture(catalogue, g.suitSmall[suit]), g.iconRect)) return {};
+  if (!Place(cr, Picture(catalogue, g.suitSmall[suit]).get(), g.iconRect)) return {};
 
   if (g.useImageTextNumber) {
-    if (!Place(cr, Picture(catalogue, (red ? g.numbersRed : g.numbersBlack)[rank]), g.rankRect)) return {};
+    if (!Place(cr, Picture(catalogue, (red ? g.numbersRed : g.numbersBlack)[rank]).get(), g.rankRect)) return {};
   } else {
     const Color& c = red ? g.colorRed : g.colorBlack;
     const ArtRect& r = g.rankRect;

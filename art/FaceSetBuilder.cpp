@@ -16,6 +16,14 @@ void FaceSetBuilder::Emit(ArtCatalogue& catalogue, const std::string& name, int 
   catalogue.Add(name, canvas.ToBitmap());
 }
 
+void FaceSetBuilder::EmitRepaintable(ArtCatalogue& catalogue, const std::string& name, int w, int h, Painter paint) {
+  catalogue.AddRepaintable(name, [w, h, paint = std::move(paint)] {
+    CairoCanvas canvas(w, h);
+    paint(canvas.Cr(), canvas.Width(), canvas.Height());
+    return canvas.ToBitmap();
+  });
+}
+
 void FaceSetBuilder::PaintBlank(cairo_t* cr, int w, int h, Rgb paperTop, Rgb paperBottom, Rgb edge, double edgeWidth) {
   CardPath(cr, w, h, 0);
   SetColor(cr, edge);

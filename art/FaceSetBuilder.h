@@ -18,6 +18,9 @@ class FaceSetBuilder {
 
   // Draws a w × h picture with `paint` and adds it under `name`.
   static void Emit(platform::ArtCatalogue& catalogue, const std::string& name, int w, int h, const Painter& paint);
+  // The same for a picture that can paint itself again (ArtCatalogue::AddRepaintable): `paint` is
+  // kept, so it must capture by value and depend on nothing that changes.
+  static void EmitRepaintable(platform::ArtCatalogue& catalogue, const std::string& name, int w, int h, Painter paint);
   // A card blank: paper colour with a faint fall towards the bottom, and a thin edge line.
   static void PaintBlank(cairo_t* cr, int w, int h, platform::art::Rgb paperTop, platform::art::Rgb paperBottom,
                          platform::art::Rgb edge, double edgeWidth);

@@ -46,21 +46,23 @@ class Sheet {
   // Draws a named picture; returns its size (0 × 0 when missing).
   std::pair<int, int> Draw(const ArtCatalogue& c, std::string_view name, double x, double y, double scale = 1.0) const {
     SpriteRef s = c.Find(name);
-    if (!s || !s->bitmap) {
+    const std::shared_ptr<const Bitmap> pixels = s ? Pixels(*s) : nullptr;
+    if (!pixels) {
       Label("missing " + std::string(name), x, y + 14, 12, 0xFF4040);
       return {0, 0};
     }
-    Draw(*s->bitmap, x, y, scale);
-    return {s->bitmap->width, s->bitmap->height};
+    Draw(*pixels, x, y, scale);
+    return {pixels->width, pixels->height};
   }
   // Draws a nine-slice picture stretched to w × h, corners unscaled.
   void DrawSliced(const ArtCatalogue& c, std::string_view name, double x, double y, double w, double h) const {
     SpriteRef s = c.Find(name);
-    if (!s || !s->bitmap) {
+    const std::shared_ptr<const Bitmap> pixels = s ? Pixels(*s) : nullptr;
+    if (!pixels) {
       Label("missing " + std::string(name), x, y + 14, 12, 0xFF4040);
       return;
     }
-    const Bitmap& b = *s->bitmap;
+    const Bitmap& b = *pixels;
     cairo_surface_t* surface = SurfaceFromBitmap(b);
     const double sx[4] = {0, double(s->sliceLeft), double(b.width - s->sliceRight), double(b.width)};
     const double sy[4] = {0, double(s->sliceTop), double(b.height - s->sliceBottom), double(b.height)};
@@ -100,9 +102,10 @@ class Sheet {
   CairoCanvas canvas_;
 };
 
-const Bitmap* Find(const ArtCatalogue& c, std::string_view name) {
+// The pixels of a picture (painted again if a window gave them back).
+std::shared_ptr<const Bitmap> Find(const ArtCatalogue& c, std::string_view name) {
   SpriteRef s = c.Find(name);
-  return s && s->bitmap ? s->bitmap.get() : nullptr;
+  return s ? Pixels(*s) : nullptr;
 }
 
 }  // namespace
@@ -111,7 +114,7 @@ bool GallerySheets::WriteFaces(const ArtCatalogue& catalogue, int set, const std
   if (set < 0 || std::size_t(set) >= catalogue.FaceSets().size()) return false;
   const CardFaceSet& g = catalogue.FaceSets()[std::size_t(set)];
   const int cw = g.cardWidth, ch = g.cardHeight, gap = std::max(8, cw / 8);
-  const Bitmap* preview = Find(catalogue, g.preview);
+  const std::shared_ptr<const Bitmap> preview = Find(catalogue, g.preview);
   const int previewW = preview ? preview->width : 0;
   const int w = gap + 13 * (cw + gap) + previewW + gap, h = 60 + 4 * (ch + gap) + gap;
   Sheet sheet(w, h, 0x1F5C36);
@@ -173,13 +176,13 @@ bool GallerySheets::WriteBacks(const ArtCatalogue& catalogue, const std::filesys
 
 bool GallerySheets::WriteBackgrounds(const ArtCatalogue& catalogue, bool portrait, const std::filesystem::path& file) {
   const int n = catalogue.BackgroundCount();
-  const Bitmap* first = Find(catalogue, ArtNames::Background(portrait, 0));
+  const std::shared_ptr<const Bitmap> first = Find(catalogue, ArtNames::Background(portrait, 0));
   if (!first || n == 0) return false;
   const double scale = portrait ? 0.3 : 0.25;
   const int cellW = int(first->width * scale), cellH = int(first->height * scale), gap = 24;
   const int perRow = portrait ? n : 3;
   const int rows = (n + perRow - 1) / perRow;
-  const Bitmap* preview = Find(catalogue, ArtNames::BackgroundPreview(0));
+  const std::shared_ptr<const Bitmap> preview = Find(catalogue, ArtNames::BackgroundPreview(0));
   const int previewH = preview ? preview->height : 0;
   const int w = gap + perRow * (cellW + gap), h = 60 + rows * (cellH + gap + 24) + previewH + gap * 2;
   Sheet sheet(w, h, 0x2A2A2E);
@@ -244,10 +247,10 @@ bool GallerySheets::WriteInterface(const ArtCatalogue& catalogue, const std::fil
   for (int on = 0; on < 2; ++on) {
     const double x = U(30 + on * 200);
     const auto [bw, bh] = sheet.Draw(catalogue, on ? ArtNames::kSwitchOn : ArtNames::kSwitchOff, x, y);
-    SpriteRef knob = catalogue.Find(ArtNames::kSwitchKnob);
-    if (knob && knob->bitmap) {
-      const double kx = on ? x + bw - knob->bitmap->width : x;
-      sheet.Draw(*knob->bitmap, kx, y + (bh - knob->bitmap->height) / 2.0);
+    const std::shared_ptr<const Bitmap> knob = Find(catalogue, ArtNames::kSwitchKnob);
+    if (knob) {
+      const double kx = on ? x + bw - knob->width : x;
+      sheet.Draw(*knob, kx, y + (bh - knob->height) / 2.0);
     }
   }
   sheet.Draw(catalogue, ArtNames::kRadioOn, U(430), y);
@@ -284,9 +287,9 @@ bool GallerySheets::WriteInterface(const ArtCatalogue& catalogue, const std::fil
       cairo_restore(sheet.Cr());
     }
     if (i == 0) {
-      SpriteRef halo = catalogue.Find(ArtNames::kCalendarHalo);
-      if (halo && halo->bitmap) {
-        sheet.Draw(*halo->bitmap, x + (cw - halo->bitmap->width) / 2.0, y + U(20) + (chh - halo->bitmap->height) / 2.0);
+      const std::shared_ptr<const Bitmap> halo = Find(catalogue, ArtNames::kCalendarHalo);
+      if (halo) {
+        sheet.Draw(*halo, x + (cw - halo->width) / 2.0, y + U(20) + (chh - halo->height) / 2.0);
       }
     }
   }

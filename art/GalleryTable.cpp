@@ -28,15 +28,16 @@ void Put(cairo_t* cr, const Bitmap& b, double x, double y) {
 
 void Put(cairo_t* cr, const ArtCatalogue& c, std::string_view name, double x, double y, double w = 0, double h = 0) {
   SpriteRef s = c.Find(name);
-  if (!s || !s->bitmap) return;
+  const std::shared_ptr<const Bitmap> pixels = s ? Pixels(*s) : nullptr;
+  if (!pixels) return;
   if (w <= 0) {
-    Put(cr, *s->bitmap, x, y);
+    Put(cr, *pixels, x, y);
     return;
   }
-  cairo_surface_t* surface = SurfaceFromBitmap(*s->bitmap);
+  cairo_surface_t* surface = SurfaceFromBitmap(*pixels);
   cairo_save(cr);
   cairo_translate(cr, x, y);
-  cairo_scale(cr, w / s->bitmap->width, h / s->bitmap->height);
+  cairo_scale(cr, w / pixels->width, h / pixels->height);
   cairo_set_source_surface(cr, surface, 0, 0);
   cairo_paint(cr);
   cairo_restore(cr);

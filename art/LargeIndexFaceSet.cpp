@@ -63,8 +63,10 @@ CardFaceSet LargeIndexFaceSet::Build(ArtCatalogue& catalogue, int index, int w, 
     for (int court = 0; court < 3; ++court) {
       const std::string name = ArtNames::FaceCourt(index, suit, court);
       set.courtPictures[suit][court] = name;
-      FaceSetBuilder::Emit(catalogue, name, set.courtRect.width, set.courtRect.height,
-                           [&](cairo_t* cr, int cw, int ch) { LargeIndexCourt::Draw(cr, suit, court, 0, 0, cw, ch); });
+      // Read by one face only: given back once that face is composed (painted again on demand).
+      FaceSetBuilder::EmitRepaintable(
+          catalogue, name, set.courtRect.width, set.courtRect.height,
+          [suit, court](cairo_t* cr, int cw, int ch) { LargeIndexCourt::Draw(cr, suit, court, 0, 0, cw, ch); });
     }
   }
 

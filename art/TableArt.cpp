@@ -50,9 +50,16 @@ void RefreshArrow(cairo_t* cr, double cx, double cy, double r, double line) {
 
 void Emit(ArtCatalogue& c, std::string_view name, int w, int h, const std::function<void(cairo_t*)>& paint,
           NineSlice slices = {}) {
-  CairoCanvas canvas(w, h);
-  paint(canvas.Cr());
-  c.Add(std::string(name), canvas.ToBitmap(), slices);
+  // Kept to paint the picture again (a window holds it only as its texture), so every painter
+  // captures by value.
+  c.AddRepaintable(
+      std::string(name),
+      [w, h, paint] {
+        CairoCanvas canvas(w, h);
+        paint(canvas.Cr());
+        return canvas.ToBitmap();
+      },
+      slices);
 }
 
 }  // namespace
@@ -60,13 +67,13 @@ void Emit(ArtCatalogue& c, std::string_view name, int w, int h, const std::funct
 void TableArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
   const int w = std::max(16, size.cardWidth), h = std::max(22, size.cardHeight);
   const double u = size.uiScale;
-  Emit(catalogue, ArtNames::kHolderEmpty, w, h, [&](cairo_t* cr) { Holder(cr, w, h); });
-  Emit(catalogue, ArtNames::FoundationHolder(-1), w, h, [&](cairo_t* cr) {
+  Emit(catalogue, ArtNames::kHolderEmpty, w, h, [=](cairo_t* cr) { Holder(cr, w, h); });
+  Emit(catalogue, ArtNames::FoundationHolder(-1), w, h, [=](cairo_t* cr) {
     Holder(cr, w, h);
     RankGlyph::Draw(cr, "A", ArtFont::SansBold, w * 0.25, h * 0.32, w * 0.5, h * 0.36, {1, 1, 1}, GlyphAlign::Center);
   });
   for (int suit = 0; suit < 4; ++suit) {
-    Emit(catalogue, ArtNames::FoundationHolder(suit), w, h, [&](cairo_t* cr) {
+    Emit(catalogue, ArtNames::FoundationHolder(suit), w, h, [=](cairo_t* cr) {
       Holder(cr, w, h);
       // Drawn white and then faded as a whole, so the sign's parts do not show through one another.
       cairo_push_group(cr);
@@ -75,11 +82,11 @@ void TableArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
       cairo_paint_with_alpha(cr, 0.32);
     });
   }
-  Emit(catalogue, ArtNames::kStockRefresh, w, h, [&](cairo_t* cr) {
+  Emit(catalogue, ArtNames::kStockRefresh, w, h, [=](cairo_t* cr) {
     Holder(cr, w, h);
     RefreshArrow(cr, w / 2.0, h / 2.0, w * 0.22, std::max(2.0, w * 0.06));
   });
-  Emit(catalogue, ArtNames::kStockLock, w, h, [&](cairo_t* cr) {
+  Emit(catalogue, ArtNames::kStockLock, w, h, [=](cairo_t* cr) {
     Holder(cr, w, h);
     // A ring with a bar through it: the stock cannot be turned over again.
     const double r = w * 0.22, line = std::max(2.0, w * 0.055);
@@ -99,10 +106,10 @@ void TableArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
   const NineSlice around{m + radius + 2, m + radius + 2, m + radius + 2, m + radius + 2};
   Emit(
       catalogue, ArtNames::kCardShadow, sw, sh,
-      [&](cairo_t* cr) { SoftShadow(cr, m, m, sw - 2 * m, sh - 2 * m, radius, m, 0.5, 0); }, around);
+      [=](cairo_t* cr) { SoftShadow(cr, m, m, sw - 2 * m, sh - 2 * m, radius, m, 0.5, 0); }, around);
   Emit(
       catalogue, ArtNames::kCardHighlight, sw, sh,
-      [&](cairo_t* cr) {
+      [=](cairo_t* cr) {
         Glow(cr, m, m, sw - 2 * m, sh - 2 * m, radius, m, Hex(0xFFD54F), 0.95);
         const double line = Hairline(w, 0.025);
         RoundedRect(cr, m - line / 2, m - line / 2, sw - 2 * m + line, sh - 2 * m + line, radius + line / 2);
@@ -113,7 +120,7 @@ void TableArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
       around);
 
   const int star = std::max(8, int(std::lround(48 * u)));
-  Emit(catalogue, ArtNames::kParticleStar, star, star, [&](cairo_t* cr) {
+  Emit(catalogue, ArtNames::kParticleStar, star, star, [=](cairo_t* cr) {
     const double c = star / 2.0, r = star * 0.48;
     for (int i = 0; i < 10; ++i) {
       const double a = i * M_PI / 5 - M_PI / 2, rr = i % 2 ? r * 0.42 : r;
@@ -131,7 +138,7 @@ void TableArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
     cairo_pattern_destroy(p);
   });
   const int spark = std::max(6, int(std::lround(32 * u)));
-  Emit(catalogue, ArtNames::kParticleSpark, spark, spark, [&](cairo_t* cr) {
+  Emit(catalogue, ArtNames::kParticleSpark, spark, spark, [=](cairo_t* cr) {
     const double c = spark / 2.0;
     cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, c);
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
@@ -143,7 +150,7 @@ void TableArt::Build(ArtCatalogue& catalogue, const ArtSizeClass& size) {
   });
   const int salute = std::max(10, int(std::lround(64 * u)));
   for (int suit = 0; suit < 4; ++suit) {
-    Emit(catalogue, ArtNames::Salute(suit), salute, salute, [&](cairo_t* cr) {
+    Emit(catalogue, ArtNames::Salute(suit), salute, salute, [=](cairo_t* cr) {
       const double c = salute / 2.0, sh2 = SuitShape::FitHeight(suit, salute * 0.7, salute * 0.7);
       cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, c);
       cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.75, 0.7);

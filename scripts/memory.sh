@@ -2,7 +2,9 @@
 # Peak memory of the game (maximum resident set size of /usr/bin/time -v), the median of 3 runs, for
 # the logo alone, a dealt table and a whole game won to the result window, headless and in a window
 # at 1080×1920 (the window under xvfb-run, skipped with a note when it is missing). Builds what it
-# runs (Release, build/memory) unless MEMORY_BINARY names a built solitaire.
+# runs (Release, build/memory) unless MEMORY_BINARY names a built solitaire. MEMORY_BASELINE names
+# another built solitaire (say the previous commit's) measured in the same run, its runs interleaved
+# with this one's, each case then printed as before / after and their ratio.
 #   scripts/memory.sh [RUNS]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -51,13 +53,13 @@ fi
   printf 'wait 5\nwait 4\ntap 540 700\nframes 60\ndump %s\nquit\n' "$work/game.json"
 } >"$work/game.script"
 
-# Maximum resident set size in MB of one run: peak MODE CASE
+# Maximum resident set size in MB of one run: peak MODE CASE [BINARY]
 peak() {
-  local data="$work/data-$1-$2-$RANDOM"
+  local data="$work/data-$1-$2-$RANDOM" exe="${3:-$bin}"
   rm -rf "$data"
-  local cmd=("$bin" --size 1080x1920 --data-dir "$data" --script "$work/$2.script" "${flags[@]}")
+  local cmd=("$exe" --size 1080x1920 --data-dir "$data" --script "$work/$2.script" "${flags[@]}")
   if [ "$1" = headless ]; then
-    cmd=("$bin" --headless --size 1080x1920 --data-dir "$data" --script "$work/$2.script" "${flags[@]}")
+    cmd=("$exe" --headless --size 1080x1920 --data-dir "$data" --script "$work/$2.script" "${flags[@]}")
     /usr/bin/time -v "${cmd[@]}" >/dev/null 2>"$work/time.txt" || true
   else
     xvfb-run -a -s "-screen 0 1280x2000x24" /usr/bin/time -v "${cmd[@]}" >/dev/null 2>"$work/time.txt" || true
@@ -68,7 +70,7 @@ peak() {
   rm -f "$work/game.json"
   awk -F: '/Maximum resident set size/ { printf "%.0f", $2 / 1024 }' "$work/time.txt"
 }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+median() { sort -n | awk 'NF { v[++n] = $1 } END { print v[int((n + 1) / 2)] }'; }
 
 modes=(headless)
 if command -v xvfb-run >/dev/null; then
@@ -76,13 +78,34 @@ if command -v xvfb-run >/dev/null; then
 else
   echo "memory.sh: no xvfb-run, the window figures are skipped" >&2
 fi
-echo "| case (1080x1920) | $(printf '%s peak MB | ' "${modes[@]}")"
-echo "|---|$(printf -- '---|%.0s' "${modes[@]}")"
+baseline="${MEMORY_BASELINE:-}"
+if [ -n "$baseline" ] && [ ! -x "$baseline" ]; then
+  echo "memory.sh: MEMORY_BASELINE is not an executable: $baseline" >&2
+  exit 2
+fi
+if [ -z "$baseline" ]; then
+  echo "| case (1080x1920) | $(printf '%s peak MB | ' "${modes[@]}")"
+  echo "|---|$(printf -- '---|%.0s' "${modes[@]}")"
+else
+  echo "| case (1080x1920) | $(printf '%s peak MB, before / after (ratio) | ' "${modes[@]}")"
+  echo "|---|$(printf -- '---|%.0s' "${modes[@]}")"
+fi
 for c in logo table game; do
   line="| $c |"
   for m in "${modes[@]}"; do
-    values="$(for _ in $(seq "$runs"); do peak "$m" "$c"; echo; done)"
-    line+=" $(median <<<"$values") ($(tr '\n' ' ' <<<"$values" | sed 's/ *$//')) |"
+    if [ -z "$baseline" ]; then
+      values="$(for _ in $(seq "$runs"); do peak "$m" "$c"; echo; done)"
+      line+=" $(median <<<"$values") ($(tr '\n' ' ' <<<"$values" | sed 's/ *$//')) |"
+    else
+      # Interleaved, so a change in the machine's load weighs on both alike.
+      before="" after=""
+      for _ in $(seq "$runs"); do
+        before+="$(peak "$m" "$c" "$baseline")"$'\n'
+        after+="$(peak "$m" "$c")"$'\n'
+      done
+      b="$(median <<<"$before")" a="$(median <<<"$after")"
+      line+=" $b / $a ($(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')) |"
+    fi
   done
   echo "$line"
 done

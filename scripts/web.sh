@@ -8,7 +8,13 @@
 #   scripts/web.sh test       build, then run the browser test in headless Chromium
 #   scripts/web.sh debug      the game with Emscripten's address sanitizer and run-time assertions
 #                             (build/web-debug/site; slow and large, for hunting memory faults)
-#   scripts/web.sh have-libs  exit 0 when the cached libraries are complete (nothing is built)
+#   scripts/web.sh watch [--range LO HI]
+#                             the release game with its functions' names (build/web-names/site), then
+#                             which code writes into the range (default the program's constants) while
+#                             the page starts (web/watch_stores.py)
+#   scripts/web.sh have-libs  exit 0 when the cache holds the libraries (nothing is built; a build then
+#                             rebuilds those of them whose build flags changed)
+#   scripts/web.sh check-libs exit 0 when no cached library holds thread-local data
 # The cache is $SOLITAIRE_WEB_CACHE, by default ~/.cache/solitaire-web.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,11 +22,15 @@ cache="${SOLITAIRE_WEB_CACHE:-$HOME/.cache/solitaire-web}"
 prefix="$cache/prefix"
 src="$cache/src"
 jobs="${WEB_JOBS:-$(nproc)}"
-# The set of libraries and their build flags; bumping it makes `libs` start over.
-libs_version=1
+# The set of libraries and their build flags; bumping it makes `libs` run again, which rebuilds the
+# libraries whose stamps are missing (a library's stamp name changes with its build flags).
+libs_version=2
 export NODE_PATH=/usr/share/nodejs
 
 have_libs() { [ -f "$prefix/.complete-$libs_version" ]; }
+# Libraries of an earlier set count as there: a build brings them up to date, rebuilding only those
+# whose flags changed (seconds, not the first build's minutes).
+have_some_libs() { compgen -G "$prefix/.complete-*" >/dev/null; }
 
 install_tools() {
   local need=()
@@ -86,6 +96,21 @@ endian = 'little'
 EOF
 }
 
+# The page has no threads, and its link reserves no room for thread-local data: a library compiled
+# with some (its objects' .tbss/.tdata segments) reads and writes it over the program's constants.
+no_thread_locals() {
+  local f found=""
+  for f in "$prefix"/lib/*.a; do
+    # (the whole listing first: grep -q would end the pipe early, which pipefail counts as a failure)
+    llvm-readobj --sections "$f" >"$cache/.sections" 2>/dev/null || { echo "cannot read $f" >&2; return 1; }
+    if grep -qE 'Name: \.t(bss|data)\.' "$cache/.sections"; then found="$found $(basename "$f")"; fi
+  done
+  rm -f "$cache/.sections"
+  [ -z "$found" ] && return 0
+  echo "web libraries with thread-local data (built for threads):$found" >&2
+  return 1
+}
+
 build_libs() {
   install_tools
   mkdir -p "$prefix/lib" "$prefix/include" "$src"
@@ -122,17 +147,22 @@ build_libs() {
       emmake make -j"$jobs" && emmake make install)
     stamp freetype
   fi
-  if ! built pixman; then
+  if ! built pixman-2; then
     cross_file
+    # pixman single-threaded, like the page: its thread dependency compiles it with -pthread, and its
+    # thread-local fast-path cache then lands on an address a non-threaded link never reserves (it
+    # sat on the first kilobytes of the program's constant strings and overwrote them as pixman ran).
+    # With no threads and no thread-local storage the cache is a plain static variable.
+    sed -i "s/^dep_threads = dependency('threads')$/dep_threads = dependency('', required : false)/" \
+      "$src/pixman/meson.build"
     (cd "$src/pixman" && rm -rf build && meson setup build --cross-file "$cache/emscripten.cross" \
       --prefix="$prefix" --default-library=static --buildtype=release \
       -Dloongson-mmi=disabled -Dmmx=disabled -Dsse2=disabled -Dssse3=disabled -Dvmx=disabled \
       -Darm-simd=disabled -Dneon=disabled -Da64-neon=disabled -Diwmmxt=disabled -Dmips-dspr2=disabled \
       -Dopenmp=disabled -Dgnuplot=false -Dgtk=disabled -Dlibpng=disabled -Dtests=disabled \
-      -Dtls=enabled -Dtimers=false && ninja -C build -j"$jobs" && ninja -C build install)
-    # pixman's thread dependency would make every program linking it a threaded build.
+      -Dtls=disabled -Dc_args=-DPIXMAN_NO_TLS -Dtimers=false && ninja -C build -j"$jobs" && ninja -C build install)
     sed -i 's/ *-pthread//g' "$prefix/lib/pkgconfig/pixman-1.pc"
-    stamp pixman
+    stamp pixman-2
   fi
   if ! built cairo; then
     (cd "$src/cairo" && cp /usr/share/misc/config.sub /usr/share/misc/config.guess build/ &&
@@ -195,11 +225,12 @@ build_libs() {
       --disable-asm --without-pthreads --disable-ssp && emmake make -j"$jobs" && emmake make install)
     stamp sodium
   fi
+  no_thread_locals
   touch "$prefix/.complete-$libs_version"
   echo "web libraries built in $(( $(date +%s) - t0 )) s into $prefix"
 }
 
-build_game() {  # build_game [debug]
+build_game() {  # build_game [debug|names]
   install_tools
   have_libs || build_libs
   local variant="${1:-}"
@@ -216,7 +247,13 @@ build_game() {  # build_game [debug]
     extra=(-DCMAKE_CXX_FLAGS="$asan" -DCMAKE_C_FLAGS="$asan"
            -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address -g2 -sASSERTIONS=2" -DSOLITAIRE_WEB_INITIAL_MEMORY=1073741824)
   fi
-  if [ ! -f "$out/build.ninja" ]; then
+  if [ "$variant" = names ]; then
+    # The release page with its functions' names kept, for stacks that name them (web/watch_stores.py).
+    out="$root/build/web-names"
+    extra=(-DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs)
+  fi
+  # (configured again when the cache moved: the build folder would otherwise keep the old prefix)
+  if [ ! -f "$out/build.ninja" ] || ! grep -qx "SOLITAIRE_WEB_PREFIX:PATH=$prefix" "$out/CMakeCache.txt"; then
     emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=$opt \
       -DCMAKE_C_FLAGS_RELEASE=$opt -DCMAKE_FIND_ROOT_PATH="$prefix" -DSOLITAIRE_WEB_PREFIX="$prefix" "${extra[@]}" \
       -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSQLite3_INCLUDE_DIR="$prefix/include" \
@@ -235,10 +272,15 @@ build_game() {  # build_game [debug]
 }
 
 case "${1:-build}" in
-  have-libs) have_libs ;;
+  have-libs) have_some_libs ;;
+  check-libs) no_thread_locals ;;
   libs) have_libs || build_libs ;;
   build) build_game ;;
   debug) build_game debug ;;
+  watch)
+    build_game names
+    shift
+    exec python3 "$root/web/watch_stores.py" "$root/build/web-names/site" "$@" ;;
   serve)
     build_game
     port="${WEB_PORT:-8024}"
@@ -247,5 +289,5 @@ case "${1:-build}" in
   test)
     build_game
     exec python3 "$root/web/browser_test.py" "$root/build/web/site" ;;
-  *) echo "usage: scripts/web.sh libs|build|debug|serve|test|have-libs" >&2; exit 2 ;;
+  *) echo "usage: scripts/web.sh libs|build|debug|watch|serve|test|have-libs|check-libs" >&2; exit 2 ;;
 esac

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -166,20 +167,23 @@ platform::Bitmap LogoArt::Logo(int width) {
 
 void LogoArt::Register(platform::App& app) {
   platform::App* appPointer = &app;
-  auto sprite = [](std::string_view name, platform::Bitmap bitmap) {
+  // Each picture can paint itself again, so a window holds it only as its texture.
+  auto sprite = [](std::string_view name, std::function<platform::Bitmap()> paint) {
     auto s = std::make_shared<platform::Sprite>();
     s->name = std::string(name);
-    s->bitmap = std::make_shared<const platform::Bitmap>(std::move(bitmap));
+    s->bitmap = std::make_shared<const platform::Bitmap>(paint());
+    s->repaint = std::move(paint);
     return std::shared_ptr<const platform::Sprite>(std::move(s));
   };
   app.GetResources().RegisterLoader<platform::Sprite>(std::string(BACKGROUND_SPRITE), [appPointer, sprite] {
     const platform::Screen& screen = appPointer->GetScreen();
-    return sprite(BACKGROUND_SPRITE, Background(screen.Width(), screen.Height()));
+    const int w = screen.Width(), h = screen.Height();
+    return sprite(BACKGROUND_SPRITE, [w, h] { return Background(w, h); });
   });
   app.GetResources().RegisterLoader<platform::Sprite>(std::string(LOGO_SPRITE), [appPointer, sprite] {
     const platform::Screen& screen = appPointer->GetScreen();
-    const int shorter = std::min(screen.Width(), screen.Height());
-    return sprite(LOGO_SPRITE, Logo(static_cast<int>(shorter * 0.6f)));
+    const int side = static_cast<int>(std::min(screen.Width(), screen.Height()) * 0.6f);
+    return sprite(LOGO_SPRITE, [side] { return Logo(side); });
   });
 }
 

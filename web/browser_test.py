@@ -215,6 +215,22 @@ def console(browser, lines=30):
             print("     exception:", event["params"]["exceptionDetails"].get("exception", {}).get("description", ""))
 
 
+def broken_text(text):
+    """Text that is not what the game wrote: bytes that were not UTF-8 (the dump's U+FFFD) or control codes."""
+    return any(c == "\ufffd" or ord(c) < 0x20 or ord(c) == 0x7f for c in text)
+
+
+def names_are_text(state):
+    """Every node's name reads as the text the game gave it. The menu's entries are named from one string
+    constant of the program, so a write over the program's constants shows there first."""
+    nodes = state.get("nodes") or []
+    broken = [n.get("path") for n in nodes if broken_text(n.get("name") or "")]
+    check(bool(nodes) and not broken, f"every node's name is text ({len(broken)} of {len(nodes)} broken: {broken[:2]})")
+    entries = [n.get("name") for n in nodes if (n.get("path") or "").rsplit("/", 1)[0] == "Canvas/HUD/Menu" and
+               (n.get("name") or "").startswith("MenuEntry")]
+    check(entries == [f"MenuEntry{i}" for i in range(5)], f"the menu's entries are MenuEntry0..4 ({entries})")
+
+
 def moves(state):
     return (state.get("counters") or {}).get("moves", 0)
 
@@ -431,6 +447,7 @@ def main():
         check([screen.get("width"), screen.get("height")] == [PHONE[0] * RATIO, PHONE[1] * RATIO],
               f"portrait: the game draws at the phone's pixel size ({screen})")
         screenshot(browser, os.path.join(shots, "web-portrait.png"))
+        names_are_text(state)
 
         # A tap on each face-up top card until one moves, else on the stock.
         moved = play_a_move(browser, state)
@@ -513,10 +530,7 @@ def main():
         metrics = {m["name"]: m["value"] for m in browser.page("Performance.getMetrics").get("metrics", [])} \
             if browser.page("Performance.enable") is not None else {}
         costs = sorted(frame_costs)
-        broken = [n.get("path") for n in (dump(browser) or {}).get("nodes", []) if "\ufffd" in (n.get("name") or "")]
         print("figures:")
-        # A known fault of the web build, reported until it is mended: a node whose name is no longer text.
-        print(f"  nodes whose names read as broken text: {len(broken)} {broken[:2]}")
         print(f"  load to the dealt table on screen: {shown_ms / 1000:.2f} s, playable after a tap that lands the deal: "
               f"{loaded_ms / 1000:.2f} s after {taps} taps (with the logo)")
         if costs:

@@ -26,8 +26,15 @@ void ArtCatalogue::AddLater(std::string name, std::function<Bitmap()> draw, Nine
   sprite->sliceTop = slices.top;
   sprite->sliceRight = slices.right;
   sprite->sliceBottom = slices.bottom;
+  sprite->repaint = draw;
   drawers_[name] = std::move(draw);
   sprites_[std::move(name)] = std::move(sprite);
+}
+
+void ArtCatalogue::AddRepaintable(std::string name, std::function<Bitmap()> paint, NineSlice slices) {
+  if (!paint) return;
+  Add(name, paint(), slices);
+  sprites_[name]->repaint = std::move(paint);
 }
 
 void ArtCatalogue::DrawPending(const std::string& name, Sprite& sprite) const {
@@ -150,7 +157,18 @@ void ArtCatalogue::Refresh(ArtCatalogue&& fresh) const {
       continue;
     }
     sprite->bitmap = std::make_shared<const Bitmap>(std::move(made));
+    GiveBackRead(reads);
     d->reads = std::move(reads);
+  }
+}
+
+void ArtCatalogue::GiveBackRead(const Reads& reads) const {
+  std::lock_guard lock(*drawMutex_);
+  for (const std::string& name : reads.names) {
+    auto it = sprites_.find(name);
+    // Pictures drawn later keep theirs: Refresh gives those back when nothing shows them.
+    if (it == sprites_.end() || it->second.use_count() > 1 || drawers_.count(name)) continue;
+    ReleasePixels(*it->second);
   }
 }
 
@@ -168,9 +186,19 @@ SpriteRef ArtCatalogue::Derive(std::string name, std::function<Bitmap(const ArtC
   Reads reads;
   Bitmap made = Make(make, reads);
   if (made.Empty()) return nullptr;
+  GiveBackRead(reads);
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::move(name);
   sprite->bitmap = std::make_shared<const Bitmap>(std::move(made));
+  if (std::weak_ptr<const ArtCatalogue> self = weak_from_this(); !self.expired()) {
+    // Weakly: the catalogue holds the sprite's record, so the sprite must not hold the catalogue.
+    sprite->repaint = [self, make] {
+      const std::shared_ptr<const ArtCatalogue> catalogue = self.lock();
+      if (!catalogue) return Bitmap{};
+      Reads seen;
+      return catalogue->Make(make, seen);
+    };
+  }
   std::erase_if(derived_, [](const Derived& d) { return d.sprite.expired(); });
   derived_.push_back(Derived{sprite, std::move(make), std::move(reads)});
   return sprite;

@@ -6,7 +6,9 @@
 // new pixels, so images holding one show the new drawing. Refresh runs between frames on the thread
 // that draws; other threads may read a catalogue that nobody refreshes. Large pictures few screens
 // show (the table backgrounds) may be added to be drawn later: the first Find draws them, so memory
-// holds only what has been asked for.
+// holds only what has been asked for. Pictures that can be drawn again (those added to be drawn
+// later, and derived ones of a catalogue held by a shared pointer) know how to paint themselves
+// (Sprite::repaint), so a window that has uploaded them may give their pixels back.
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +30,7 @@ struct NineSlice {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-class ArtCatalogue {
+class ArtCatalogue : public std::enable_shared_from_this<ArtCatalogue> {
  public:
   ArtCatalogue() = default;
   explicit ArtCatalogue(ArtSizeClass size) : size_(size) {}
@@ -41,9 +43,15 @@ class ArtCatalogue {
   // Names and Count know it at once. `draw` must depend on nothing that changes (it may run on any
   // thread that finds the picture, once).
   void AddLater(std::string name, std::function<Bitmap()> draw, NineSlice slices = {});
+  // Adds a picture painted now by `paint`, which it keeps to paint it again (Sprite::repaint): a
+  // picture only derived pictures read (a pip or court picture of a face set) gives its pixels back
+  // once read, and a window may give back one it has uploaded. `paint` must depend on nothing that
+  // changes.
+  void AddRepaintable(std::string name, std::function<Bitmap()> paint, NineSlice slices = {});
   // The picture of that name, or null; a picture added to be drawn later is drawn now.
   SpriteRef Find(std::string_view name) const;
-  // Whether the picture of that name has pixels in memory (false: unknown or not drawn yet).
+  // Whether the picture of that name has been drawn (false: unknown or not drawn yet); its pixels may
+  // since have been given back to a window's texture (Bitmap::Held).
   bool Drawn(std::string_view name) const;
   bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }  // drawn or not
   // Every name, sorted.
@@ -66,7 +74,8 @@ class ArtCatalogue {
   // A picture made from this catalogue's pictures (a composed card face) by `make`: made now, and
   // made again by a Refresh that replaces a picture or face set it read, while anything holds the
   // sprite. Null when `make` gives nothing. Like Refresh, on the thread that draws; `make` must not
-  // derive pictures itself.
+  // derive pictures itself. On a catalogue held by a shared pointer the sprite can paint itself again
+  // (made anew from the catalogue as it is then) while the catalogue lives.
   SpriteRef Derive(std::string name, std::function<Bitmap(const ArtCatalogue&)> make) const;
 
   // The face sets, indexed as the settings' face-set choice; set 1 is the default.
@@ -96,6 +105,9 @@ class ArtCatalogue {
   // Draws the picture now if it waits to be drawn; with drawMutex_ held.
   void DrawPending(const std::string& name, Sprite& sprite) const;
   Bitmap Make(const std::function<Bitmap(const ArtCatalogue&)>& make, Reads& reads) const;
+  // Gives back the pixels of the pictures a derived picture read that can paint themselves again and
+  // that nothing outside the catalogue holds (the derived picture holds what it needs).
+  void GiveBackRead(const Reads& reads) const;
 
   // Mutable: Refresh changes a shared (const) catalogue in place; nothing else does.
   mutable ArtSizeClass size_;

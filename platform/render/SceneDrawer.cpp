@@ -184,7 +184,8 @@ void SceneDrawer::ListImage(const Node& node, const Image& image, float alpha) {
 }
 
 void SceneDrawer::ListPicture(const Node& node, const Image& image, PixelRect dest, SDL_Color color) {
-  const auto& bitmap = image.GetSprite()->bitmap;
+  const Sprite& sprite = *image.GetSprite();
+  const auto& bitmap = sprite.bitmap;
   const Vec2 scale = node.WorldScale();
   const float ax = std::fabs(scale.x), ay = std::fabs(scale.y);
   // A horizontal squash (the card flip) draws the picture made for the unsquashed size, narrowed by
@@ -197,16 +198,16 @@ void SceneDrawer::ListPicture(const Node& node, const Image& image, PixelRect de
   int texW = bitmap->width, texH = bitmap->height;
   if (std::abs(wantW - texW) <= 1 && std::abs(wantH - texH) <= 1) {
     // Its own size: drawn 1:1, so no pixel is resampled.
-    texture = sprites_.Native(bitmap);
+    texture = sprites_.Native(sprite);
     if (!squashed) {
       dest.x1 = dest.x0 + texW;
       dest.y1 = dest.y0 + texH;
     }
-  } else if ((texture = sprites_.Scaled(bitmap, wantW, wantH))) {
+  } else if ((texture = sprites_.Scaled(sprite, wantW, wantH))) {
     texW = wantW;
     texH = wantH;
   } else {
-    texture = sprites_.Native(bitmap);
+    texture = sprites_.Native(sprite);
   }
   if (!texture) return;
 
@@ -233,7 +234,7 @@ void SceneDrawer::ListPicture(const Node& node, const Image& image, PixelRect de
 
 void SceneDrawer::ListSliced(const Image& image, PixelRect dest, SDL_Color color) {
   const Sprite& sprite = *image.GetSprite();
-  const TextureRef texture = sprites_.Native(sprite.bitmap);
+  const TextureRef texture = sprites_.Native(sprite);
   if (!texture) return;
   const int bw = sprite.bitmap->width, bh = sprite.bitmap->height;
   const int left = std::clamp(sprite.sliceLeft, 0, bw), right = std::clamp(sprite.sliceRight, 0, bw - left);

@@ -54,6 +54,9 @@ class SceneDrawer {
   const std::vector<TextBox>& Texts() const { return texts_listed_; }
   // Source pixels resized per frame into kept copies (negative: no limit); see SpriteTextures.
   void SetScaleBudget(std::int64_t pixels) { sprites_.SetScaleBudget(pixels); }
+  // Whether pictures that can be painted again give their memory copy back once uploaded (the
+  // window: its textures hold them); off by default. See SpriteTextures.
+  void SetReleaseUploaded(bool release) { sprites_.SetReleaseUploaded(release); }
   std::size_t CachedTextures() const { return sprites_.Count() + texts_.Count(); }
 
  private:

@@ -52,15 +52,20 @@ TextureRef SpriteTextures::Upload(const Bitmap& bitmap) {
   return TextureRef{texture, nextId_++, AllOpaque(bitmap)};
 }
 
-TextureRef SpriteTextures::Native(const std::shared_ptr<const Bitmap>& bitmap) {
+TextureRef SpriteTextures::Native(const Sprite& sprite) {
+  const std::shared_ptr<const Bitmap>& bitmap = sprite.bitmap;
   if (!bitmap || bitmap->Empty()) return {};
   auto it = natives_.find(bitmap.get());
   if (it != natives_.end() && !Stale(it->second, bitmap)) {
     it->second.lastFrame = frame_;
     return it->second.ref;
   }
-  TextureRef ref = Upload(*bitmap);
+  // Painted again when given back before (the textures were lost since).
+  const std::shared_ptr<const Bitmap> pixels = Pixels(sprite);
+  if (!pixels) return {};
+  TextureRef ref = Upload(*pixels);
   if (!ref) return {};
+  if (release_) ReleasePixels(sprite);
   ++stats_.textureUploads;
   Entry& entry = natives_[bitmap.get()];
   if (entry.ref) SDL_DestroyTexture(entry.ref.texture);
@@ -68,7 +73,8 @@ TextureRef SpriteTextures::Native(const std::shared_ptr<const Bitmap>& bitmap) {
   return ref;
 }
 
-TextureRef SpriteTextures::Scaled(const std::shared_ptr<const Bitmap>& bitmap, int width, int height) {
+TextureRef SpriteTextures::Scaled(const Sprite& sprite, int width, int height) {
+  const std::shared_ptr<const Bitmap>& bitmap = sprite.bitmap;
   if (!bitmap || bitmap->Empty() || width < 1 || height < 1) return {};
   const ScaledKey key{bitmap.get(), width, height};
   auto it = scaled_.find(key);
@@ -99,8 +105,11 @@ TextureRef SpriteTextures::Scaled(const std::shared_ptr<const Bitmap>& bitmap, i
     return {};
   }
   spent_ += cost;
-  TextureRef ref = Upload(BitmapScaler::Resize(*bitmap, width, height));
+  const std::shared_ptr<const Bitmap> pixels = Pixels(sprite);
+  if (!pixels) return {};
+  TextureRef ref = Upload(BitmapScaler::Resize(*pixels, width, height));
   if (!ref) return {};
+  if (release_) ReleasePixels(sprite);
   ++stats_.scaledCopies;
   if (oldest != sizes.end()) {
     SDL_DestroyTexture((*oldest)->second.ref.texture);

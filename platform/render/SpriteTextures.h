@@ -3,7 +3,9 @@
 // size than they were made at: each copy is made once with BitmapScaler and kept while it is drawn,
 // so a renderer never shrinks a large texture every frame. Making copies is limited per frame (a
 // picture whose size is animated would otherwise be resized every frame); over the limit the caller
-// draws the picture scaled by the renderer for that frame. Internal to the renderers.
+// draws the picture scaled by the renderer for that frame. With ReleaseUploaded (the window), a
+// sprite that can paint itself again gives its memory copy back once uploaded: the texture holds the
+// picture, and a re-upload or a resized copy paints the pixels again. Internal to the renderers.
 
 #include <SDL.h>
 
@@ -41,12 +43,15 @@ class SpriteTextures {
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-  // The picture at its own size; none when it cannot be made.
-  TextureRef Native(const std::shared_ptr<const Bitmap>& bitmap);
-  // The picture resized to width × height, made once; none when this frame's limit is spent, when
-  // the picture's kept sizes are all in this frame, or when the copy cannot be made (the caller then
-  // draws Native scaled).
-  TextureRef Scaled(const std::shared_ptr<const Bitmap>& bitmap, int width, int height);
+  // The sprite's picture at its own size; none when it cannot be made.
+  TextureRef Native(const Sprite& sprite);
+  // The sprite's picture resized to width × height, made once; none when this frame's limit is
+  // spent, when the picture's kept sizes are all in this frame, or when the copy cannot be made (the
+  // caller then draws Native scaled).
+  TextureRef Scaled(const Sprite& sprite, int width, int height);
+
+  // Whether pictures that can be painted again give their pixels back once uploaded (off: kept).
+  void SetReleaseUploaded(bool release) { release_ = release; }
 
   // Source pixels that may be resized per frame (negative: no limit).
   void SetScaleBudget(std::int64_t pixels) { budget_ = pixels; }
@@ -69,6 +74,7 @@ class SpriteTextures {
   DrawStats& stats_;
   int maxWidth_ = 0, maxHeight_ = 0;  // 0: no limit
   std::int64_t budget_ = kDefaultScaleBudget;
+  bool release_ = false;
   std::int64_t spent_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t nextId_ = 1;

@@ -19,7 +19,10 @@ namespace platform {
 class WindowRenderer : public Renderer {
  public:
   // The window must outlive the renderer.
-  explicit WindowRenderer(SdlWindow& window) : window_(window), drawer_(window.Renderer()) {}
+  // Pictures that can be painted again live in the window's textures only.
+  explicit WindowRenderer(SdlWindow& window) : window_(window), drawer_(window.Renderer()) {
+    drawer_.SetReleaseUploaded(true);
+  }
 
   bool Render(const World& world) override;
   bool Screenshot(const World& world, const std::filesystem::path& file) override;
