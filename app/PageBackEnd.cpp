@@ -34,6 +34,7 @@ struct PageRun {
   std::ostringstream out, err;
   std::unique_ptr<platform::Driver> driver;
   std::string reply;  // the last answer handed to the page (valid until the next call)
+  bool audioOpen = false;
   float insets[4]{};  // safe-area insets in CSS pixels: left, top, right, bottom
   int screenListener = 0;
 };
@@ -66,6 +67,14 @@ void Frame() {
     return;
   }
   const double cost = run->window->FramesRun() != framesBefore ? emscripten_get_now() - start : -1;
+  // The audio output is opened by the start-up's preparation, in the logo's idle second: the page's
+  // audio is held until the player's first touch anyway, so the logo's sound is never heard here,
+  // and opening it costs a tenth of a second on the way to the consent step. A start without that
+  // preparation opens it after its first second.
+  if (!run->audioOpen && run->window->FramesRun() > 60) {
+    run->audioOpen = true;
+    OpenAudio(*run->app);
+  }
   EM_ASM(
       {
         if (Module.afterFrame) Module.afterFrame($0);
@@ -102,7 +111,6 @@ int RunInPage(const PageOptions& options) {
     if (run && run->app) ApplySafeArea();
   });
   KeepArtAtScreenSize(*run->app);
-  OpenAudio(*run->app);
   RegisterScenes(*run->app);
   run->app->Scenes().LoadNow(FirstScene());
   run->loop = std::make_unique<platform::HeadlessLoop>(*run->app);

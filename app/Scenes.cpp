@@ -6,6 +6,7 @@
 
 #include "app/PlaceholderScreen.h"
 #include "app/RatePromptGate.h"
+#include "app/TablePreparation.h"
 #include "art/ArtGeneratorSource.h"
 #include "game/QuitGame.h"
 #include "game/SplashScreen.h"
@@ -31,7 +32,11 @@ void RegisterScenes(platform::App& app) {
     LogoScene::Build(a);
     // The back key on the logo and splash scenes (the table's BackScreen has it there); kept with
     // the start-up root for the whole run.
-    if (platform::Node* root = a.GetWorld().Find(LogoScene::ROOT_NODE)) root->AddComponent<QuitGame>();
+    // The table's art and settings are made ready while the logo shows (see TablePreparation).
+    if (platform::Node* root = a.GetWorld().Find(LogoScene::ROOT_NODE)) {
+      root->AddComponent<QuitGame>();
+      root->AddComponent<TablePreparation>();
+    }
   });
   app.Scenes().Register(SplashScreen::kSceneName, SplashScreen::Build);
   app.Scenes().Register(PlaceholderScreen::kSceneName, PlaceholderScreen::Build);

@@ -416,16 +416,24 @@ struct ProofSolver::Search {
     return true;
   }
 
-  // A cheap proof of loss: a tableau card that can never leave its place. A card leaves its place in
-  // one of three ways. Carried along: the card it lies on leaves and it fits on that card (a run
-  // moving). Home: it is a top then, so every card above it has left first, and every lower card of
-  // its suit has gone home first, each a top at some time (from the talon, a foundation, or a pile once
-  // every card above it has left, and never from beneath it). Onto a card one rank higher of the other
-  // colour that is a top then (reached the same way). Kings (an empty pile) are given up on. The cards
-  // that may leave grow to a fixed point from those rules; in whatever order the cards really leave,
-  // the first one outside it (the lowest of a run that moves) would have had its reason inside it. So a
-  // tableau card outside it never goes home and the position is lost.
-  static bool Doomed(const Table& t) {
+  // A cheap proof of loss: a card of the tableau or the talon that can never leave its place (every
+  // card must leave it to go home). The cards that may leave grow to a fixed point from these rules; in
+  // whatever order the cards really leave, the first one outside the set (the lowest of a run that
+  // moves) would have had its reason inside it, so a card outside the set never goes home.
+  // - A tableau card is carried along when the face-up card it lies on leaves and it fits on that card
+  //   (a face-down card is turned only once every card above it has gone).
+  // - A card goes home as a top (every card above it has left first) once every lower card of its
+  //   suit has gone home first: each of those has left its own place (and everything above it) before.
+  // - A card goes onto a card one rank higher of the other colour that is a top then: one of the
+  //   foundations (taken back), a tableau card with every card above it gone (never one beneath the
+  //   moving card), or a talon card that has left the talon first.
+  // - A king may always leave (an empty pile is given up on).
+  // - A talon card must come up first. In draw one every card can. In draw three a card comes up when
+  //   the draws of a pass reach it now (or after a recycle), as the last card, under a card just played
+  //   (the card after it has left), or in a later pass once enough cards before it have left to bring
+  //   it to every third place: a pass reaches the places 3k + 2 counted from its start, and between
+  //   passes only cards that have left shift the places.
+  static bool Doomed(const Table& t, bool isOneCardSet) {
     std::int8_t pileOf[CARDS];
     std::int8_t indexOf[CARDS];
     std::memset(pileOf, -1, sizeof pileOf);
@@ -437,15 +445,41 @@ struct ProofSolver::Search {
         indexOf[t.pile[p][i]] = static_cast<std::int8_t>(i);
       }
     }
+    bool inTalon[CARDS] = {};
+    for (int j = 0; j < t.talonLen; ++j) inTalon[t.talon[j]] = true;
+    bool comesUp[TALON_CAPACITY] = {};  // the talon cards that the draws of now bring up
+    if (isOneCardSet) {
+      for (int j = 0; j < t.talonLen; ++j) comesUp[j] = true;
+    } else {
+      ForEachReach(t.talonLen, t.drawn, false, true, [&](int q, bool) { comesUp[q - 1] = true; });
+    }
     bool leaves[CARDS] = {};
     int freeFrom[PILES];  // every card at this index or above may leave
     for (int p = 0; p < PILES; ++p) freeFrom[p] = t.len[p];
-    // Whether `card` can reach home or a top without the card at (p, i) leaving first.
-    auto reachable = [&](int card, int p, int i) {
+    // Whether `card` can be a top to move onto while the card at (p, i) has not left (p < 0: a talon card).
+    auto target = [&](int card, int p, int i) {
+      if (t.home[SuitOf(card)] >= RankOf(card)) return true;  // on its foundation: may be taken back
+      if (inTalon[card]) return leaves[card];
       int q = pileOf[card];
-      if (q < 0) return true;  // home or in the talon
       if (q == p && indexOf[card] < i) return false;
       return freeFrom[q] <= indexOf[card] + 1;
+    };
+    // Whether every lower card of the suit can have gone home before the card at (p, i) goes.
+    auto lowerHome = [&](int card, int p, int i) {
+      int suit = SuitOf(card);
+      for (int r = RankOf(card) - 1; r > t.home[suit]; --r) {
+        int lower = CardOf(r, suit);
+        if (!leaves[lower]) return false;
+        int q = pileOf[lower];
+        if (q < 0) continue;  // in the talon
+        if ((q == p && indexOf[lower] < i) || freeFrom[q] > indexOf[lower] + 1) return false;
+      }
+      return true;
+    };
+    auto goes = [&](int card, int p, int i) {
+      int rank = RankOf(card);
+      int other = IsRedSuit(SuitOf(card)) ? 2 : 0;
+      return rank == 13 || target(CardOf(rank + 1, other), p, i) || target(CardOf(rank + 1, other + 1), p, i);
     };
     int count = 0;
     for (bool changed = true; changed;) {
@@ -454,23 +488,38 @@ struct ProofSolver::Search {
         for (int i = 0; i < t.len[p]; ++i) {
           int card = t.pile[p][i];
           if (leaves[card]) continue;
-          int rank = RankOf(card);
-          int suit = SuitOf(card);
-          int other = IsRedSuit(suit) ? 2 : 0;
-          bool carried = i > 0 && leaves[t.pile[p][i - 1]] && Fits(card, t.pile[p][i - 1]);
-          bool home = freeFrom[p] <= i + 1;
-          for (int r = rank - 1; home && r > t.home[suit]; --r) home = reachable(CardOf(r, suit), p, i);
-          bool may = rank == 13 || carried || home || reachable(CardOf(rank + 1, other), p, i) ||
-                     reachable(CardOf(rank + 1, other + 1), p, i);
-          if (!may) continue;
+          bool carried = i > t.down[p] && leaves[t.pile[p][i - 1]] && Fits(card, t.pile[p][i - 1]);
+          bool home = freeFrom[p] <= i + 1 && lowerHome(card, p, i);
+          if (!carried && !home && !goes(card, p, i)) continue;
           leaves[card] = true;
           ++count;
           changed = true;
           while (freeFrom[p] > 0 && leaves[t.pile[p][freeFrom[p] - 1]]) --freeFrom[p];
         }
       }
+      int leftBefore = 0;  // talon cards before j that may leave
+      for (int j = 0; j < t.talonLen; ++j) {
+        int card = t.talon[j];
+        if (leaves[card]) {
+          ++leftBefore;
+          continue;
+        }
+        bool up = comesUp[j] || j + 1 == t.talonLen || (j + 1 < t.talonLen && leaves[t.talon[j + 1]]) ||
+                  leftBefore >= (j + 1) % 3;
+        if (!up || (!lowerHome(card, -1, 0) && !goes(card, -1, 0))) continue;
+        leaves[card] = true;
+        ++leftBefore;
+        ++count;
+        changed = true;
+      }
     }
-    return count < tableauCards;
+    return count < tableauCards + t.talonLen;
+  }
+
+  static int DownCount(const Table& t) {
+    int count = 0;
+    for (int p = 0; p < PILES; ++p) count += t.down[p];
+    return count;
   }
 
   static bool Won(const Table& t) {
@@ -615,6 +664,24 @@ struct ProofSolver::Search {
       moveTop = kept;
     }
     end = static_cast<std::uint32_t>(moveTop);
+    if (noise > 0) {
+      // A restart of the bold phase: each move's score is shaken by a fixed amount for this round,
+      // drawn from the round, the card moved and where it goes.
+      for (std::uint32_t i = begin; i < end; ++i) {
+        Move& m = moves[i];
+        int card = 0;
+        switch (m.kind) {
+          case Kind::TableauHome: card = t.Top(m.from); break;
+          case Kind::TableauTableau: card = t.pile[m.from][m.index]; break;
+          case Kind::TalonHome:
+          case Kind::TalonTableau: card = t.talon[m.q - 1]; break;
+          case Kind::HomeTableau: card = CardOf(t.home[m.from], m.from); break;
+        }
+        int onto = m.kind == Kind::TableauHome || m.kind == Kind::TalonHome ? 52 : t.len[m.to] ? t.Top(m.to) : 53;
+        std::uint64_t h = Mix(noiseSeed ^ (static_cast<std::uint64_t>(card) << 8 | static_cast<std::uint64_t>(onto)));
+        m.score = static_cast<std::int16_t>(m.score + static_cast<int>(h % static_cast<std::uint64_t>(noise)));
+      }
+    }
     // Best first; equal scores keep their generation order (stable), so the search is deterministic.
     for (std::uint32_t i = begin + 1; i < end; ++i) {
       Move m = moves[i];
@@ -828,6 +895,13 @@ struct ProofSolver::Search {
         if (seen == Insert::Full) incomplete = true;
         continue;
       }
+      if (!bold && DownCount(child.table) != DownCount(frame.table)) {
+        // A card came to light: the dead-end test may now see a card stuck for good.
+        if (Doomed(child.table, isOneCardSet)) {
+          autoTop = child.autoBegin;
+          continue;
+        }
+      }
       if (!Generate(child.table, child.need, child.moveBegin, child.moveEnd)) {
         autoTop = child.autoBegin;
         incomplete = true;
@@ -876,8 +950,7 @@ struct ProofSolver::Search {
       return result;
     };
     if (Won(root.table)) return finish(Verdict::Winnable, Stop::None, 0, 0);
-    // Checked at the root only: inside the search it costs more time than it saves.
-    if (Doomed(root.table)) return finish(Verdict::NotWinnable, Stop::None, 0, 0);
+    if (Doomed(root.table, isOneCardSet)) return finish(Verdict::NotWinnable, Stop::None, 0, 0);
 
     // First a bold search that looks for a win only: it also drops moves that are merely unlikely to
     // be needed, so running out of moves proves nothing. Then the complete search, which proves.
@@ -885,17 +958,33 @@ struct ProofSolver::Search {
     std::uint64_t nodes = 0;
     int wonDepth = 0;
     Outcome outcome = Outcome::Exhausted;
-    for (bool phaseBold : {true, false}) {
-      bold = phaseBold;
-      std::uint64_t phaseNodes = 0;
-      if (bold) phaseNodes = options.nodeBudget > 0 ? std::max<std::uint64_t>(options.nodeBudget / 4, 1) : BOLD_NODES;
-      outcome = Explore(options, phaseNodes, deadline, nodes, wonDepth);
+    std::uint64_t boldTotal = options.boldNodes >= 0   ? static_cast<std::uint64_t>(options.boldNodes)
+                              : options.nodeBudget > 0 ? std::max<std::uint64_t>(options.nodeBudget / 4, 1)
+                                                       : BOLD_NODES;
+    std::uint64_t round = options.boldRoundNodes > 0 ? options.boldRoundNodes : boldTotal;
+    for (int r = 0; nodes < boldTotal; ++r) {
+      bold = true;
+      noise = r == 0 ? 0 : options.boldNoise;
+      noiseSeed = Mix(0x6a09e667f3bcc908ULL + static_cast<std::uint64_t>(r));
+      std::uint64_t before = nodes;
+      // With a recycle limit the space is finite and the first phase often searches its part whole: its
+      // first round is long enough to do so, handing the complete search its time sooner.
+      std::uint64_t cap = r == 0 && options.recyclesLeft >= 0 ? 6 * round : round;
+      outcome = Explore(options, std::min(cap, boldTotal - nodes), deadline, nodes, wonDepth);
+      noise = 0;
+      bold = false;
       if (outcome == Outcome::Won) return finish(Verdict::Winnable, Stop::None, wonDepth, nodes);
       if (outcome == Outcome::Cancelled) return finish(Verdict::Undecided, Stop::Cancelled, 0, nodes);
       if (outcome == Outcome::Time) return finish(Verdict::Undecided, Stop::Time, 0, nodes);
       if (outcome == Outcome::Nodes) return finish(Verdict::Undecided, Stop::Nodes, 0, nodes);
+      if (outcome != Outcome::PhaseNodes || nodes == before) break;  // the bold space is searched whole
     }
     bold = false;
+    outcome = Explore(options, 0, deadline, nodes, wonDepth);
+    if (outcome == Outcome::Won) return finish(Verdict::Winnable, Stop::None, wonDepth, nodes);
+    if (outcome == Outcome::Cancelled) return finish(Verdict::Undecided, Stop::Cancelled, 0, nodes);
+    if (outcome == Outcome::Time) return finish(Verdict::Undecided, Stop::Time, 0, nodes);
+    if (outcome == Outcome::Nodes) return finish(Verdict::Undecided, Stop::Nodes, 0, nodes);
     if (outcome == Outcome::Exhausted) return finish(Verdict::NotWinnable, Stop::None, 0, nodes);
     return finish(Verdict::Undecided, Stop::Memory, 0, nodes);
   }
@@ -918,8 +1007,10 @@ struct ProofSolver::Search {
   }
 
   bool isOneCardSet = true;
-  bool bold = false;      // the first phase: a preparing move must be used by the very next move
-  bool anyDrawn = false;  // draw one without a recycle limit: every talon card is always in reach
+  int noise = 0;                // the bold phase's restarts: how far move scores are shaken
+  std::uint64_t noiseSeed = 0;  // and the round's seed
+  bool bold = false;            // the first phase: a preparing move must be used by the very next move
+  bool anyDrawn = false;        // draw one without a recycle limit: every talon card is always in reach
   DrawnKey drawnKey = DrawnKey::Exact;
   Slots slotTable;
   std::size_t slotMask = 0;

@@ -25,8 +25,11 @@
 //   a pile emptied, a card taken back from a foundation, a talon card put down while every talon card
 //   is in reach) must be followed by a move that uses it or by another preparing move;
 // - first a bold phase with a node limit looks for a win only, dropping moves that are merely
-//   unlikely to matter; then the complete search runs, which alone can prove a loss; a position
-//   with a tableau card that can never leave its place is lost at once;
+//   unlikely to matter; it runs in short rounds, each from the start with its own fixed shake of the
+//   move order (a round that lost itself in one corner of the space is given up, the next starts
+//   elsewhere); then the complete search runs, which alone can prove a loss;
+// - a position with a card that can never leave its place is lost at once: checked at the start
+//   and, in the complete search, whenever a card comes to light;
 // - the search state lives in preallocated frame and move stacks; it runs on the calling thread,
 //   checks the cancel flag every 256 positions, and the same position and options always give the
 //   same answer and steps (with a time budget, the same answer when it is decided in time).
@@ -64,6 +67,9 @@ class ProofSolver {
     std::uint64_t nodeBudget = 0;               // positions to expand at most; 0: no limit
     std::int64_t timeBudgetMs = 0;              // wall time at most; 0: no limit
     const std::atomic<bool>* cancel = nullptr;  // set by another thread to stop the search
+    std::int64_t boldNodes = -1;                // positions of the win-only first phase; -1: the default
+    std::uint64_t boldRoundNodes = 50000;       // positions per round of that phase; 0: one round
+    int boldNoise = 800;                        // how far the rounds after the first shake the move order
   };
 
   struct Result {

@@ -47,7 +47,29 @@ void LoadingScene::Show(bool shown) {
 }
 
 void LoadingScene::OnPointerClick(const platform::PointerEvent&) {
-  if (auto* view = SolitaireStageViewHelperClass::instance()) view->LandDealNow();
+  auto* view = SolitaireStageViewHelperClass::instance();
+  // Before the first card leaves (the table shows a frame or two ahead of its deal) the tap is kept
+  // for the deal.
+  if (view && !view->LandDealNow()) landPending_ = true;
+}
+
+bool LoadingScene::LiftIfReady() {
+  ContinueModeGame* continueMode = ContinueModeGame::instance();
+  if (lifted_) return true;
+  if (!continueMode || !continueMode->LoadSuccess()) return false;
+  lifted_ = true;
+  platform::Log::Info("Loading overlay lifted: the table takes input");
+  GetNode().Destroy();
+  return true;
+}
+
+void LoadingScene::Start() { StartRoutine(LiftAtEndOfFrame()); }
+
+platform::Routine LoadingScene::LiftAtEndOfFrame() {
+  // The game becomes ready in the frame's routines (the deal's last card has come to rest): the
+  // overlay goes at the end of that frame, not a frame later.
+  do co_await platform::EndOfFrame();
+  while (!LiftIfReady());
 }
 
 void LoadingScene::Update() {
@@ -56,12 +78,12 @@ void LoadingScene::Update() {
   eplapsedTime = static_cast<float>(now - shownAt_);
   ContinueModeGame* continueMode = ContinueModeGame::instance();
   if (eplapsedTime >= MAX_SECONDS && continueMode && !continueMode->LoadSuccess()) continueMode->SetLoadSuccess(true);
-  if (continueMode && continueMode->LoadSuccess()) {
-    platform::Log::Info("Loading overlay lifted: the table takes input");
-    GetNode().Destroy();
-    return;
+  if (LiftIfReady()) return;
+  auto* view = SolitaireStageViewHelperClass::instance();
+  if (landPending_ && view && view->IsDealing()) {
+    landPending_ = false;
+    view->LandDealNow();
   }
-  const auto* view = SolitaireStageViewHelperClass::instance();
   const bool moving = view && (view->IsDealing() || view->AnyCardAnimating());
   Show(!moving && eplapsedTime >= SHOW_AFTER);
   if (!shown_) return;

@@ -51,13 +51,19 @@ void SplashScreen::Build(platform::App& app) {
   canvas->AddComponent<SplashScreen>();
 }
 
-void SplashScreen::Awake() { PreparePrefs(GetApp()); }
+void SplashScreen::Awake() {
+  createdAt_ = GetApp().GetTime().TimeSeconds();
+  PreparePrefs(GetApp());
+}
 
 void SplashScreen::Start() { StartRoutine(LoadStage()); }
 
 platform::Routine SplashScreen::LoadStage() {
   const auto* options = GetApp().Instances().Find<StartOptions>();
-  co_await platform::WaitSeconds(options && options->skipWaits ? 0.0 : LOAD_DELAY);
+  // The delay counts from the scene's making, a frame before this routine first runs.
+  const double since = GetApp().GetTime().TimeSeconds() - createdAt_;
+  const double wait = options && options->skipWaits ? 0.0 : LOAD_DELAY - since;
+  if (wait > 0) co_await platform::WaitSeconds(wait);
   GetApp().Scenes().Load(StageScene::kSceneName);
 }
 

@@ -29,6 +29,8 @@ class SplashScreen : public platform::Component {
 
  private:
   platform::Routine LoadStage();
+
+  double createdAt_ = 0;  // game time the scene was made
 };
 
 }  // namespace solitaire

@@ -5,11 +5,15 @@
 #   - from process start (a small X11 watcher sampling the window every 20 ms, scripts/xwatch.c):
 #     window mapped, first picture, first table picture, first face-up card, the last change of the
 #     picture (the dealt table at rest) and the log line of the overlay lifted (input accepted; the
-#     earlier commit may not write it), default start and --no-logo;
+#     earlier commit may not write it), default start and --no-logo; and the steps the game logs on
+#     the way: the consent step ("LoadGDPR") and the table's art drawn during the logo;
 #   - idle CPU over 60 s with the dealt table at rest, clock still and clock running (the game's
 #     `window 60`, its own user + system time, all threads);
 #   - peak memory (/usr/bin/time -v) of a whole game to the result window at 1080x1920 (memory.sh).
 #   scripts/start-figures.sh [BASE_COMMIT] [ROUNDS]      (defaults: HEAD~1, 5)
+# START_ONLY=1 measures the start only (no idle CPU, no memory). START_FRAMES=DIR keeps every new
+# picture of each build's first round in DIR/{base,head}-{default,nologo}/ (quarter-size PPMs named
+# by their time), to look for blank or doubled frames.
 # Builds in build/start/{head,base} (Release, -j${SOLITAIRE_JOBS:-4}); START_HEAD_BINARY and
 # START_BASE_BINARY use built binaries instead (each finds the data folder upwards from its own folder).
 set -euo pipefail
@@ -58,8 +62,16 @@ start() {
   local extra=()
   [ "$3" = nologo ] && extra=(--no-logo)
   local data="$work/data-$RANDOM$RANDOM"
-  HOME="$work/home-$RANDOM" "$work/xwatch" -m "Loading overlay lifted" -t 7 -- "$2" "${flags[@]}" --data-dir "$data" \
-    "${extra[@]}" 2>/dev/null | tr '\n' ' ' >>"$work/$1-$3"
+  local frames=()
+  if [ -n "${START_FRAMES:-}" ] && [ ! -d "$START_FRAMES/$1-$3" ]; then
+    mkdir -p "$START_FRAMES/$1-$3"
+    frames=(-f "$START_FRAMES/$1-$3")
+  fi
+  HOME="$work/home-$RANDOM" "$work/xwatch" -a "${frames[@]}" -m "Loading overlay lifted" -t 7 -- "$2" "${flags[@]}" \
+    --data-dir "$data" "${extra[@]}" 2>/dev/null |
+    awk '$1 != "line" { print; next }
+         /LoadGDPR/ && !c { print "consent", $2; c = 1 }
+         /art drawn in/ && !a { print "prepared", $2; a = 1 }' | tr '\n' ' ' >>"$work/$1-$3"
   echo >>"$work/$1-$3"
   rm -rf "$data"
 }
@@ -83,11 +95,13 @@ for ((r = 0; r < rounds; ++r)); do
     start "$which" "$bin" nologo
   done
 done
-for which in base head; do
-  bin="$base_bin"
-  [ "$which" = head ] && bin="$head_bin"
-  idle "$which" "$bin"
-done
+if [ -z "${START_ONLY:-}" ]; then
+  for which in base head; do
+    bin="$base_bin"
+    [ "$which" = head ] && bin="$head_bin"
+    idle "$which" "$bin"
+  done
+fi
 
 # median FILE FIELD_NAME: the median of that field over the rounds (-1: never seen)
 median() {
@@ -105,12 +119,13 @@ PY
 ratio() { python3 -c "import sys; a,b=sys.argv[1:]; print('-' if '-' in (a,b) or float(a)==0 else f'{float(b)/float(a):.2f}')" "$1" "$2"; }
 printf '%-44s %10s %10s %7s\n' "from process start, ms (median of $rounds)" "$base" "this tree" "ratio"
 for mode in default nologo; do
-  for field in mapped picture table card lastChange mark; do
+  for field in mapped picture consent prepared table card lastChange mark; do
     a="$(median "$work/base-$mode" $field)"
     b="$(median "$work/head-$mode" $field)"
     printf '%-44s %10s %10s %7s\n' "$mode: $field" "$a" "$b" "$(ratio "$a" "$b")"
   done
 done
+[ -n "${START_ONLY:-}" ] && exit 0
 read -r bs br <"$work/base-idle" || true
 read -r hs hr <"$work/head-idle" || true
 printf '%-44s %10s %10s\n' "idle CPU %, table at rest, clock still, 60 s" "${bs:--}" "${hs:--}"

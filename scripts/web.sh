@@ -259,12 +259,14 @@ build_game() {  # build_game [debug|names]
       -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSQLite3_INCLUDE_DIR="$prefix/include" \
       -DSQLite3_LIBRARY="$prefix/lib/libsqlite3.a" >/dev/null
   fi
-  cmake --build "$out" --target solitaire -j"$jobs"
+  cmake --build "$out" --target solitaire solitaire-judge -j"$jobs"
   mkdir -p "$out/site"
   cp "$root/web/index.html" "$out/site/index.html"
   cp "$out/app/solitaire.js" "$out/app/solitaire.wasm" "$out/app/solitaire.data" "$out/site/"
+  # The winnability judge's worker module (the solver alone), loaded by the page into a Web Worker.
+  cp "$out/game/solitaire-judge.js" "$out/game/solitaire-judge.wasm" "$out/site/"
   local total=0 f size
-  for f in solitaire.js solitaire.wasm solitaire.data index.html; do
+  for f in solitaire.js solitaire.wasm solitaire.data solitaire-judge.js solitaire-judge.wasm index.html; do
     size=$(gzip -9 -c "$out/site/$f" | wc -c)
     total=$((total + size))
   done

@@ -182,6 +182,8 @@ void LogoSceneManager::Start() {
 }
 
 platform::Routine LogoSceneManager::Sequence() {
+  // At least the logo's first frame: the texts' table made in Start loads at the start of the next
+  // one, and the consent dialogs show in the player's language.
   co_await platform::WaitSeconds(Wait(animationTime()));
   if (!resolved_->splashPanel.empty()) {
     ShowSplash();
@@ -278,6 +280,7 @@ platform::Routine LogoSceneManager::LaunchNextFrame() {
 }
 
 platform::Routine LogoSceneManager::LaunchLater() {
+  // At least a frame even without the waits: the managers just made start first, and hear the launch.
   co_await platform::WaitSeconds(Wait(1.0));
   Launch();
 }

@@ -152,7 +152,7 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(DealContract contract
   // still being checked is silent.
   if (LoadSuccess()) TableSound::StartNew(GetApp());
   host->DealStarted();
-  co_await platform::WaitSeconds(waitTime);
+  if (waitTime > 0) co_await platform::WaitSeconds(waitTime);
   host->BlockInput(true);
   // One card every DEAL_STEP on a schedule kept from card to card: a frame longer than the step
   // deals the cards that are due together instead of stretching the deal.

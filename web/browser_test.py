@@ -4,9 +4,10 @@
 Serves the built page (SITE folder) on the loopback address, opens it at phone sizes (390x844 and
 844x390 CSS pixels at device pixel ratio 3), waits for the table, plays by touch events on the card
 positions the game reports (window.solitaireDump: the driver's dump), reloads and finds the same
-game, and writes screenshots of both orientations and a drag in flight. Prints the figures it
+game, checks the winnability note (judged in the page's Web Worker) after the deal, a move and an
+undo, and writes screenshots of both orientations and a drag in flight. Prints the figures it
 measured (load to a playable table, frame costs during a drag, download size, memory); they are not
-checked here. Usage: browser_test.py SITE [--shots FOLDER]. Exit 0 when every check passed.
+checked here, except that a drag's frames with a judgement running stay under 16 ms. Usage: browser_test.py SITE [--shots FOLDER]. Exit 0 when every check passed.
 """
 import base64
 import functools
@@ -415,6 +416,139 @@ def whole_game(url, shots):
         close_fresh(browser)
 
 
+# The judge's worker made slow for the drag check: each table it gets is preceded by busy work in the
+# worker (30 s, or window.solitaireJudgeBusyMs as it is when the worker starts), then the real search, so
+# the judgement is surely still running while a card is dragged and a move is made.
+SLOW_JUDGE = """(() => {
+  const Real = Worker;
+  window.Worker = function (url, options) {
+    if (!String(url).includes('solitaire-judge')) return new Real(url, options);
+    const script = new URL(url, location.href).href, base = script.slice(0, script.lastIndexOf('/') + 1);
+    const busy = Number(window.solitaireJudgeBusyMs ?? 30000);
+    const source = `var Module = { locateFile: p => ${JSON.stringify(base)} + p };
+      importScripts(${JSON.stringify(script)});
+      const handle = self.onmessage;
+      self.onmessage = m => { const end = performance.now() + ${busy}; while (performance.now() < end) {} handle(m); };`;
+    const worker = new Real(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })), options);
+    const end = worker.terminate.bind(worker);
+    worker.terminate = () => { window.solitaireJudgesEnded = (window.solitaireJudgesEnded || 0) + 1; end(); };
+    return worker;
+  };
+})();"""
+
+
+def judged(state):
+    """The dump's winnability section."""
+    return (state or {}).get("winnability") or {}
+
+
+def undo_point(state):
+    """The centre of the HUD's Undo button, in CSS pixels."""
+    for node in state.get("nodes", []):
+        if node.get("active") and (node.get("path") or "").endswith("MainButtons/Undo") and node.get("rect"):
+            x, y, w, h = node["rect"]
+            return ((x + w / 2) / RATIO, (y + h / 2) / RATIO)
+    return None
+
+
+def winnability_note(url, shots):
+    """The winnability note on the page: judged in the page's worker, shown for a new deal, judged again
+    after a move and after an undo; a drag's frames with a judgement running; the judgement's time on a
+    few deals. Returns the figures."""
+    figures = {"ms": [], "waited": [], "drag": []}
+    browser = fresh_page(url)
+    try:
+        state = wait_for(browser, playable, 60, step=0.25)
+        if not check(state is not None, "winnability: the table is playable"):
+            return figures
+        start = time.time()
+        first = wait_for(browser, lambda s: judged(s).get("state") not in (None, "running", "off"), 20, step=0.1)
+        figures["waited"].append(time.time() - start)
+        note = judged(first)
+        if not check(note.get("state") == "winnable" and note.get("shown") == "Winnable",
+                     f"winnability: a new deal is judged on the page and shows \"Winnable\" ({note})"):
+            console(browser)
+            return figures
+        figures["ms"].append(note["milliseconds"])
+        screenshot(browser, os.path.join(shots, "web-winnable.png"))
+        dealt = note["position"]
+        moved = play_a_move(browser, first)
+        after = moved and wait_for(browser, lambda s: judged(s).get("position") not in (None, dealt) and
+                                   judged(s).get("state") not in ("running", "off"), 20, step=0.1)
+        note = judged(after)
+        check(bool(after) and note.get("state") in ("winnable", "cannot be won", "undecided") and
+              note.get("shown") == {"winnable": "Winnable", "cannot be won": "Cannot be won"}.get(note.get("state"), ""),
+              f"winnability: after a move the new table is judged and its note shown ({note.get('state')})")
+        if after and note.get("state") != "undecided":
+            figures["ms"].append(note["milliseconds"])
+        at = undo_point(wait_for(browser, playable, 5) or {})
+        if check(at is not None, "winnability: the Undo button is on the table"):
+            tap(browser, *at)
+            back = wait_for(browser, lambda s: judged(s).get("position") == dealt and
+                            judged(s).get("state") not in ("running", "off"), 20, step=0.1)
+            check(back is not None and judged(back).get("state") == "winnable" and
+                  judged(back).get("shown") == "Winnable", "winnability: after an undo the dealt table shows "
+                  f"\"Winnable\" again ({judged(back)})")
+    finally:
+        close_fresh(browser)
+
+    # A drag while the worker is busy with a judgement: the frames keep their pace. (The first card lifted
+    # on a page costs one long frame, judgement or not: a drag put back where it began comes first.)
+    browser = fresh_page(url, SLOW_JUDGE)
+    try:
+        state = wait_for(browser, playable, 60, step=0.25)
+        tops = face_up_tops(state) if state else []
+        if tops:
+            start = tap_point(state, tops[0][1])
+            drag(browser, start, (start[0] + 20, start[1] + 60))
+        running = state and wait_for(browser, lambda s: judged(s).get("state") == "running" and playable(s), 5)
+        tops = face_up_tops(running) if running else []
+        if check(bool(tops), "winnability: a judgement running and a card to drag"):
+            x, y = tap_point(running, tops[0][1])
+            browser.js("window.solitaireFrameCosts = []")
+            touch(browser, "touchStart", x, y)
+            for i in range(1, 16):
+                touch(browser, "touchMove", x + i * 4, y + i * 12)
+                time.sleep(1 / 60)
+            lifted = dump(browser)
+            touch(browser, "touchEnd", x + 60, y + 180)
+            costs = sorted(browser.js("window.solitaireFrameCosts || []") or [])
+            figures["drag"] = costs
+            check(judged(lifted).get("state") == "running" and len(costs) >= 10 and costs[-1] < 16,
+                  f"winnability: with a judgement running, a drag's frames stay under 16 ms "
+                  f"({judged(lifted).get('state')}, worst {costs[-1] if costs else None} ms over {len(costs)})")
+        # A move while the worker still searches: that worker is ended and the new table gets its answer
+        # (from a worker that is not held busy).
+        state = wait_for(browser, lambda s: playable(s) and judged(s).get("state") == "running", 3)
+        if check(state is not None, "winnability: still judging once the drag is over"):
+            browser.js("window.solitaireJudgeBusyMs = 0")
+            ended = browser.js("window.solitaireJudgesEnded || 0")
+            moved = play_a_move(browser, state)
+            answered = moved and wait_for(browser, lambda s: judged(s).get("state") not in (None, "running", "off"),
+                                          20, step=0.25)
+            check(bool(answered) and browser.js("window.solitaireJudgesEnded || 0") > ended,
+                  "winnability: a move during a judgement ends the worker searching and the new table is judged "
+                  f"(moved: {moved is not None}, answer: {judged(answered).get('state') if answered else None}, "
+                  f"workers ended: {browser.js('window.solitaireJudgesEnded || 0') - ended})")
+    finally:
+        close_fresh(browser)
+
+    # The judgement's time on a few more new deals (each a fresh browser: a deal of its own).
+    for _ in range(4):
+        browser = fresh_page(url)
+        try:
+            if wait_for(browser, playable, 60, step=0.25):
+                start = time.time()
+                first = wait_for(browser, lambda s: judged(s).get("state") not in (None, "running", "off"), 20,
+                                 step=0.1)
+                if first and judged(first).get("milliseconds") is not None:
+                    figures["waited"].append(time.time() - start)
+                    figures["ms"].append(judged(first)["milliseconds"])
+        finally:
+            close_fresh(browser)
+    return figures
+
+
 def main():
     site = sys.argv[1]
     shots = sys.argv[sys.argv.index("--shots") + 1] if "--shots" in sys.argv else os.path.join(site, "..", "shots")
@@ -522,7 +656,8 @@ def main():
 
         # Figures (printed, not checked).
         sizes = {}
-        for name in ("index.html", "solitaire.js", "solitaire.wasm", "solitaire.data"):
+        for name in ("index.html", "solitaire.js", "solitaire.wasm", "solitaire.data", "solitaire-judge.js",
+                     "solitaire-judge.wasm"):
             with open(os.path.join(site, name), "rb") as f:
                 sizes[name] = len(gzip.compress(f.read(), 9))
         memory = browser.js("(performance.memory ? performance.memory.usedJSHeapSize : 0) + "
@@ -542,6 +677,16 @@ def main():
         browser.close()
         refused_storage(url)
         whole_game(url, shots)
+        judge = winnability_note(url, shots)
+        ms, waited = sorted(judge["ms"]), sorted(judge["waited"])
+        if ms:
+            print(f"  winnability judgement in the page's worker: median {ms[len(ms) // 2]:.0f} ms "
+                  f"(solver time, {len(ms)} tables: {[round(m) for m in ms]}); dealt table at rest to its note "
+                  f"shown: median {waited[len(waited) // 2]:.2f} s")
+        if judge["drag"]:
+            costs = judge["drag"]
+            print(f"  frame cost during a drag with a judgement running: median {costs[len(costs) // 2]:.1f} ms, "
+                  f"worst {costs[-1]:.1f} ms over {len(costs)} frames")
     finally:
         browser.close()
         server.shutdown()

@@ -4,9 +4,13 @@
 // answer is replayed by the independent verifier (outside the timing).
 //
 //   bench_prove [--count N] [--budget-ms M] [--vegas] [--table-mb T] [--draw 1|3] [--list] [--show] [--skip K]
-//   defaults: 1000 deals, 1000 ms, no recycle limit, a 64 MB table, both draw modes; --list prints
+//               [--bold-nodes B] [--bold-round R] [--bold-noise Z]
+//   defaults: 1000 deals, 1000 ms, no recycle limit, a 64 MB table, both draw modes, the solver's own
+//   win-only first phase (B positions in all, rounds of R, later rounds' move order shaken by Z;
+//   --bold-nodes 0 runs the complete search alone); --list prints
 //   every undecided deal (its number in the run, positions expanded and kept, why it stopped) and every
-//   deal proved not winnable (positions expanded, time), to compare rules of the search; --skip K
+//   deal proved not winnable (positions expanded, time) and every deal won after 100,000 positions or
+//   more (positions, steps, time), to compare rules of the search; --skip K
 //   starts the run at deal K (to look at one deal again: --skip K --count 1); --show also lays out each
 //   undecided deal (piles bottom first, face-down cards in brackets, then the stock in dealing order).
 
@@ -57,6 +61,10 @@ int main(int argc, char** argv) {
   bool show = false;
   int onlyDraw = 0;
   int skip = 0;
+  long long boldNodes = -1;
+  ProofSolver::Options defaults;
+  long long boldRound = static_cast<long long>(defaults.boldRoundNodes);
+  int boldNoise = defaults.boldNoise;
   std::size_t tableBytes = ProofSolver::DEFAULT_TABLE_BYTES;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--count") && i + 1 < argc)
@@ -67,6 +75,12 @@ int main(int argc, char** argv) {
       vegas = true;
     else if (!std::strcmp(argv[i], "--skip") && i + 1 < argc)
       skip = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--bold-nodes") && i + 1 < argc)
+      boldNodes = std::atoll(argv[++i]);
+    else if (!std::strcmp(argv[i], "--bold-round") && i + 1 < argc)
+      boldRound = std::atoll(argv[++i]);
+    else if (!std::strcmp(argv[i], "--bold-noise") && i + 1 < argc)
+      boldNoise = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--show"))
       show = list = true;
     else if (!std::strcmp(argv[i], "--list"))
@@ -89,6 +103,9 @@ int main(int argc, char** argv) {
     options.isOneCardSet = one;
     options.recyclesLeft = vegas ? 2 : ProofSolver::UNLIMITED_RECYCLES;
     options.timeBudgetMs = budgetMs;
+    options.boldNodes = boldNodes;
+    options.boldRoundNodes = static_cast<std::uint64_t>(boldRound);
+    options.boldNoise = boldNoise;
     std::vector<double> times;
     int won = 0, lost = 0, open = 0, bad = 0;
     for (int i = 0; i < count; ++i) {
@@ -98,6 +115,10 @@ int main(int argc, char** argv) {
       if (result.verdict == ProofSolver::Verdict::Winnable) {
         ++won;
         if (!DealVerifier::Verify(table.GetStartingCards(), result.steps, one).ok) ++bad;
+        if (list && result.nodes >= 100000) {
+          std::printf("  winnable: deal %d, %llu positions expanded, %zu steps, %.1f ms\n", skip + i,
+                      static_cast<unsigned long long>(result.nodes), result.steps.size(), result.milliseconds);
+        }
       } else if (result.verdict == ProofSolver::Verdict::NotWinnable) {
         ++lost;
         if (list) {

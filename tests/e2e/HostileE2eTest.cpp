@@ -277,7 +277,7 @@ TEST(HostileRecords, AFrameworkRecordWithoutALoadableSceneEndsWithExit255AndItsL
 
 TEST(HostileRecords, ANumberOutOfItsRangeFallsBackToItsDefaultWithOneWarning) {
   const std::string authored = ReadFile(std::string(E2E_DATA) + "/NimboSettings.json");
-  const std::string record = Replace(authored, "\"animationTime\": 0.1", "\"animationTime\": 1e9");
+  const std::string record = Replace(authored, "\"animationTime\": 0,", "\"animationTime\": 1e9,");
   ASSERT_NE(record, authored);
   Install install({{"NimboSettings.json", record}});
   Subprocess app(Headless(install.Binary(), install.DataDir(), 5, /*noLogo=*/false));

@@ -1,6 +1,6 @@
-// The whole start of the real binary with its authored timings, from a fresh data folder: the logo
-// for 1.5 s, the consent dialog (consent law applying), the managers and the launch 1 s after the
-// answer, the splash scene, and the dealt table; then the menu from the HUD's back control. The
+// The whole start of the real binary with its authored timings, from a fresh data folder: the logo,
+// the consent dialog over it from the next frame (consent law applying), the managers and the launch
+// after the answer, the splash scene, and the dealt table; then the menu from the HUD's back control. The
 // screenshots of the logo, the consent dialog and the menu are left in start-shots/ of the test's
 // build folder for looking at.
 
@@ -50,12 +50,10 @@ TEST(StartEndToEnd, AFreshStartGoesThroughLogoAndConsentToADealtTableWithItsReal
   ASSERT_TRUE(read.has_value()) << app.Errors();
   const DumpState& logo = *read;
   EXPECT_EQ(logo.scene, "Logo");
-  EXPECT_EQ(logo.Int("startUp/consentRequests"), 0);
+  EXPECT_EQ(logo.Int("startUp/consentRequests"), 0) << "the logo's first frame comes first";
   EXPECT_EQ(logo.String("startUp/logoSound"), "logo/chime");
 
-  app.WriteLine("wait 0.05");
-  EXPECT_EQ(Dump(app).Int("startUp/consentRequests"), 0) << "the logo holds for its 0.1 s";
-  app.WriteLine("wait 0.1");
+  app.WriteLine("wait 0.5");
   DumpState consent = Dump(app);
   EXPECT_EQ(consent.Int("startUp/consentRequests"), 1);
   EXPECT_EQ(consent.String("consent/dialog"), "terms");

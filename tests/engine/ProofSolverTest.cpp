@@ -230,6 +230,43 @@ TEST(ProofSolver, ProvesATableauDeadlockBeforeAnySearch) {
   }
 }
 
+TEST(ProofSolver, ProvesACardStuckInADrawThreeTalonBeforeAnySearch) {
+  // The queen of diamonds covers both black kings and waits for its jack in the stock; of the three
+  // stock cards a draw of three only ever shows the third.
+  struct Case {
+    const char* name;
+    const char* position;
+    bool one;
+    Verdict verdict;
+    bool atOnce;
+  };
+  const Case cases[] = {
+      {"the jack second, under a queen of hearts that can go nowhere", "t0: ks kc QD; t1: KH; t2: KD; deck: jd jh qh",
+       false, Verdict::NotWinnable, true},
+      {"the same in draw one: every stock card comes up", "t0: ks kc QD; t1: KH; t2: KD; deck: jd jh qh", true,
+       Verdict::Winnable, false},
+      {"the jack third: drawn at once", "t0: ks kc QD; t1: KH; t2: KD; deck: jh qh jd", false, Verdict::Winnable,
+       false},
+      // The queen of clubs shown first goes onto the king of hearts, and the jack under it comes up.
+      {"the jack second, under a queen that can go", "t0: ks kc QD; t1: KH; t2: KD; t3: QH; deck: jh jd qc", false,
+       Verdict::Winnable, false},
+      // The jack is fourth: once the queen of clubs before it has gone, the next pass shows it third.
+      {"the jack fourth, brought up by a card before it leaving",
+       "t0: ks kc jh QD; t1: KH; t2: KD; deck: th 9h qc jd qh", false, Verdict::Winnable, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProofSolver::Result result = Prove(c.position, c.one);
+    EXPECT_EQ(result.verdict, c.verdict) << ProofSolver::ToString(result.verdict);
+    if (c.atOnce) {
+      EXPECT_EQ(result.nodes, 0u);
+    }
+    if (result.verdict == Verdict::Winnable) {
+      EXPECT_EQ(ReplayHome(Table(c.position), result.steps, c.one), 52);
+    }
+  }
+}
+
 TEST(ProofSolver, ARandomDealIsAnsweredAndItsWinReplays) {
   // A few deals of the engine's shuffle, both draw modes; the answer and the steps are the same twice.
   for (bool one : {true, false}) {

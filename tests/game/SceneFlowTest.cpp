@@ -12,12 +12,15 @@
 
 #include "app/HeadlessSession.h"
 #include "app/Scenes.h"
+#include "app/TablePreparation.h"
+#include "art/ArtGenerator.h"
 #include "game/ContinueModeGame.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/GameStore.h"
 #include "game/LoadingScene.h"
 #include "game/StageManager.h"
 #include "platform/app/App.h"
+#include "platform/art/ArtCatalogue.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/headless/Driver.h"
@@ -297,14 +300,11 @@ TEST(SceneFlow, TheLoadingOverlayGoesTheFrameTheDealHasLandedAndNeverOutstaysFiv
     FlowSession app(FreshFlowDir("overlay"), "Stage");
     EXPECT_TRUE(app.Dump().Bool("loadingOverlay"));
     DumpState state = app.Dump();
-    bool landed = false;
     for (int frame = 0; frame < 200 && state.Bool("loadingOverlay"); ++frame) {
-      landed = state.hasView && state.view.at(-111).size() == 7 && !state.viewBusy && !state.viewAnimating;
       app.Run("frames 1");
       state = app.Dump();
-      if (state.Bool("loadingOverlay")) {
-        EXPECT_FALSE(landed) << "still covering the landed deal at frame " << frame;
-      }
+      const bool landed = state.hasView && state.view.at(-111).size() == 7 && !state.viewBusy && !state.viewAnimating;
+      EXPECT_FALSE(landed && state.Bool("loadingOverlay")) << "still covering the landed deal after frame " << frame;
     }
     EXPECT_TRUE(state.loadSuccess);
     EXPECT_FALSE(state.Bool("loadingOverlay"));
@@ -369,6 +369,68 @@ TEST(SceneFlow, ATapOrAGameKeyDuringTheDealLandsEveryCardAtOnceAndTheGameIsPlaya
     app.Run("frames 2");
     EXPECT_GT(app.Dump().view.at(-300).size(), waste) << "a draw is taken at once";
   }
+}
+
+// A start with the logo's waits: the table's art is drawn in the frames the logo shows, a part a
+// frame, so the table finds it complete; and the art drawn in parts is the art drawn at once.
+TEST(SceneFlow, TheTablesArtIsDrawnWhileTheLogoShowsAndIsTheArtDrawnAtOnce) {
+  SessionOptions options;
+  options.width = 540;
+  options.height = 960;
+  options.dataDir = FreshFlowDir("prepared");
+  options.seed = 7;
+  options.writeLogFile = false;
+  options.consentRegion = platform::ConsentRegionOverride::Outside;
+  std::ostringstream out, err;
+  HeadlessSession session(options, out, err);
+  platform::Driver& driver = session.GetDriver();
+  ASSERT_EQ(driver.Execute("frames 1"), platform::Driver::Outcome::Continue);
+  const TablePreparation* preparation = TablePreparation::Of(session.GetApp());
+  ASSERT_NE(preparation, nullptr);
+  EXPECT_EQ(preparation->GetProgress().partsDrawn, 0) << "the logo's first frame comes first";
+  ASSERT_EQ(driver.Execute("wait 0.5"), platform::Driver::Outcome::Continue);
+  EXPECT_TRUE(preparation->GetProgress().done);
+  EXPECT_EQ(testsupport::ReadDump(driver).scene, "Logo") << "all of it within the logo's wait";
+  ASSERT_EQ(driver.Execute("wait 1"), platform::Driver::Outcome::Continue);
+  const DumpState table = testsupport::ReadDump(driver);
+  ASSERT_EQ(table.scene, "Stage");
+  ASSERT_TRUE(table.hasView);
+  EXPECT_EQ(preparation->GetProgress().partsLeftAtLoad, 0) << "the table drew art of its own";
+  EXPECT_TRUE(preparation->GetProgress().settingsRead);
+
+  const auto art = session.GetApp().GetResources().Load<platform::ArtCatalogue>("ArtCatalogue");
+  ASSERT_NE(art, nullptr);
+  const platform::ArtCatalogue whole = ArtGenerator::Generate(art->Size());
+  ASSERT_EQ(art->Names(), whole.Names());
+  EXPECT_EQ(art->FaceSets().size(), whole.FaceSets().size());
+  EXPECT_EQ(art->BackCount(), whole.BackCount());
+  EXPECT_EQ(art->BackgroundCount(), whole.BackgroundCount());
+  int compared = 0;
+  for (const std::string& name : art->Names()) {
+    if (!art->Drawn(name)) continue;  // a background nobody has shown
+    const platform::SpriteRef mine = art->Find(name), theirs = whole.Find(name);
+    ASSERT_TRUE(mine && theirs) << name;
+    // (Pixels: a picture may have given its pixels back once read; this paints it again.)
+    const auto minePixels = platform::Pixels(*mine), theirPixels = platform::Pixels(*theirs);
+    ASSERT_TRUE(minePixels && theirPixels) << name;
+    EXPECT_EQ(minePixels->pixels, theirPixels->pixels) << name;
+    ++compared;
+  }
+  EXPECT_GT(compared, 100);
+}
+
+TEST(SceneFlow, ATapOnTheTableBeforeItsFirstCardLeavesLandsTheDealAsItBegins) {
+  FlowSession app(FreshFlowDir("land-early"), "Stage");
+  // The table's first frames: laid out, its deal not begun yet.
+  ASSERT_FALSE(app.Dump().viewBusy);
+  app.Run("tap 540 1300");
+  app.Run("frames 4");
+  const DumpState state = app.Dump();
+  EXPECT_FALSE(state.viewBusy) << "the deal still plays: the tap was lost";
+  EXPECT_FALSE(state.viewAnimating);
+  ExpectDealtTable(state);
+  EXPECT_TRUE(state.loadSuccess);
+  EXPECT_FALSE(state.Bool("loadingOverlay"));
 }
 
 TEST(SceneFlow, ATapDuringANewDealOrARestartLandsItAndTheGameIsPlayable) {

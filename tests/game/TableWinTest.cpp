@@ -131,6 +131,7 @@ TEST(TableWin, TheCelebrationFinishesOnceWhicheverEndsItAndANewDealCutsItShort) 
   table.Run("frames 1");
   EXPECT_FALSE(table.Manager().Hud().DancePlaying());
   EXPECT_EQ(table.Dump().Int("dance/cardsShown"), 0);
+  table.Run("settle");  // the new deal blocks the HUD while it plays
   EXPECT_FALSE(table.Dump().Bool("hud/blocker"));
   table.Run("wait 30");
   EXPECT_EQ(finished, 0);

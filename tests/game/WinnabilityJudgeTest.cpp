@@ -1,7 +1,9 @@
 // The winnability judge: answers reach the frame through Poll, a new request cancels the running
-// judgement and its answer is never shown, a failing judgement is logged once and shows nothing.
+// judgement and its answer is never shown, a failing judgement is logged once and shows nothing; the
+// messages to and from the web page's worker carry a table and an answer unchanged and refuse damage.
 
 #include "game/WinnabilityJudge.h"
+#include "game/WinnabilityJudgeWire.h"
 #include "platform/core/Log.h"
 #include "tests/engine/PositionText.h"
 
@@ -130,6 +132,98 @@ TEST(WinnabilityJudge, SearchesOnAThreadThatGivesWayToEveryOther) {
   judge.Request(Table("t0: kh jh QH; t1: kc jc QC"), true, ProofSolver::UNLIMITED_RECYCLES);
   ASSERT_TRUE(PollUntilAnswer(judge).has_value());
   EXPECT_EQ(policy.load(), SCHED_IDLE);
+}
+
+// What the page's worker gets: every field of the table and the options, the request number whole.
+TEST(WinnabilityJudgeWire, ARequestArrivesAsItWasSentAndDamageIsRefused) {
+  judgewire::Request sent;
+  sent.request = (std::uint64_t{7} << 32) + 5;
+  sent.tableBytes = std::size_t{16} << 20;
+  sent.position = ProofSolver::FromTable(Table("deck: kd qd JD; t0: ks qs js TS; t1: kh qh JH; t2: kc QC"));
+  sent.options.isOneCardSet = false;
+  sent.options.recyclesLeft = 2;
+  sent.options.nodeBudget = (std::uint64_t{1} << 40) + 3;
+  sent.options.timeBudgetMs = 1500;
+  sent.options.boldNodes = 12345;
+  sent.options.boldRoundNodes = 678;
+  sent.options.boldNoise = 90;
+  ASSERT_EQ(sent.position.talon.size(), 3u);  // the fixture has a stock and a waste
+  ASSERT_EQ(sent.position.drawn, 1);
+  std::vector<char> bytes = judgewire::Encode(sent);
+
+  judgewire::Request got = judgewire::DecodeRequest(bytes.data(), bytes.size());
+  EXPECT_EQ(got.request, sent.request);
+  EXPECT_EQ(got.tableBytes, sent.tableBytes);
+  EXPECT_EQ(got.options.isOneCardSet, false);
+  EXPECT_EQ(got.options.recyclesLeft, 2);
+  EXPECT_EQ(got.options.nodeBudget, sent.options.nodeBudget);
+  EXPECT_EQ(got.options.timeBudgetMs, 1500);
+  EXPECT_EQ(got.options.boldNodes, 12345);
+  EXPECT_EQ(got.options.boldRoundNodes, 678u);
+  EXPECT_EQ(got.options.boldNoise, 90);
+  for (std::size_t i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(got.position.tableau[i].cards, sent.position.tableau[i].cards);
+    EXPECT_EQ(got.position.tableau[i].down, sent.position.tableau[i].down);
+  }
+  EXPECT_EQ(got.position.home, sent.position.home);
+  EXPECT_EQ(got.position.talon, sent.position.talon);
+  EXPECT_EQ(got.position.drawn, sent.position.drawn);
+  EXPECT_EQ(got.position.ids, sent.position.ids);
+  ProofSolver::Options options = sent.options;
+  EXPECT_EQ(ProofSolver::Key(got.position, options), ProofSolver::Key(sent.position, options));
+
+  for (std::size_t cut = 0; cut < bytes.size(); ++cut)
+    EXPECT_THROW(judgewire::DecodeRequest(bytes.data(), cut), std::invalid_argument) << "cut to " << cut;
+  std::vector<char> longer = bytes;
+  longer.push_back(0);
+  EXPECT_THROW(judgewire::DecodeRequest(longer.data(), longer.size()), std::invalid_argument);
+
+  // Words of the first tableau pile: its face-down count at 64, its size at 68, its first card at 72.
+  struct Case {
+    const char* name;
+    std::size_t at;
+    std::uint8_t value;
+    const char* field;
+  };
+  const Case damaged[] = {
+      {"more face-down cards than cards", 64, 9, "pile down"},
+      {"a pile longer than the pack", 68, 53, "pile size"},
+      {"a card past the pack", 72, 52, "pile card"},
+      {"not a request", 0, 0, "not a request"},
+  };
+  ASSERT_EQ(sent.position.tableau[0].cards.size(), 4u);
+  for (const Case& c : damaged) {
+    SCOPED_TRACE(c.name);
+    std::vector<char> bad = bytes;
+    bad[c.at] = static_cast<char>(c.value);
+    try {
+      judgewire::DecodeRequest(bad.data(), bad.size());
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_NE(std::string(error.what()).find(c.field), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(WinnabilityJudgeWire, AnAnswerArrivesAsItWasSent) {
+  judgewire::Answer sent;
+  sent.request = (std::uint64_t{3} << 32) + 9;
+  sent.verdict = ProofSolver::Verdict::NotWinnable;
+  sent.stop = ProofSolver::Stop::Time;
+  sent.nodes = (std::uint64_t{1} << 33) + 1;
+  sent.milliseconds = 12.625;
+  sent.error = "tableau pile -106";
+  std::vector<char> bytes = judgewire::Encode(sent);
+  judgewire::Answer got = judgewire::DecodeAnswer(bytes.data(), bytes.size());
+  EXPECT_EQ(got.request, sent.request);
+  EXPECT_EQ(got.verdict, sent.verdict);
+  EXPECT_EQ(got.stop, sent.stop);
+  EXPECT_EQ(got.nodes, sent.nodes);
+  EXPECT_EQ(got.milliseconds, sent.milliseconds);
+  EXPECT_EQ(got.error, sent.error);
+  EXPECT_THROW(judgewire::DecodeAnswer(bytes.data(), bytes.size() - 1), std::invalid_argument);
+  EXPECT_THROW(judgewire::DecodeRequest(bytes.data(), bytes.size()), std::invalid_argument);
 }
 
 }  // namespace

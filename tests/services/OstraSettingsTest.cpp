@@ -90,7 +90,7 @@ TEST(OstraSettings, TheAuthoredRecordOpensTheSplashAfterAShortLogoWithTheStoreSe
   auto record = app.GetResources().Load<OstraSettings>(OstraSettings::RESOURCE_NAME);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->sceneToLoad, "Splash");
-  EXPECT_FLOAT_EQ(record->animationTime, 0.1f);
+  EXPECT_FLOAT_EQ(record->animationTime, 0.0f);
   EXPECT_TRUE(record->encryptedPlayerPrefs);
   EXPECT_EQ(record->splashPanel, "");
   EXPECT_EQ(record->logoCorporationSprite, "logo/corporation");
