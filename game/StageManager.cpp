@@ -68,7 +68,7 @@ void StageManager::OnDestroy() {
   // since the last placement with the saved game, which is otherwise written at placements only.
   // The continue mode may be gone already (the scene's objects go in any order): the counters are
   // written in its stored form directly, beside the layout of the last placement.
-  if (savesGame_ && managerLogic && Settings().isGameStarted && !managerLogic->isGameWin) {
+  if (savesGame_ && !tableIsReplay_ && managerLogic && Settings().isGameStarted && !managerLogic->isGameWin) {
     PlayerPrefAPI prefs = PlayerPrefAPI::Current();
     if (!prefs.LoadDataInMatch().empty())
       prefs.SaveStatusInMatch(
@@ -368,6 +368,7 @@ void StageManager::SaveCommit() {
     continueMode_->SaveDataCardInMatch(false);
     continueMode_->SaveTimeAndMove(managerLogic->moves, managerLogic->TimerWholeSeconds(), managerLogic->score);
   }
+  tableIsReplay_ = false;
   // A failed write leaves the last complete saved game in the store; the next placement writes the
   // whole state again.
   if (!write.Commit()) StorageNotice::WriteFailed(GetApp());
@@ -392,6 +393,7 @@ void StageManager::SaveDealtGame() {
   add(Data::DECK_PIVOT, std::vector<std::pair<int, bool>>(deck.rbegin(), deck.rend()));
   add(-300, {});
   continueMode_->SaveDealtLayout(layout, CurrentDeal());
+  tableIsReplay_ = false;
 }
 
 }  // namespace solitaire

@@ -266,6 +266,9 @@ class StageManager : public platform::Component,
   bool engineReplay_ = false;  // the resume replays the click log on the engine alone
   int activity = 0;            // +1 whenever the game's activity is reset (ResetActivity)
   ManagerLogic::Modes pendingModes_;  // the modes of the deal being set up
+  // From a solution replay's restart of the deal until the table is saved again, the saved game is
+  // still the one the replay was started from, and the counters on the table are not its own.
+  bool tableIsReplay_ = false;
 
   // Whether the game can still be won, judged off the main thread after every change of the table.
   std::unique_ptr<WinnabilityJudge> judge_;                   // null while the setting is off

@@ -60,6 +60,7 @@ void StageManager::ShowSolution() { StartRoutine(SolutionRoutine()); }
 
 platform::Routine StageManager::SolutionRoutine() {
   GeneralRestartGame();
+  tableIsReplay_ = true;
   // From here until the player leaves the replay, the table takes no input: the replay's steps were
   // planned for the dealt table.
   solutionRunning_ = true;

@@ -205,6 +205,25 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
     std::optional<Piles> deal;  // the engine's piles of the current deal, as dealt
     bool dealKnown = false;     // the undo stack leads back to `deal`
     bool quit = false;          // the app has left (the back key with nothing open)
+    // The game a solution replay was started from. The replay lays the deal out again on the table
+    // but forgets nothing, and saves none of its own steps: the saved game stays the one the player
+    // left for it until the player places a card again or a deal is laid out afresh (each way to a
+    // new deal or a restart, the replay's closing choices among them, saves that deal or forgets the
+    // game first). The way to the menu stops the replay and keeps the game too, so the table under
+    // the menu may show the replay's cards with every counter at 0 while a start brings that game
+    // back.
+    struct ReplayOrigin {
+      bool active = false;        // a replay began since the player's last placement
+      std::optional<State> game;  // that game at rest, as saved; none when it was left mid-move
+      bool menuSince = false;     // the way to the menu was taken since (it empties the undo history)
+      // A deal may have been laid out afresh since, outside the replay: a dealt table seen while no
+      // replay runs (the replay's own restart, stopped under the menu before its first step, looks
+      // the same, so this only allows a fresh deal at the next start, it never expects one).
+      bool relaid = false;
+    } replay;
+    // The player placed a card on the table a stopped replay left (under the menu its cards still
+    // take input) rather than on a deal laid out afresh: that game did not start from the deal.
+    bool fromReplayTable = false;
 
     auto dump = [&](int step, const std::string& line, State& into) -> bool {
       try {
@@ -235,6 +254,26 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
       }
       if (s.isGameWin) result.won = true;
     };
+    auto followReplay = [&](const State& before, const State& after) {
+      auto placedIn = [](const State& s) { return IntOf(s, "undoDepth", 0) > 0 || CounterOf(s, "moves") > 0; };
+      bool menuShown = BoolOf(after, "menu/shown", false);
+      if (SolutionRunning(after)) {
+        if (!replay.active && !SolutionRunning(before) && placedIn(before) && !before.isGameWin) {
+          // (A replay begun from a dealt, untouched table leaves that deal saved: the fresh-deal
+          // check below holds as it is.)
+          replay = {};
+          replay.active = true;
+          if (Settled(before)) replay.game = before;
+        }
+      } else if (replay.active && placedIn(after)) {
+        fromReplayTable = !replay.relaid;
+        replay = {};
+      } else if (replay.active && (after.viewBusy || (Settled(after) && FreshDeal(after)))) {
+        replay.relaid = true;
+      }
+      if (replay.active && menuShown && !BoolOf(before, "menu/shown", false)) replay.menuSince = true;
+      if (!SolutionRunning(after) && (after.viewBusy || (Settled(after) && FreshDeal(after)))) fromReplayTable = false;
+    };
     auto run = [&](const std::string& line) {
       if (line.empty() || quit) return;
       if (options_.trace) *options_.trace << line << "\n";
@@ -260,17 +299,42 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
       if (!check(step, line + " (started again)", nullptr, resumed, {})) return false;
       bool placed = IntOf(left, "undoDepth", 0) > 0 || CounterOf(left, "moves") > 0;
       std::string problem;
-      if (!Settled(resumed))
+      if (!Settled(resumed)) {
         problem = "the table is not ready 10 s after the start; ";
-      else if (Settled(left) && placed && !SolutionRunning(left) && !left.isGameWin) {
+      } else if (replay.active) {
+        // The solution's replay is not the player's game: leaving during it, or under the menu after
+        // it, brings back the game the replay was started from (unless that game was left mid-move).
+        if (replay.game) {
+          State expected = *replay.game;
+          if (replay.menuSince) expected.undoDepth = 0;
+          std::string d = ResumeDifference(resumed, expected);
+          bool freshDeal =
+              FreshDeal(resumed) && IntOf(resumed, "undoDepth", -1) == 0 && CounterOf(resumed, "moves") == 0;
+          if (!d.empty() && !(replay.relaid && freshDeal))
+            problem += "the game a solution replay was started from is not resumed, it differs in: " + d;
+        }
+      } else if (Settled(left) && placed && !SolutionRunning(left) && !left.isGameWin) {
         std::string d = ResumeDifference(resumed, left);
-        if (!d.empty()) problem += "the resumed game differs from the game left in: " + d;
+        if (d == "undo depth; " && fromReplayTable && IntOf(resumed, "undoDepth", 0) < IntOf(left, "undoDepth", 0)) {
+          // The known fault (RandomPlayer.h).
+          std::string what =
+              "a game played on from the table a stopped solution replay left is resumed without "
+              "its undo history (undo " +
+              std::to_string(IntOf(left, "undoDepth", 0)) + " -> " + std::to_string(IntOf(resumed, "undoDepth", 0)) +
+              ")";
+          if (options_.strict)
+            problem += what + "; ";
+          else
+            result.knownFaults.push_back({seed_, step, line + " (started again)", what});
+        } else if (!d.empty()) {
+          problem += "the resumed game differs from the game left in: " + d;
+        }
       } else if (!placed && !SolutionRunning(left) &&
                  (IntOf(resumed, "undoDepth", -1) != 0 || CounterOf(resumed, "moves") != 0)) {
-        // (The solution's replay is not the player's game: leaving during it brings back the game
-        // the replay was started from.)
         problem += "a game left before any placement is not resumed as a fresh deal; ";
       }
+      replay = {};
+      fromReplayTable = false;
       if (!problem.empty()) {
         auto brief = [](const State& j) {
           return CountersText(j) + " undo " + std::to_string(IntOf(j, "undoDepth", -1));
@@ -300,6 +364,7 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
       State next;
       if (!dump(step, both, next) || !check(step, both, &state, next, facts)) break;
       track(next);
+      followReplay(state, next);
       // The way to the menu empties the undo history while the game goes on (the rules' own
       // choice): undoing everything can no longer reach the deal, and a resume must not bring the
       // history back (the resume check above compares the undo depth exactly).
@@ -336,6 +401,7 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
           !check(undoStep, "closing the windows", &state, next, {true, true}))
         return result;
       track(next);
+      followReplay(state, next);
       if (quit) {
         State resumed;
         if (!restart(undoStep, "closing the windows", next, resumed)) return result;

@@ -8,10 +8,14 @@
 #include <functional>
 #include <sstream>
 
+#include "app/HeadlessSession.h"
+#include "platform/headless/Driver.h"
 #include "tests/reliability/DumpReading.h"
+#include "tests/reliability/HarnessOptions.h"
 #include "tests/reliability/KillRunner.h"
 #include "tests/reliability/RandomPlayer.h"
 #include "tests/reliability/TableInvariants.h"
+#include "tests/support/DriverDump.h"
 
 namespace reliability {
 namespace {
@@ -238,6 +242,15 @@ TEST(RandomPlay, TheSeedsThatFoundFaultsPlayWithoutAViolation) {
       // A new deal dealt while the solution replay still ran: the replay's remaining steps went on
       // over the new table.
       {13, "a solution replay kept playing its steps over the next deal"},
+      // Not faults of the app but of the check: a solution watched, then the back key to the menu
+      // (which stops the replay) and again to leave. The table showed the replay with its counters
+      // at 0 and the check wanted a fresh deal; the start brings back the game the replay was
+      // started from, which is what the player left, and the check now compares with that game.
+      {1206, "a replay left under the menu brings back the game it was started from"},
+      {1341, "the same, found on another seed"},
+      // A replay begun under the menu and ended by its New Game: the check wanted the old game back,
+      // where the new deal replaces it.
+      {8098, "a replay's New Game under the menu saves the new deal"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.seed) + ": " + c.fault);
@@ -247,6 +260,41 @@ TEST(RandomPlay, TheSeedsThatFoundFaultsPlayWithoutAViolation) {
         RandomPlayer(c.seed, options).Play(ScratchFolder() / ("solitaire-seed-" + std::to_string(c.seed)));
     for (const auto& v : result.violations) ADD_FAILURE() << Describe(v);
   }
+}
+
+// Found by the random player: a solution watched, the back key to the menu (which stops the replay),
+// then a press of a HUD button below the menu, which starts the clock of the replay's table. Leaving
+// the app wrote that table's counters (all 0) beside the saved game the replay was started from, so
+// the next start showed that game's cards with no moves, time or score.
+TEST(RandomPlay, AGameLeftForTheSolutionComesBackWithItsOwnCounters) {
+  const std::filesystem::path data = ScratchFolder() / "solitaire-replay-left";
+  std::filesystem::remove_all(data);
+  std::ostringstream out, err;
+  State started;
+  {
+    solitaire::HeadlessSession session(SessionOptionsFor(data, 11), out, err);
+    platform::Driver& driver = session.GetDriver();
+    auto run = [&driver](std::initializer_list<const char*> lines) {
+      for (const char* line : lines) ASSERT_NE(driver.Execute(line), platform::Driver::Outcome::Failed) << line;
+    };
+    run({"wait 2.5", "tap-card -100", "wait 0.6", "tap-card -100", "wait 2"});
+    started = testsupport::ReadDump(driver);
+    ASSERT_EQ(CounterOf(started, "moves"), 2);
+    run({"tap-node Solution", "wait 0.5", "tap-text Ok", "wait 4", "key back", "wait 0.5"});
+    State menu = testsupport::ReadDump(driver);
+    ASSERT_TRUE(BoolOf(menu, "menu/shown", false));
+    ASSERT_NE(menu.view, started.view) << "the replay has moved cards";
+    run({"tap-node Undo", "wait 0.5"});
+    ASSERT_TRUE(testsupport::ReadDump(driver).isGameStarted) << "the press starts the replay table's clock";
+    ASSERT_EQ(driver.Execute("key back"), platform::Driver::Outcome::Quit);
+  }
+  solitaire::HeadlessSession session(SessionOptionsFor(data, 12), out, err);
+  session.GetDriver().Execute("wait 2.5");
+  session.GetDriver().Execute("settle");
+  State expected = started;
+  expected.undoDepth = 0;  // the way to the menu empties the undo history
+  EXPECT_EQ(ResumeDifference(testsupport::ReadDump(session.GetDriver()), expected), "");
+  std::filesystem::remove_all(data);
 }
 
 TEST(KillAnywhere, EveryKillPointResumesTheLastPlacementOrAFreshDeal) {
