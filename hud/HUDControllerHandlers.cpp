@@ -227,9 +227,9 @@ void HUDController::OnX3SolutionPressed() {
 bool HUDController::OnShortcut(HudShortcut shortcut) {
   IWindowStack* popUps = GetApp().Instances().Find<IWindowStack>();
   if (shortcut == HudShortcut::Back) return false;  // the back key is BackScreen's
-  // Shortcuts act like the buttons: not while a window covers the table, the HUD is hidden, the
-  // replay runs or the table is busy (the action buttons greyed out).
-  if ((popUps && popUps->AnyWindowOpen()) || winGame_ || solutionLayout_ || TriggerShown()) return false;
+  // Shortcuts act like the buttons: not while a window or the main menu covers the table, the HUD
+  // is hidden, the replay runs or the table is busy (the action buttons greyed out).
+  if ((popUps && popUps->TableCovered()) || winGame_ || solutionLayout_ || TriggerShown()) return false;
   for (platform::Button* b : buttonsAction_)
     if (!b->Interactable()) return false;
   switch (shortcut) {

@@ -6,6 +6,7 @@
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
 #include "screens/IPopUpActions.h"
+#include "screens/MainMenuScreen.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
 #include "screens/WinWindowsScreen.h"
@@ -110,6 +111,13 @@ std::vector<std::string> PopUpManager::OpenWindowNames() const {
 }
 
 bool PopUpManager::AnyWindowOpen() const { return !OpenWindowNames().empty(); }
+
+bool PopUpManager::TableCovered() const {
+  if (AnyWindowOpen()) return true;
+  for (const MainMenuScreen* menu : GetApp().GetWorld().FindComponents<MainMenuScreen>())
+    if (menu->IsShown()) return true;
+  return false;
+}
 
 PopUpKind PopUpManager::TopKind() const {
   if (!animator_ || animator_->Windows().empty()) return PopUpKind::Count;

@@ -92,6 +92,7 @@ class PopUpManager : public platform::Component, public IWindowStack {
   // Names of the open windows, bottom to top.
   std::vector<std::string> OpenWindowNames() const;
   bool AnyWindowOpen() const override;
+  bool TableCovered() const override;
   // The kind of the window on top of the stack (Count when none is open).
   PopUpKind TopKind() const;
 

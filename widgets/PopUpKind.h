@@ -36,6 +36,9 @@ class IWindowStack {
   virtual bool HasWindow(PopUpKind kind) const = 0;
   // A window or dialog is open over the table.
   virtual bool AnyWindowOpen() const = 0;
+  // Something covers the table so that its keys must not reach it: a window, a dialog or the main
+  // menu's panel.
+  virtual bool TableCovered() const { return AnyWindowOpen(); }
   // Opens the statistics window.
   virtual void ShowStats() = 0;
   // A question or notice: a heading, a text and one button per entry; a button that should close

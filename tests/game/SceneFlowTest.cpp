@@ -195,6 +195,49 @@ TEST(SceneFlow, TheHudsBackControlOpensTheMenuAndPlayGoesBackToTheSameGame) {
   EXPECT_EQ(after.undoDepth, 0) << "leaving for the menu ends the undo history";
 }
 
+TEST(SceneFlow, TheGameKeysDoNothingWhileTheMenuPanelCoversTheTable) {
+  // The panel takes every tap; the keyboard's game keys must not reach the table behind it either,
+  // and reach it again once the panel has gone.
+  struct Case {
+    const char* what;
+    platform::Key key;
+  };
+  const Case cases[] = {
+      {"Draw", platform::Key::Draw}, {"Hint", platform::Key::Hint}, {"New game", platform::Key::NewGame}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlowSession app(FreshFlowDir("menu-keys"), "Stage");
+    app.Run("wait 2.5");
+    app.Run("tap-card -100");
+    app.Run("wait 0.6");
+    app.Run("tap-node Back");
+    app.Run("frames 1");
+    ASSERT_TRUE(app.Dump().Bool("menu/shown"));
+    const DumpState covered = app.Dump();
+    auto press = [&](platform::Key key) {
+      app.App().GetInput().PushKeyDown(key);
+      app.Run("frames 1");
+      app.App().GetInput().PushKeyUp(key);
+      app.Run("frames 10");
+    };
+    press(c.key);
+    const DumpState after = app.Dump();
+    EXPECT_EQ(after.view, covered.view);
+    EXPECT_EQ(after.counters.moves, covered.counters.moves);
+    EXPECT_FALSE(after.viewAnimating) << "no hint shown behind the panel";
+    EXPECT_FALSE(after.Bool("hud/blocker"));
+    EXPECT_EQ(after.Size("hud/menu"), 0u) << "no new-game menu over the panel";
+    EXPECT_TRUE(after.Bool("menu/shown"));
+
+    app.Run("tap-text Play");
+    app.Run("frames 1");
+    press(c.key);
+    const DumpState played = app.Dump();
+    EXPECT_TRUE(played.counters.moves > covered.counters.moves || played.viewAnimating || played.Size("hud/menu") > 0)
+        << "the key acts on the bare table";
+  }
+}
+
 TEST(SceneFlow, TheDailyChallengeInVegasScoringAsksToChangeTheScoringFirst) {
   FlowSession app(FreshFlowDir("scoring"), "Stage");
   app.Run("wait 2.5");
