@@ -200,6 +200,8 @@ class StageManager : public platform::Component,
   // Player input is taken now (the deal is laid out, the game is ready, no replay, auto-complete or win).
   bool AcceptsInput() const;
   bool SolutionRunning() const { return solutionRunning_; }
+  // The table is a solution replay's (stopped before its end), not a game the player played.
+  bool TableIsReplay() const { return tableIsReplay_; }
   bool AutoCompleteRunning() const { return autoCompleteRunning_; }
   // The engine's piles in the view's form: holder → [id, face up] bottom to top; the Deck pile as one.
   std::vector<std::pair<int, std::vector<std::pair<int, bool>>>> EnginePiles() const;
@@ -263,8 +265,8 @@ class StageManager : public platform::Component,
   bool solutionRunning_ = false;
   bool savesGame_ = false;  // the continue mode was ready at the last frame
   bool autoCompleteRunning_ = false;
-  bool engineReplay_ = false;  // the resume replays the click log on the engine alone
-  int activity = 0;            // +1 whenever the game's activity is reset (ResetActivity)
+  bool engineReplay_ = false;         // the resume replays the click log on the engine alone
+  int activity = 0;                   // +1 whenever the game's activity is reset (ResetActivity)
   ManagerLogic::Modes pendingModes_;  // the modes of the deal being set up
   // From a solution replay's restart of the deal until the table is saved again, the saved game is
   // still the one the replay was started from, and the counters on the table are not its own.

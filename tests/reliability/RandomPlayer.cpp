@@ -221,9 +221,6 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
       // the same, so this only allows a fresh deal at the next start, it never expects one).
       bool relaid = false;
     } replay;
-    // The player placed a card on the table a stopped replay left (under the menu its cards still
-    // take input) rather than on a deal laid out afresh: that game did not start from the deal.
-    bool fromReplayTable = false;
 
     auto dump = [&](int step, const std::string& line, State& into) -> bool {
       try {
@@ -266,13 +263,11 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
           if (Settled(before)) replay.game = before;
         }
       } else if (replay.active && placedIn(after)) {
-        fromReplayTable = !replay.relaid;
         replay = {};
       } else if (replay.active && (after.viewBusy || (Settled(after) && FreshDeal(after)))) {
         replay.relaid = true;
       }
       if (replay.active && menuShown && !BoolOf(before, "menu/shown", false)) replay.menuSince = true;
-      if (!SolutionRunning(after) && (after.viewBusy || (Settled(after) && FreshDeal(after)))) fromReplayTable = false;
     };
     auto run = [&](const std::string& line) {
       if (line.empty() || quit) return;
@@ -315,18 +310,7 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
         }
       } else if (Settled(left) && placed && !SolutionRunning(left) && !left.isGameWin) {
         std::string d = ResumeDifference(resumed, left);
-        if (d == "undo depth; " && fromReplayTable && IntOf(resumed, "undoDepth", 0) < IntOf(left, "undoDepth", 0)) {
-          // The known fault (RandomPlayer.h).
-          std::string what =
-              "a game played on from the table a stopped solution replay left is resumed without "
-              "its undo history (undo " +
-              std::to_string(IntOf(left, "undoDepth", 0)) + " -> " + std::to_string(IntOf(resumed, "undoDepth", 0)) +
-              ")";
-          if (options_.strict)
-            problem += what + "; ";
-          else
-            result.knownFaults.push_back({seed_, step, line + " (started again)", what});
-        } else if (!d.empty()) {
+        if (!d.empty()) {
           problem += "the resumed game differs from the game left in: " + d;
         }
       } else if (!placed && !SolutionRunning(left) &&
@@ -334,7 +318,6 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
         problem += "a game left before any placement is not resumed as a fresh deal; ";
       }
       replay = {};
-      fromReplayTable = false;
       if (!problem.empty()) {
         auto brief = [](const State& j) {
           return CountersText(j) + " undo " + std::to_string(IntOf(j, "undoDepth", -1));

@@ -32,9 +32,6 @@ struct PlayOptions {
   bool strict = false;            // false  known faults count as violations (else they are listed apart)
 };
 
-// The known faults, met and listed apart (violations under `strict`): a game played on from the table
-// that a solution replay stopped under the menu left comes back without its undo history after a
-// start (the history is rebuilt from the deal, and the replay's steps to that table are in none).
 struct GameResult {
   int steps = 0;                       // 0  steps played
   int refused = 0;                     // 0  lines the driver could not carry out (no such button now, ...)
