@@ -17,11 +17,8 @@ void FaceSetBuilder::Emit(ArtCatalogue& catalogue, const std::string& name, int 
 }
 
 void FaceSetBuilder::EmitRepaintable(ArtCatalogue& catalogue, const std::string& name, int w, int h, Painter paint) {
-  catalogue.AddRepaintable(name, [w, h, paint = std::move(paint)] {
-    CairoCanvas canvas(w, h);
-    paint(canvas.Cr(), canvas.Width(), canvas.Height());
-    return canvas.ToBitmap();
-  });
+  catalogue.AddRepaintable(name,
+                           CanvasPainter(w, h, [w, h, paint = std::move(paint)](cairo_t* cr) { paint(cr, w, h); }));
 }
 
 void FaceSetBuilder::PaintBlank(cairo_t* cr, int w, int h, Rgb paperTop, Rgb paperBottom, Rgb edge, double edgeWidth) {

@@ -52,14 +52,7 @@ void Emit(ArtCatalogue& c, std::string_view name, int w, int h, const std::funct
           NineSlice slices = {}) {
   // Kept to paint the picture again (a window holds it only as its texture), so every painter
   // captures by value.
-  c.AddRepaintable(
-      std::string(name),
-      [w, h, paint] {
-        CairoCanvas canvas(w, h);
-        paint(canvas.Cr());
-        return canvas.ToBitmap();
-      },
-      slices);
+  c.AddRepaintable(std::string(name), CanvasPainter(w, h, paint), slices);
 }
 
 }  // namespace

@@ -35,6 +35,14 @@ CairoCanvas::~CairoCanvas() {
   cairo_surface_destroy(surface_);
 }
 
+std::function<Bitmap()> CanvasPainter(int w, int h, std::function<void(cairo_t*)> paint) {
+  return [w, h, paint = std::move(paint)] {
+    CairoCanvas canvas(w, h);
+    paint(canvas.Cr());
+    return canvas.ToBitmap();
+  };
+}
+
 Bitmap CairoCanvas::ToBitmap() const {
   // A surface Cairo could not make (too large, out of memory) has no pixels: the picture is empty.
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/core/Bitmap.h"
 
@@ -31,6 +32,10 @@ class CairoCanvas {
   cairo_surface_t* surface_;
   cairo_t* cr_;
 };
+
+// What paints a w × h picture again on a fresh canvas with `paint`, for a catalogue picture that can
+// be painted again (ArtCatalogue::AddRepaintable): `paint` is kept, so it must capture by value.
+std::function<Bitmap()> CanvasPainter(int w, int h, std::function<void(cairo_t*)> paint);
 
 // One premultiplied 0xAARRGGBB pixel to straight alpha (rounded to nearest; alpha 0 gives 0).
 std::uint32_t UnpremultiplyPixel(std::uint32_t premultiplied);
