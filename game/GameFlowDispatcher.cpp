@@ -42,13 +42,6 @@ void GameFlowDispatcher::FromMenuToGame() {
   settings.isMenu = false;
   if (!stageManager) return;
   if (PopUpManager* popUps = PopUps()) popUps->Close();
-  // A solution replay stopped under the menu left its own table: the deal's solution played, not the
-  // player's moves, and a replay paused between a turn and the move it prepares rests on a table no
-  // game can reach. Play deals the deal again, as after a game that never started.
-  if (stageManager->TableIsReplay()) {
-    NewGame();
-    return;
-  }
   // A resumed game that has not been touched yet is continued, not laid out a second time.
   ContinueModeGame* continueMode = ContinueModeGame::instance();
   bool resumedOnTable = dealt && continueMode && continueMode->HasDataInMatch();

@@ -200,8 +200,6 @@ class StageManager : public platform::Component,
   // Player input is taken now (the deal is laid out, the game is ready, no replay, auto-complete or win).
   bool AcceptsInput() const;
   bool SolutionRunning() const { return solutionRunning_; }
-  // The table is a solution replay's (stopped before its end), not a game the player played.
-  bool TableIsReplay() const { return tableIsReplay_; }
   bool AutoCompleteRunning() const { return autoCompleteRunning_; }
   // The engine's piles in the view's form: holder → [id, face up] bottom to top; the Deck pile as one.
   std::vector<std::pair<int, std::vector<std::pair<int, bool>>>> EnginePiles() const;
@@ -232,6 +230,7 @@ class StageManager : public platform::Component,
   void OnDestroy() override;
 
  private:
+  void DealAgainAfterReplay(bool replayTable);
   platform::Routine InitGenegal();
   // The modes of the saved game about to be resumed (none for a fresh deal).
   std::optional<ManagerLogic::Modes> ResumedModes() const;

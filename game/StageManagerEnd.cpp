@@ -306,13 +306,25 @@ void StageManager::GeneralRestartGame() {
 }
 
 void StageManager::GeneralBackToMenu() {
+  const bool replayTable = tableIsReplay_;
   ResetActivity();
   // The game goes on under the menu without its undo history; the saved game must agree.
   if (continueMode_) continueMode_->MarkUndoFloor();
   if (auto* flow = GameFlowDispatcher::Instance()) flow->FromManagerToMenu();
+  DealAgainAfterReplay(replayTable);
+}
+
+void StageManager::DealAgainAfterReplay(bool replayTable) {
+  // A solution replay stopped on the way to the menu or the calendar leaves the deal as dealt, not its
+  // half-played table: that table is the solution's, not the player's, and one paused between a turn
+  // and the move it prepares is a table no game can reach (a face-up card under another).
+  if (!replayTable) return;
+  tableIsReplay_ = false;
+  OnNewGame();
 }
 
 void StageManager::GeneralBackToCalendar() {
+  const bool replayTable = tableIsReplay_;
   managerLogic->RecordGameLeft();
   ResetActivity();
   // The game stays on the table under the calendar without its undo history (the back key returns
@@ -320,6 +332,7 @@ void StageManager::GeneralBackToCalendar() {
   if (continueMode_) continueMode_->MarkUndoFloor();
   Settings().isGameStarted = false;
   if (auto* flow = GameFlowDispatcher::Instance()) flow->FromManagerToCalendar();
+  DealAgainAfterReplay(replayTable);
 }
 
 void StageManager::GeneralBackToSettings() {

@@ -238,35 +238,43 @@ TEST(SceneFlow, TheGameKeysDoNothingWhileTheMenuPanelCoversTheTable) {
   }
 }
 
-TEST(SceneFlow, PlayAfterASolutionReplayLeftForTheMenuDealsTheDealAgain) {
+TEST(SceneFlow, ASolutionReplayLeftForTheMenuLeavesTheDealAsDealt) {
   // The replay's table is the deal's solution half played (or paused between a turn and the move it
-  // prepares); the player does not play on from it.
-  FlowSession app(FreshFlowDir("replay-menu"), "Stage");
-  app.Run("wait 2.5");
-  const DumpState dealt = app.Dump();
-  app.Run("tap-card -100");
-  app.Run("wait 0.6");
-  app.Run("tap-node Solution");
-  app.Run("wait 0.5");
-  app.Run("tap-text Ok");
-  app.Run("wait 4");
-  app.Run("key back");
-  app.Run("frames 1");
-  const DumpState menu = app.Dump();
-  ASSERT_TRUE(menu.Bool("menu/shown"));
-  ASSERT_NE(menu.engine, dealt.engine) << "the replay has moved cards";
-  // The HUD's buttons stay usable beside the menu panel: a press starts the replay table's clock.
-  app.Run("tap-node Undo");
-  app.Run("wait 0.5");
-  ASSERT_TRUE(app.Dump().isGameStarted);
-  app.Run("tap-text Play");
-  app.Run("settle");
-  const DumpState again = app.Dump();
-  EXPECT_EQ(again.engine, dealt.engine) << "the same deal, as dealt";
-  EXPECT_EQ(again.counters.moves, 0);
-  app.Run("tap-card -100");
-  app.Run("wait 0.6");
-  EXPECT_EQ(app.Dump().counters.moves, 1) << "a game of the player's own";
+  // prepares); whichever way the player comes back to the table, it is the deal as dealt.
+  struct Case {
+    const char* what;
+    std::vector<const char*> back;  // from the menu back to the table
+  };
+  const Case cases[] = {{"Play", {"tap-text Play"}},
+                        {"the calendar, closed", {"tap-text Daily Challenge", "wait 1", "key back"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlowSession app(FreshFlowDir("replay-menu"), "Stage");
+    app.Run("wait 2.5");
+    const DumpState dealt = app.Dump();
+    app.Run("tap-card -100");
+    app.Run("wait 0.6");
+    app.Run("tap-node Solution");
+    app.Run("wait 0.5");
+    app.Run("tap-text Ok");
+    app.Run("wait 4");
+    ASSERT_NE(app.Dump().engine, dealt.engine) << "the replay has moved cards";
+    app.Run("key back");
+    app.Run("settle");
+    ASSERT_TRUE(app.Dump().Bool("menu/shown"));
+    // The HUD's buttons stay usable beside the menu panel.
+    app.Run("tap-node Undo");
+    app.Run("wait 0.5");
+    for (const char* line : c.back) app.Run(line);
+    app.Run("settle");
+    const DumpState again = app.Dump();
+    EXPECT_FALSE(again.Bool("menu/shown"));
+    EXPECT_EQ(again.engine, dealt.engine) << "the same deal, as dealt";
+    EXPECT_EQ(again.counters.moves, 0);
+    app.Run("tap-card -100");
+    app.Run("wait 0.6");
+    EXPECT_EQ(app.Dump().counters.moves, 1) << "a game of the player's own";
+  }
 }
 
 TEST(SceneFlow, TheDailyChallengeInVegasScoringAsksToChangeTheScoringFirst) {

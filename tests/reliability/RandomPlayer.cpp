@@ -209,9 +209,9 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
     // but forgets nothing, and saves none of its own steps: the saved game stays the one the player
     // left for it until the player places a card again or a deal is laid out afresh (each way to a
     // new deal or a restart, the replay's closing choices among them, saves that deal or forgets the
-    // game first). The way to the menu stops the replay and keeps the game too, so the table under
-    // the menu may show the replay's cards with every counter at 0 while a start brings that game
-    // back.
+    // game first). The way to the menu or the calendar stops the replay and lays the deal out again,
+    // which saves that deal once it has landed: until then a start brings the game back, after it
+    // the deal as dealt.
     struct ReplayOrigin {
       bool active = false;        // a replay began since the player's last placement
       std::optional<State> game;  // that game at rest, as saved; none when it was left mid-move

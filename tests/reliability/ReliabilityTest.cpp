@@ -266,34 +266,41 @@ TEST(RandomPlay, TheSeedsThatFoundFaultsPlayWithoutAViolation) {
 // then a press of a HUD button below the menu, which starts the clock of the replay's table. Leaving
 // the app wrote that table's counters (all 0) beside the saved game the replay was started from, so
 // the next start showed that game's cards with no moves, time or score.
-TEST(RandomPlay, AGameLeftForTheSolutionComesBackWithItsOwnCounters) {
+TEST(RandomPlay, AGameLeftForTheSolutionAndTheMenuComesBackAsTheDealAsDealt) {
+  // The replay restarts the deal; leaving it for the menu lays the deal out again, so neither the
+  // replay's cards nor counters of its table come back on the next start.
   const std::filesystem::path data = ScratchFolder() / "solitaire-replay-left";
   std::filesystem::remove_all(data);
   std::ostringstream out, err;
-  State started;
+  State dealt;
   {
     solitaire::HeadlessSession session(SessionOptionsFor(data, 11), out, err);
     platform::Driver& driver = session.GetDriver();
     auto run = [&driver](std::initializer_list<const char*> lines) {
       for (const char* line : lines) ASSERT_NE(driver.Execute(line), platform::Driver::Outcome::Failed) << line;
     };
-    run({"wait 2.5", "tap-card -100", "wait 0.6", "tap-card -100", "wait 2"});
-    started = testsupport::ReadDump(driver);
-    ASSERT_EQ(CounterOf(started, "moves"), 2);
-    run({"tap-node Solution", "wait 0.5", "tap-text Ok", "wait 4", "key back", "wait 0.5"});
+    run({"wait 2.5"});
+    dealt = testsupport::ReadDump(driver);
+    run({"tap-card -100", "wait 0.6", "tap-card -100", "wait 2"});
+    ASSERT_EQ(CounterOf(testsupport::ReadDump(driver), "moves"), 2);
+    run({"tap-node Solution", "wait 0.5", "tap-text Ok", "wait 4"});
+    ASSERT_NE(testsupport::ReadDump(driver).engine, dealt.engine) << "the replay has moved cards";
+    run({"key back", "settle"});
     State menu = testsupport::ReadDump(driver);
     ASSERT_TRUE(BoolOf(menu, "menu/shown", false));
-    ASSERT_NE(menu.view, started.view) << "the replay has moved cards";
+    ASSERT_EQ(menu.engine, dealt.engine) << "the deal laid out again under the menu";
+    // A press beside the menu panel, as the random player makes them.
     run({"tap-node Undo", "wait 0.5"});
-    ASSERT_TRUE(testsupport::ReadDump(driver).isGameStarted) << "the press starts the replay table's clock";
     ASSERT_EQ(driver.Execute("key back"), platform::Driver::Outcome::Quit);
   }
   solitaire::HeadlessSession session(SessionOptionsFor(data, 12), out, err);
   session.GetDriver().Execute("wait 2.5");
   session.GetDriver().Execute("settle");
-  State expected = started;
-  expected.undoDepth = 0;  // the way to the menu empties the undo history
-  EXPECT_EQ(ResumeDifference(testsupport::ReadDump(session.GetDriver()), expected), "");
+  const State resumed = testsupport::ReadDump(session.GetDriver());
+  EXPECT_EQ(resumed.engine, dealt.engine);
+  EXPECT_EQ(CounterOf(resumed, "moves"), 0);
+  EXPECT_EQ(CounterOf(resumed, "time"), 0);
+  EXPECT_EQ(IntOf(resumed, "undoDepth", -1), 0);
   std::filesystem::remove_all(data);
 }
 
