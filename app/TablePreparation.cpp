@@ -18,6 +18,7 @@
 #include "services/LogoSceneManager.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsResources.h"
+#include "settings/SoundSettings.h"
 #include "widgets/Sound.h"
 
 namespace solitaire {
@@ -144,6 +145,10 @@ platform::Routine TablePreparation::Prepare() {
     std::snprintf(line, sizeof line, "Start-up: the table's art drawn in %d frames during the logo (%.0f ms)",
                   s.progress.partsDrawn, ms);
     platform::Log::Info(line);
+    // The sound clips in a frame of their own: made on the first clip played instead, they cost the
+    // frame a card is first lifted in (about 45 ms here, over 100 ms in a phone's browser).
+    co_await platform::NextFrame();
+    s.progress.soundsMade = resources.Load<SoundSettings>(SoundSettings::RESOURCE_NAME) != nullptr;
   }
   s.progress.done = true;
 }

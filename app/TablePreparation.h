@@ -26,6 +26,7 @@ class TablePreparation : public platform::Component {
     int partsDrawn = 0;         // art parts drawn in the start-up scene's frames
     int partsLeftAtLoad = -1;   // parts still to draw when the art was first asked for (-1: not asked yet)
     bool settingsRead = false;  // the authored settings and the deal lists are in memory
+    bool soundsMade = false;    // the sound clips are synthesised (else the first clip played makes them)
     bool done = false;          // every step is done
   };
 

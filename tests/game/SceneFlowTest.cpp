@@ -479,6 +479,7 @@ TEST(SceneFlow, TheTablesArtIsDrawnWhileTheLogoShowsAndIsTheArtDrawnAtOnce) {
   ASSERT_TRUE(table.hasView);
   EXPECT_EQ(preparation->GetProgress().partsLeftAtLoad, 0) << "the table drew art of its own";
   EXPECT_TRUE(preparation->GetProgress().settingsRead);
+  EXPECT_TRUE(preparation->GetProgress().soundsMade) << "the first card lifted would make the sounds";
 
   const auto art = session.GetApp().GetResources().Load<platform::ArtCatalogue>("ArtCatalogue");
   ASSERT_NE(art, nullptr);
