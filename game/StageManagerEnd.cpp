@@ -319,8 +319,10 @@ void StageManager::DealAgainAfterReplay(bool replayTable) {
   // half-played table: that table is the solution's, not the player's, and one paused between a turn
   // and the move it prepares is a table no game can reach (a face-up card under another).
   if (!replayTable) return;
-  tableIsReplay_ = false;
-  OnNewGame();
+  // The same deal in the same modes, as the replay's own restart laid it out (a draw or scoring
+  // changed in the settings meanwhile waits for the next deal). Nothing is saved: the saved game is
+  // still the one the replay was started from, until the player places a card.
+  OnRestartGame();
 }
 
 void StageManager::GeneralBackToCalendar() {

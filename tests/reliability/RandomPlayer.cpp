@@ -209,9 +209,8 @@ GameResult RandomPlayer::Play(const fs::path& dataDir) {
     // but forgets nothing, and saves none of its own steps: the saved game stays the one the player
     // left for it until the player places a card again or a deal is laid out afresh (each way to a
     // new deal or a restart, the replay's closing choices among them, saves that deal or forgets the
-    // game first). The way to the menu or the calendar stops the replay and lays the deal out again,
-    // which saves that deal once it has landed: until then a start brings the game back, after it
-    // the deal as dealt.
+    // game first). The way to the menu or the calendar stops the replay and lays the deal out again
+    // as the replay's restart did, keeping the game too, so a start brings that game back.
     struct ReplayOrigin {
       bool active = false;        // a replay began since the player's last placement
       std::optional<State> game;  // that game at rest, as saved; none when it was left mid-move

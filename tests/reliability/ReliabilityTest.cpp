@@ -266,13 +266,14 @@ TEST(RandomPlay, TheSeedsThatFoundFaultsPlayWithoutAViolation) {
 // then a press of a HUD button below the menu, which starts the clock of the replay's table. Leaving
 // the app wrote that table's counters (all 0) beside the saved game the replay was started from, so
 // the next start showed that game's cards with no moves, time or score.
-TEST(RandomPlay, AGameLeftForTheSolutionAndTheMenuComesBackAsTheDealAsDealt) {
-  // The replay restarts the deal; leaving it for the menu lays the deal out again, so neither the
-  // replay's cards nor counters of its table come back on the next start.
+TEST(RandomPlay, AGameLeftForTheSolutionComesBackWithItsOwnCounters) {
+  // The replay restarts the deal and saves nothing of its own; leaving it for the menu lays the deal
+  // out again under the menu. The next start brings back the game the replay was started from, with
+  // its own counters, not the replay's cards or a clock started beside the menu.
   const std::filesystem::path data = ScratchFolder() / "solitaire-replay-left";
   std::filesystem::remove_all(data);
   std::ostringstream out, err;
-  State dealt;
+  State dealt, started;
   {
     solitaire::HeadlessSession session(SessionOptionsFor(data, 11), out, err);
     platform::Driver& driver = session.GetDriver();
@@ -282,13 +283,14 @@ TEST(RandomPlay, AGameLeftForTheSolutionAndTheMenuComesBackAsTheDealAsDealt) {
     run({"wait 2.5"});
     dealt = testsupport::ReadDump(driver);
     run({"tap-card -100", "wait 0.6", "tap-card -100", "wait 2"});
-    ASSERT_EQ(CounterOf(testsupport::ReadDump(driver), "moves"), 2);
+    started = testsupport::ReadDump(driver);
+    ASSERT_EQ(CounterOf(started, "moves"), 2);
     run({"tap-node Solution", "wait 0.5", "tap-text Ok", "wait 4"});
     ASSERT_NE(testsupport::ReadDump(driver).engine, dealt.engine) << "the replay has moved cards";
     run({"key back", "settle"});
     State menu = testsupport::ReadDump(driver);
     ASSERT_TRUE(BoolOf(menu, "menu/shown", false));
-    ASSERT_EQ(menu.engine, dealt.engine) << "the deal laid out again under the menu";
+    EXPECT_EQ(menu.engine, dealt.engine) << "the deal laid out again under the menu";
     // A press beside the menu panel, as the random player makes them.
     run({"tap-node Undo", "wait 0.5"});
     ASSERT_EQ(driver.Execute("key back"), platform::Driver::Outcome::Quit);
@@ -296,11 +298,9 @@ TEST(RandomPlay, AGameLeftForTheSolutionAndTheMenuComesBackAsTheDealAsDealt) {
   solitaire::HeadlessSession session(SessionOptionsFor(data, 12), out, err);
   session.GetDriver().Execute("wait 2.5");
   session.GetDriver().Execute("settle");
-  const State resumed = testsupport::ReadDump(session.GetDriver());
-  EXPECT_EQ(resumed.engine, dealt.engine);
-  EXPECT_EQ(CounterOf(resumed, "moves"), 0);
-  EXPECT_EQ(CounterOf(resumed, "time"), 0);
-  EXPECT_EQ(IntOf(resumed, "undoDepth", -1), 0);
+  State expected = started;
+  expected.undoDepth = 0;  // the way to the menu empties the undo history
+  EXPECT_EQ(ResumeDifference(testsupport::ReadDump(session.GetDriver()), expected), "");
   std::filesystem::remove_all(data);
 }
 
