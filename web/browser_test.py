@@ -182,6 +182,16 @@ def drag(browser, start, end, steps=8, session=None):
     touch(browser, "touchEnd", x1, y1, session)
 
 
+def carry(browser, x, y):
+    """A card lifted at (x, y) and carried down the screen a step a frame, still held; the page's frame
+    costs are recorded from the touch on (window.solitaireFrameCosts)."""
+    browser.js("window.solitaireFrameCosts = []")
+    touch(browser, "touchStart", x, y)
+    for i in range(1, 16):
+        touch(browser, "touchMove", x + i * 4, y + i * 12)
+        time.sleep(1 / 60)
+
+
 def screenshot(browser, path):
     data = browser.page("Page.captureScreenshot", {"format": "png"})["data"]
     with open(path, "wb") as f:
@@ -505,11 +515,7 @@ def winnability_note(url, shots):
         tops = face_up_tops(running) if running else []
         if check(bool(tops), "winnability: a judgement running and a card to drag"):
             x, y = tap_point(running, tops[0][1])
-            browser.js("window.solitaireFrameCosts = []")
-            touch(browser, "touchStart", x, y)
-            for i in range(1, 16):
-                touch(browser, "touchMove", x + i * 4, y + i * 12)
-                time.sleep(1 / 60)
+            carry(browser, x, y)
             lifted = dump(browser)
             touch(browser, "touchEnd", x + 60, y + 180)
             costs = sorted(browser.js("window.solitaireFrameCosts || []") or [])
@@ -593,11 +599,7 @@ def main():
         frame_costs = []
         if check(bool(tops), "a face-up card to drag"):
             x, y = tap_point(state, tops[0][1])
-            browser.js("window.solitaireFrameCosts = []")
-            touch(browser, "touchStart", x, y)
-            for i in range(1, 16):
-                touch(browser, "touchMove", x + i * 4, y + i * 12)
-                time.sleep(1 / 60)
+            carry(browser, x, y)
             time.sleep(0.2)
             screenshot(browser, os.path.join(shots, "web-drag.png"))
             lifted = dump(browser)

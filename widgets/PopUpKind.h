@@ -38,7 +38,7 @@ class IWindowStack {
   virtual bool AnyWindowOpen() const = 0;
   // Something covers the table so that its keys must not reach it: a window, a dialog or the main
   // menu's panel.
-  virtual bool TableCovered() const { return AnyWindowOpen(); }
+  virtual bool TableCovered() const = 0;
   // Opens the statistics window.
   virtual void ShowStats() = 0;
   // A question or notice: a heading, a text and one button per entry; a button that should close

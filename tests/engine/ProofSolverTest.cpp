@@ -200,47 +200,26 @@ TEST(ProofSolver, ProvesSmallPositionsLostAndWon) {
   }
 }
 
-TEST(ProofSolver, ProvesATableauDeadlockBeforeAnySearch) {
-  struct Case {
-    const char* name;
-    const char* position;
-    Verdict verdict;
-    bool atOnce;  // proved lost before a single position is expanded
-  };
-  const Case cases[] = {
-      {"each queen over the jack the other waits for, the kings under them", "t0: kh kd jh QC; t1: kc ks jc QH",
-       Verdict::NotWinnable, true},
-      // The jack of spades lies on both red queens and on the nine of spades: it can neither go onto a
-      // queen nor home, though the ten of spades waits in the stock.
-      {"a jack over both queens that could take it and over a lower spade",
-       "t0: qh qd 9s JS; t1: KS; t2: KH; t3: KD; deck: TS QS", Verdict::NotWinnable, true},
-      {"the same with one red queen free", "t0: qd 9s JS; t1: KS; t2: KH; t3: KD; t4: QH; deck: TS QS",
-       Verdict::Winnable, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProofSolver::Result result = Prove(c.position, true);
-    EXPECT_EQ(result.verdict, c.verdict) << ProofSolver::ToString(result.verdict);
-    if (c.atOnce) {
-      EXPECT_EQ(result.nodes, 0u);
-    }
-    if (result.verdict == Verdict::Winnable) {
-      EXPECT_EQ(ReplayHome(Table(c.position), result.steps, true), 52);
-    }
-  }
-}
-
-TEST(ProofSolver, ProvesACardStuckInADrawThreeTalonBeforeAnySearch) {
-  // The queen of diamonds covers both black kings and waits for its jack in the stock; of the three
-  // stock cards a draw of three only ever shows the third.
+TEST(ProofSolver, ProvesADeadEndBeforeAnySearch) {
   struct Case {
     const char* name;
     const char* position;
     bool one;
     Verdict verdict;
-    bool atOnce;
+    bool atOnce;  // proved lost before a single position is expanded
   };
   const Case cases[] = {
+      // A tableau deadlock.
+      {"each queen over the jack the other waits for, the kings under them", "t0: kh kd jh QC; t1: kc ks jc QH", true,
+       Verdict::NotWinnable, true},
+      // The jack of spades lies on both red queens and on the nine of spades: it can neither go onto a
+      // queen nor home, though the ten of spades waits in the stock.
+      {"a jack over both queens that could take it and over a lower spade",
+       "t0: qh qd 9s JS; t1: KS; t2: KH; t3: KD; deck: TS QS", true, Verdict::NotWinnable, true},
+      {"the same with one red queen free", "t0: qd 9s JS; t1: KS; t2: KH; t3: KD; t4: QH; deck: TS QS", true,
+       Verdict::Winnable, false},
+      // A card stuck in a draw-three talon: the queen of diamonds covers both black kings and waits for
+      // its jack in the stock; of the three stock cards a draw of three only ever shows the third.
       {"the jack second, under a queen of hearts that can go nowhere", "t0: ks kc QD; t1: KH; t2: KD; deck: jd jh qh",
        false, Verdict::NotWinnable, true},
       {"the same in draw one: every stock card comes up", "t0: ks kc QD; t1: KH; t2: KD; deck: jd jh qh", true,
